@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace kv::forms {
@@ -53,11 +54,20 @@ inline const QString kProgramTitle = QStringLiteral("Korvane");
 void ShowMsg(const QString& text, const QString& title = QString(), int style = MsgExclamation);
 
 // Asks a Yes/No/Cancel question with the question icon and an empty title.
-// defaultButton: 1 Yes, 2 (or 0, none given) No, anything else Cancel.
+// defaultButton: 2 (the default) No, 1 Yes, any other number (0 and 3 included) Cancel.
 // Returns 6 (Yes), 7 (No) or 2 (Cancel); an empty question returns 7 without a box.
 int AskYesNoCancel(const QString& text, int defaultButton = 2);
 
 // A plain message box: OK button, no icon, the program's title.
 void PlainMsg(const QString& text);
+
+// The Qt box the default prompter shows for a style value: low 4 bits the buttons (0 OK,
+// 1 OK/Cancel, 3 Yes/No/Cancel, 4 Yes/No), bits 4-6 the icon, 256/512 the second/third button
+// as default. The caller owns the box.
+QMessageBox* makeMessageBox(const QString& text, const QString& title, int style,
+                            QWidget* parent = nullptr);
+// The answer (MsgAnswer) of a box made by makeMessageBox once it has been closed: the button
+// pressed; a box closed without a button counts as Cancel, or OK when OK is its only button.
+int answerOf(const QMessageBox& box);
 
 }  // namespace kv::forms

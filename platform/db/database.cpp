@@ -1,0 +1,212 @@
+#include "platform/db/database.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+#include "platform/db/collation.h"
+#include "platform/db/recordset.h"
+
+namespace kv::db {
+
+namespace {
+constexpr size_t kCacheLimit = 128;
+
+std::string utf8(const QString& s) { return s.toStdString(); }
+}  // namespace
+
+std::shared_ptr<Database> Database::open(const QString& path, Mode mode) {
+  const bool existed = QFileInfo::exists(path);
+  if (!existed && mode == Mode::OpenExisting)
+    throw Error(QStringLiteral("数据库文件不存在：%1").arg(path), SQLITE_CANTOPEN);
+  sqlite3* raw = nullptr;
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
+  if (mode == Mode::CreateIfMissing) flags |= SQLITE_OPEN_CREATE;
+  int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    QString text = raw ? QString::fromUtf8(sqlite3_errmsg(raw)) : QStringLiteral("out of memory");
+    sqlite3_close(raw);
+    throw Error(QStringLiteral("无法打开数据库文件：%1\n%2").arg(path, text), rc);
+  }
+  std::shared_ptr<Database> db(new Database(raw, path));
+  try {
+    db->configure();
+  } catch (const Error& e) {
+    throw Error(QStringLiteral("无法打开数据库文件：%1\n%2").arg(path, e.text()), e.code());
+  }
+  if (!existed)
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  return db;
+}
+
+void Database::configure() {
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, 5000);
+  registerCollations(db_);
+  // Reading the schema tells a database from any other file.
+  scalar(QStringLiteral("PRAGMA schema_version"));
+  executeScript(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;"));
+}
+
+Database::~Database() {
+  for (auto& [sql, st] : cache_) sqlite3_finalize(st);
+  sqlite3_close_v2(db_);
+}
+
+void Database::fail(const QString& context) const {
+  QString text = QString::fromUtf8(sqlite3_errmsg(db_));
+  if (!context.isEmpty()) text += QStringLiteral(" [") + context + QStringLiteral("]");
+  throw Error(text, sqlite3_extended_errcode(db_));
+}
+
+sqlite3_stmt* Database::prepare(const std::string& sql) {
+  auto it = cache_.find(sql);
+  if (it != cache_.end()) {
+    sqlite3_reset(it->second);
+    sqlite3_clear_bindings(it->second);
+    return it->second;
+  }
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()) + 1, &st, nullptr) !=
+      SQLITE_OK)
+    fail(QString::fromStdString(sql));
+  if (!st) throw Error(QStringLiteral("empty statement"));
+  if (cache_.size() >= kCacheLimit) {
+    for (auto& [s, old] : cache_) sqlite3_finalize(old);
+    cache_.clear();
+  }
+  cache_.emplace(sql, st);
+  return st;
+}
+
+void Database::bind(sqlite3_stmt* st, const Params& params) {
+  const int expected = sqlite3_bind_parameter_count(st);
+  if (expected != static_cast<int>(params.size()))
+    throw Error(QStringLiteral("statement expects %1 parameters, got %2")
+                    .arg(expected)
+                    .arg(params.size()));
+  int i = 1;
+  for (const Value& v : params) {
+    int rc = SQLITE_OK;
+    switch (v.type()) {
+      case Value::Type::Null:
+        rc = sqlite3_bind_null(st, i);
+        break;
+      case Value::Type::Integer:
+        rc = sqlite3_bind_int64(st, i, v.toInt());
+        break;
+      case Value::Type::Real:
+        rc = sqlite3_bind_double(st, i, v.toDouble());
+        break;
+      case Value::Type::Text: {
+        QByteArray b = v.toString().toUtf8();
+        rc = sqlite3_bind_text(st, i, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+        break;
+      }
+    }
+    if (rc != SQLITE_OK) fail(QString());
+    ++i;
+  }
+}
+
+int Database::execute(const QString& sql, const Params& params) {
+  sqlite3_stmt* st = prepare(utf8(sql));
+  bind(st, params);
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+  }
+  if (rc != SQLITE_DONE) {
+    sqlite3_reset(st);
+    fail(sql);
+  }
+  sqlite3_reset(st);
+  return sqlite3_changes(db_);
+}
+
+void Database::executeScript(const QString& sql) {
+  char* err = nullptr;
+  if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+    QString text = err ? QString::fromUtf8(err) : QString();
+    sqlite3_free(err);
+    throw Error(text, sqlite3_extended_errcode(db_));
+  }
+}
+
+Value Database::scalar(const QString& sql, const Params& params) {
+  sqlite3_stmt* st = prepare(utf8(sql));
+  bind(st, params);
+  int rc = sqlite3_step(st);
+  Value v;
+  if (rc == SQLITE_ROW && sqlite3_column_count(st) > 0) {
+    switch (sqlite3_column_type(st, 0)) {
+      case SQLITE_INTEGER:
+        v = Value(static_cast<qint64>(sqlite3_column_int64(st, 0)));
+        break;
+      case SQLITE_FLOAT:
+        v = Value(sqlite3_column_double(st, 0));
+        break;
+      case SQLITE_TEXT:
+      case SQLITE_BLOB:
+        v = Value(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                                    sqlite3_column_bytes(st, 0)));
+        break;
+      default:
+        break;
+    }
+  } else if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+    sqlite3_reset(st);
+    fail(sql);
+  }
+  sqlite3_reset(st);
+  return v;
+}
+
+Recordset Database::openRecordset(const QString& sql, const Params& params) {
+  Recordset rs;
+  rs.db_ = shared_from_this();
+  rs.sql_ = utf8(sql);
+  rs.params_ = params;
+  rs.load();
+  return rs;
+}
+
+qint64 Database::lastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
+
+bool Database::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
+bool Database::tableExists(const QString& name) {
+  return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND "
+                               "name=? COLLATE NOCASE"),
+                {name})
+             .toInt() > 0;
+}
+
+bool Database::viewExists(const QString& name) {
+  return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='view' AND "
+                               "name=? COLLATE NOCASE"),
+                {name})
+             .toInt() > 0;
+}
+
+QStringList Database::columnNames(const QString& table) {
+  QStringList out;
+  Recordset rs = openRecordset(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) out << rs.text(0);
+  return out;
+}
+
+bool Database::columnExists(const QString& table, const QString& column) {
+  return columnNames(table).contains(column, Qt::CaseInsensitive);
+}
+
+QString likeEscape(QStringView typed) {
+  QString out;
+  out.reserve(typed.size());
+  for (QChar c : typed) {
+    if (c == u'\\' || c == u'%' || c == u'_') out += u'\\';
+    out += c;
+  }
+  return out;
+}
+
+}  // namespace kv::db

@@ -1,0 +1,75 @@
+#pragma once
+// The program's connection to one database file: statements, recordsets, transactions and
+// the schema questions the upgrade asks. Every value from a window is a bound parameter.
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/db/error.h"
+#include "platform/db/value.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace kv::db {
+
+class Recordset;
+using Params = std::vector<Value>;
+
+class Database : public std::enable_shared_from_this<Database> {
+ public:
+  enum class Mode { OpenExisting, CreateIfMissing };
+
+  // Opens (or creates) the file. Throws Error naming the file when it cannot be opened or is
+  // not a database. A created file is readable and writable by its owner only.
+  static std::shared_ptr<Database> open(const QString& path, Mode mode = Mode::OpenExisting);
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  QString path() const { return path_; }
+
+  // Runs one statement; returns the number of rows it changed.
+  int execute(const QString& sql, const Params& params = {});
+  // Runs several statements separated by semicolons, without parameters (schema scripts).
+  void executeScript(const QString& sql);
+  // The first column of the first row, or null when there is no row.
+  Value scalar(const QString& sql, const Params& params = {});
+  // Runs a query and reads its rows. A query over the columns of one table can be edited.
+  Recordset openRecordset(const QString& sql, const Params& params = {});
+
+  qint64 lastInsertRowId() const;
+  bool inTransaction() const;
+
+  // Schema questions.
+  bool tableExists(const QString& name);
+  bool viewExists(const QString& name);
+  bool columnExists(const QString& table, const QString& column);
+  QStringList columnNames(const QString& table);
+
+  sqlite3* handle() const { return db_; }
+
+  // Cached prepared statement, reset and with bindings cleared. Used by Recordset.
+  sqlite3_stmt* prepare(const std::string& sql);
+  void bind(sqlite3_stmt* st, const Params& params);
+  [[noreturn]] void fail(const QString& context) const;
+
+ private:
+  explicit Database(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
+  void configure();
+
+  sqlite3* db_ = nullptr;
+  QString path_;
+  std::unordered_map<std::string, sqlite3_stmt*> cache_;
+};
+
+using DatabasePtr = std::shared_ptr<Database>;
+
+// Escapes a typed text for "LIKE ? ESCAPE '\'" so that % and _ match themselves.
+QString likeEscape(QStringView typed);
+
+}  // namespace kv::db

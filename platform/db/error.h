@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+
+#include <stdexcept>
+
+namespace kv::db {
+
+// A failure of the database engine; what() carries the engine's text (UTF-8).
+class Error : public std::runtime_error {
+ public:
+  Error(const QString& text, int code = 0) : std::runtime_error(text.toStdString()), code_(code) {}
+  int code() const { return code_; }  // the engine's extended result code, 0 when none
+  QString text() const { return QString::fromUtf8(what()); }
+
+ private:
+  int code_;
+};
+
+}  // namespace kv::db

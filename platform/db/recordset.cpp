@@ -1,0 +1,353 @@
+#include "platform/db/recordset.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <cstring>
+#include <strings.h>
+#include <set>
+
+namespace kv::db {
+
+namespace {
+
+// "select ..." -> "select rowid AS __kv_rowid__, ..." when the text starts with SELECT.
+std::string withRowid(const std::string& sql) {
+  size_t i = 0;
+  while (i < sql.size() && std::isspace(static_cast<unsigned char>(sql[i]))) ++i;
+  if (sql.size() - i < 6 || strncasecmp(sql.c_str() + i, "select", 6) != 0) return {};
+  if (i + 6 < sql.size() && !std::isspace(static_cast<unsigned char>(sql[i + 6]))) return {};
+  return sql.substr(0, i + 6) + " rowid AS __kv_rowid__," + sql.substr(i + 6);
+}
+
+bool equalsNoCase(QStringView a, QStringView b) {
+  return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+void Recordset::close() {
+  db_.reset();
+  cells_.clear();
+  arena_.clear();
+  rowids_.clear();
+  marks_.clear();
+  rows_ = cols_ = pos_ = 0;
+}
+
+void Recordset::load() {
+  sqlite3_stmt* st = db_->prepare(sql_);
+  const int n = sqlite3_column_count(st);
+  // A query whose every column comes from one table can be edited through its rowid.
+  table_.clear();
+  origins_.clear();
+  bool single = n > 0;
+  std::string table;
+  for (int c = 0; c < n && single; ++c) {
+    const char* t = sqlite3_column_table_name(st, c);
+    const char* o = sqlite3_column_origin_name(st, c);
+    if (!t || !o || (!table.empty() && strcasecmp(table.c_str(), t) != 0)) single = false;
+    else {
+      table = t;
+      origins_.emplace_back(o);
+    }
+  }
+  if (single) {
+    rowidSql_ = withRowid(sql_);
+    sqlite3_stmt* probe = nullptr;
+    if (!rowidSql_.empty() &&
+        sqlite3_prepare_v2(db_->handle(), rowidSql_.c_str(), -1, &probe, nullptr) == SQLITE_OK &&
+        probe && sqlite3_column_count(probe) == n + 1 &&
+        strcmp(sqlite3_column_name(probe, 0), "__kv_rowid__") == 0 &&
+        sqlite3_column_table_name(probe, 0) != nullptr)
+      table_ = table;
+    sqlite3_finalize(probe);
+  }
+  if (table_.empty()) origins_.clear();
+
+  const int first = table_.empty() ? 0 : 1;
+  if (!table_.empty()) st = db_->prepare(rowidSql_);
+  db_->bind(st, params_);
+  cols_ = n;
+  names_.clear();
+  for (int c = 0; c < n; ++c)
+    names_.push_back(QString::fromUtf8(sqlite3_column_name(st, c + first)));
+
+  cells_.clear();
+  arena_.clear();
+  rowids_.clear();
+  marks_.clear();
+  rows_ = 0;
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    if (first) rowids_.push_back(sqlite3_column_int64(st, 0));
+    readRow(st, first);
+    marks_.push_back(nextMark_++);
+    ++rows_;
+  }
+  sqlite3_reset(st);
+  if (rc != SQLITE_DONE) db_->fail(QString::fromStdString(sql_));
+  pos_ = 0;
+  editMode_ = EditMode::None;
+}
+
+void Recordset::readRow(sqlite3_stmt* st, int first) {
+  for (int c = 0; c < cols_; ++c) {
+    Cell cell;
+    switch (sqlite3_column_type(st, c + first)) {
+      case SQLITE_INTEGER:
+        cell.type = Value::Type::Integer;
+        cell.i = sqlite3_column_int64(st, c + first);
+        break;
+      case SQLITE_FLOAT:
+        cell.type = Value::Type::Real;
+        cell.d = sqlite3_column_double(st, c + first);
+        break;
+      case SQLITE_TEXT:
+      case SQLITE_BLOB: {
+        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c + first));
+        const int len = sqlite3_column_bytes(st, c + first);
+        cell.type = Value::Type::Text;
+        cell.t.off = static_cast<quint32>(arena_.size());
+        cell.t.len = static_cast<quint32>(len);
+        arena_.append(p, static_cast<size_t>(len));
+        break;
+      }
+      default:
+        break;
+    }
+    cells_.push_back(cell);
+  }
+}
+
+void Recordset::moveNext() {
+  if (pos_ < rows_) ++pos_;
+}
+
+void Recordset::movePrevious() {
+  if (pos_ >= 0) --pos_;
+}
+
+void Recordset::move(int n) {
+  pos_ += n;
+  if (pos_ < -1) pos_ = -1;
+  if (pos_ > rows_) pos_ = rows_;
+}
+
+void Recordset::setAbsolutePosition(int p) {
+  if (p < 0 || p >= rows_) throw Error(QStringLiteral("invalid record position %1").arg(p));
+  pos_ = p;
+}
+
+Recordset::Bookmark Recordset::bookmark() const {
+  requireCurrent();
+  return marks_[static_cast<size_t>(pos_)];
+}
+
+void Recordset::setBookmark(Bookmark b) {
+  for (int r = 0; r < rows_; ++r)
+    if (marks_[static_cast<size_t>(r)] == b) {
+      pos_ = r;
+      return;
+    }
+  throw Error(QStringLiteral("invalid bookmark"));
+}
+
+QStringList Recordset::fieldNames() const {
+  QStringList out;
+  for (const QString& n : names_) out << n;
+  return out;
+}
+
+int Recordset::fieldIndex(const QString& name) const {
+  for (int c = 0; c < cols_; ++c)
+    if (equalsNoCase(names_[static_cast<size_t>(c)], name)) return c;
+  return -1;
+}
+
+void Recordset::requireCurrent() const {
+  if (bof() || eof()) throw Error(QStringLiteral("no current record"));
+}
+
+const Recordset::Cell& Recordset::cell(int col) const {
+  requireCurrent();
+  if (col < 0 || col >= cols_) throw Error(QStringLiteral("invalid field index %1").arg(col));
+  return cells_[static_cast<size_t>(pos_) * static_cast<size_t>(cols_) + static_cast<size_t>(col)];
+}
+
+Value Recordset::cellValue(const Cell& c) const {
+  switch (c.type) {
+    case Value::Type::Integer:
+      return Value(c.i);
+    case Value::Type::Real:
+      return Value(c.d);
+    case Value::Type::Text:
+      return Value(QString::fromUtf8(arena_.data() + c.t.off, c.t.len));
+    default:
+      return Value();
+  }
+}
+
+Value Recordset::value(int col) const {
+  if (editMode_ != EditMode::None && col >= 0 && col < cols_ && dirty_[static_cast<size_t>(col)])
+    return pending_[static_cast<size_t>(col)];
+  if (editMode_ == EditMode::Add) return Value();
+  return cellValue(cell(col));
+}
+
+Value Recordset::value(const QString& name) const {
+  const int c = fieldIndex(name);
+  if (c < 0) throw Error(QStringLiteral("no field named %1").arg(name));
+  return value(c);
+}
+
+bool Recordset::isNull(int col) const { return cell(col).type == Value::Type::Null; }
+
+double Recordset::number(int col) const {
+  const Cell& c = cell(col);
+  switch (c.type) {
+    case Value::Type::Integer:
+      return static_cast<double>(c.i);
+    case Value::Type::Real:
+      return c.d;
+    case Value::Type::Text:
+      return cellValue(c).toDouble();
+    default:
+      return 0.0;
+  }
+}
+
+QString Recordset::text(int col) const { return value(col).toString(); }
+
+std::string_view Recordset::utf8(int col) const {
+  const Cell& c = cell(col);
+  if (c.type != Value::Type::Text) return {};
+  return std::string_view(arena_.data() + c.t.off, c.t.len);
+}
+
+void Recordset::requireUpdatable() const {
+  if (!updatable()) throw Error(QStringLiteral("this recordset cannot be changed"));
+}
+
+void Recordset::addNew() {
+  requireUpdatable();
+  editMode_ = EditMode::Add;
+  pending_.assign(static_cast<size_t>(cols_), Value());
+  dirty_.assign(static_cast<size_t>(cols_), false);
+}
+
+void Recordset::edit() {
+  requireUpdatable();
+  requireCurrent();
+  editMode_ = EditMode::Edit;
+  pending_.assign(static_cast<size_t>(cols_), Value());
+  dirty_.assign(static_cast<size_t>(cols_), false);
+}
+
+void Recordset::setValue(int col, const Value& v) {
+  if (editMode_ == EditMode::None) throw Error(QStringLiteral("setValue outside edit or addNew"));
+  if (col < 0 || col >= cols_) throw Error(QStringLiteral("invalid field index %1").arg(col));
+  pending_[static_cast<size_t>(col)] = v;
+  dirty_[static_cast<size_t>(col)] = true;
+}
+
+void Recordset::setValue(const QString& name, const Value& v) {
+  const int c = fieldIndex(name);
+  if (c < 0) throw Error(QStringLiteral("no field named %1").arg(name));
+  setValue(c, v);
+}
+
+void Recordset::cancelUpdate() {
+  editMode_ = EditMode::None;
+  pending_.clear();
+  dirty_.clear();
+}
+
+void Recordset::update() {
+  if (editMode_ == EditMode::None) throw Error(QStringLiteral("update without edit or addNew"));
+  // Several fields may name one base column; the last value set wins.
+  std::vector<std::string> cols;
+  Params vals;
+  std::set<std::string> seen;
+  for (int c = cols_ - 1; c >= 0; --c) {
+    if (!dirty_[static_cast<size_t>(c)]) continue;
+    const std::string& col = origins_[static_cast<size_t>(c)];
+    if (!seen.insert(col).second) continue;
+    cols.push_back(col);
+    vals.push_back(pending_[static_cast<size_t>(c)]);
+  }
+  auto quote = [](const std::string& id) { return "\"" + id + "\""; };
+  if (editMode_ == EditMode::Add) {
+    std::string sql = "INSERT INTO " + quote(table_);
+    if (cols.empty()) {
+      sql += " DEFAULT VALUES";
+    } else {
+      std::string names, marks;
+      for (size_t i = 0; i < cols.size(); ++i) {
+        names += (i ? "," : "") + quote(cols[i]);
+        marks += i ? ",?" : "?";
+      }
+      sql += " (" + names + ") VALUES (" + marks + ")";
+    }
+    db_->execute(QString::fromStdString(sql), vals);
+    const qint64 rowid = db_->lastInsertRowId();
+    rowids_.push_back(rowid);
+    cells_.resize(cells_.size() + static_cast<size_t>(cols_));
+    marks_.push_back(nextMark_);
+    lastModified_ = nextMark_++;
+    ++rows_;
+    refreshRow(rows_ - 1, rowid);
+  } else {
+    if (!cols.empty()) {
+      std::string sql = "UPDATE " + quote(table_) + " SET ";
+      for (size_t i = 0; i < cols.size(); ++i) sql += (i ? "," : "") + quote(cols[i]) + "=?";
+      sql += " WHERE rowid=?";
+      vals.push_back(Value(rowids_[static_cast<size_t>(pos_)]));
+      db_->execute(QString::fromStdString(sql), vals);
+    }
+    lastModified_ = marks_[static_cast<size_t>(pos_)];
+    refreshRow(pos_, rowids_[static_cast<size_t>(pos_)]);
+  }
+  cancelUpdate();
+}
+
+void Recordset::refreshRow(int row, qint64 rowid) {
+  std::string sql = "SELECT ";
+  for (int c = 0; c < cols_; ++c)
+    sql += (c ? ",\"" : "\"") + origins_[static_cast<size_t>(c)] + "\"";
+  sql += " FROM \"" + table_ + "\" WHERE rowid=?";
+  sqlite3_stmt* st = db_->prepare(sql);
+  db_->bind(st, {Value(rowid)});
+  if (sqlite3_step(st) == SQLITE_ROW) {
+    // Read into the end of cells_, then move into place (the old text stays in the arena).
+    const size_t at = static_cast<size_t>(row) * static_cast<size_t>(cols_);
+    std::vector<Cell> saved(cells_.begin() + static_cast<long>(at),
+                            cells_.begin() + static_cast<long>(at) + cols_);
+    const size_t before = cells_.size();
+    readRow(st, 0);
+    std::copy(cells_.begin() + static_cast<long>(before), cells_.end(),
+              cells_.begin() + static_cast<long>(at));
+    cells_.resize(before);
+  }
+  sqlite3_reset(st);
+}
+
+void Recordset::remove() {
+  requireUpdatable();
+  requireCurrent();
+  db_->execute(QStringLiteral("DELETE FROM \"%1\" WHERE rowid=?").arg(baseTable()),
+               {Value(rowids_[static_cast<size_t>(pos_)])});
+  const size_t at = static_cast<size_t>(pos_) * static_cast<size_t>(cols_);
+  cells_.erase(cells_.begin() + static_cast<long>(at),
+               cells_.begin() + static_cast<long>(at) + cols_);
+  rowids_.erase(rowids_.begin() + pos_);
+  marks_.erase(marks_.begin() + pos_);
+  --rows_;
+}
+
+void Recordset::requery() {
+  if (!db_) return;
+  load();
+}
+
+}  // namespace kv::db

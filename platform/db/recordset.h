@@ -1,0 +1,114 @@
+#pragma once
+// The rows of a query, read once and kept, with a current record that moves as a window
+// asks (first, previous, next, last, by position or bookmark). When every column comes from
+// one table the recordset can add, change and delete rows of that table, found by rowid.
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/database.h"
+
+namespace kv::db {
+
+class Recordset {
+ public:
+  using Bookmark = qint64;  // stable for the life of the recordset
+
+  Recordset() = default;
+
+  bool isOpen() const { return db_ != nullptr; }
+  void close();
+
+  // Position. An empty recordset is at both BOF and EOF.
+  bool bof() const { return pos_ < 0 || rows_ == 0; }
+  bool eof() const { return pos_ >= rows_ || rows_ == 0; }
+  void moveFirst() { pos_ = 0; }
+  void moveLast() { pos_ = rows_ ? rows_ - 1 : 0; }
+  void moveNext();
+  void movePrevious();
+  void move(int n);
+  int recordCount() const { return rows_; }
+  int absolutePosition() const { return (bof() || eof()) ? -1 : pos_; }  // 0-based
+  void setAbsolutePosition(int p);
+  Bookmark bookmark() const;
+  void setBookmark(Bookmark b);
+  Bookmark lastModified() const { return lastModified_; }
+
+  // Fields of the current record.
+  int fieldCount() const { return cols_; }
+  QString fieldName(int col) const { return names_.at(static_cast<size_t>(col)); }
+  QStringList fieldNames() const;
+  int fieldIndex(const QString& name) const;  // -1 when there is no such field; ignores ASCII case
+  Value value(int col) const;
+  Value value(const QString& name) const;  // throws Error for an unknown field
+  Value operator[](const QString& name) const { return value(name); }
+  bool isNull(int col) const;
+  double number(int col) const;  // null or text that is no number reads as 0
+  QString text(int col) const;   // null reads as ""
+  std::string_view utf8(int col) const;  // text without conversion; empty for other types
+
+  // Editing, in the manner of a bound recordset: addNew() or edit(), setValue()..., update().
+  bool updatable() const { return !table_.empty(); }
+  QString baseTable() const { return QString::fromStdString(table_); }
+  void addNew();
+  void edit();
+  void setValue(int col, const Value& v);
+  void setValue(const QString& name, const Value& v);
+  bool editing() const { return editMode_ != EditMode::None; }
+  bool addingNew() const { return editMode_ == EditMode::Add; }
+  void update();        // writes the pending row; an added row is appended to the recordset
+  void cancelUpdate();  // drops the pending row
+  void remove();        // deletes the current row; the current record becomes the next one
+  void requery();       // runs the query again with the same parameters; moves to the first row
+
+ private:
+  friend class Database;
+  struct Cell {
+    Value::Type type = Value::Type::Null;
+    union {
+      qint64 i;
+      double d;
+      struct {
+        quint32 off, len;
+      } t;
+    };
+    Cell() : i(0) {}
+  };
+
+  void load();
+  void readRow(sqlite3_stmt* st, int firstCol);
+  void storeRow(size_t rowStart, const std::vector<Value>& vals);
+  const Cell& cell(int col) const;
+  void requireCurrent() const;
+  void requireUpdatable() const;
+  void refreshRow(int row, qint64 rowid);
+  Value cellValue(const Cell& c) const;
+
+  std::shared_ptr<Database> db_;
+  std::string sql_;
+  Params params_;
+  std::vector<QString> names_;
+  std::vector<std::string> origins_;  // base column of each field (updatable recordsets)
+  std::string table_;                 // base table, empty when read-only
+  std::string rowidSql_;              // the query with the rowid in front
+  int cols_ = 0;
+  int rows_ = 0;
+  int pos_ = 0;
+  std::vector<Cell> cells_;       // rows_ * cols_
+  std::vector<qint64> rowids_;    // one per row when updatable
+  std::vector<Bookmark> marks_;   // one per row
+  Bookmark nextMark_ = 0;
+  Bookmark lastModified_ = -1;
+  std::string arena_;             // UTF-8 text of the text cells
+
+  enum class EditMode { None, Edit, Add };
+  EditMode editMode_ = EditMode::None;
+  std::vector<Value> pending_;
+  std::vector<bool> dirty_;
+};
+
+}  // namespace kv::db

@@ -1,0 +1,25 @@
+#pragma once
+// A unit of work that either happens whole or not at all: begun at construction, rolled back
+// at destruction unless committed. Inside another transaction it becomes a savepoint.
+#include "platform/db/database.h"
+
+namespace kv::db {
+
+class Transaction {
+ public:
+  explicit Transaction(Database& db);
+  explicit Transaction(const DatabasePtr& db) : Transaction(*db) {}
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+  void commit();
+  void rollback();
+
+ private:
+  Database& db_;
+  QString savepoint_;  // empty for an outermost transaction
+  bool done_ = false;
+};
+
+}  // namespace kv::db

@@ -1,0 +1,177 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/db/transaction.h"
+
+using namespace kv::db;
+
+namespace {
+
+class DbTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    db = Database::open(dir.filePath("t.mdb"), Database::Mode::CreateIfMissing);
+    db->executeScript(
+        "CREATE TABLE kf (kfbm TEXT COLLATE NOCASE, kfname TEXT, tel TEXT, n REAL DEFAULT 0);"
+        "INSERT INTO kf VALUES ('A1','张三','1',1),('B2','李四','2',2),('C3','王五','3',3);");
+  }
+  QTemporaryDir dir;
+  DatabasePtr db;
+};
+
+TEST_F(DbTest, QueriesBindParametersAndReadFields) {
+  Recordset rs = db->openRecordset("SELECT kfbm, kfname AS 名称, n FROM kf WHERE kfname=?",
+                                   {QString("李四")});
+  ASSERT_EQ(rs.recordCount(), 1);
+  EXPECT_EQ(rs["kfbm"].toString(), "B2");
+  EXPECT_EQ(rs["名称"].toString(), "李四");
+  EXPECT_EQ(rs.number(2), 2.0);
+  EXPECT_EQ(rs.fieldIndex("KFBM"), 0);
+  EXPECT_THROW(rs["nope"], Error);
+  // A quote in a value is data, never SQL.
+  EXPECT_EQ(db->scalar("SELECT count(*) FROM kf WHERE kfname=?", {QString("x' OR '1'='1")}).toInt(),
+            0);
+  EXPECT_EQ(db->scalar("SELECT count(*) FROM kf WHERE kfbm=?", {QString("a1")}).toInt(), 1);
+}
+
+TEST_F(DbTest, NavigatesLikeABoundRecordset) {
+  Recordset rs = db->openRecordset("SELECT kfbm FROM kf ORDER BY kfbm");
+  EXPECT_FALSE(rs.bof());
+  rs.moveLast();
+  EXPECT_EQ(rs.text(0), "C3");
+  EXPECT_EQ(rs.absolutePosition(), 2);
+  rs.moveNext();
+  EXPECT_TRUE(rs.eof());
+  EXPECT_EQ(rs.absolutePosition(), -1);
+  EXPECT_THROW(rs.value(0), Error);
+  rs.moveFirst();
+  rs.movePrevious();
+  EXPECT_TRUE(rs.bof());
+  rs.setAbsolutePosition(1);
+  auto mark = rs.bookmark();
+  rs.moveFirst();
+  rs.setBookmark(mark);
+  EXPECT_EQ(rs.text(0), "B2");
+
+  Recordset empty = db->openRecordset("SELECT * FROM kf WHERE 0");
+  EXPECT_TRUE(empty.bof() && empty.eof());
+  EXPECT_EQ(empty.recordCount(), 0);
+}
+
+TEST_F(DbTest, EditsAddsAndDeletesThroughTheBaseTable) {
+  Recordset rs = db->openRecordset("select * from kf order by kfbm");
+  ASSERT_TRUE(rs.updatable());
+  rs.moveFirst();
+  rs.edit();
+  rs.setValue("tel", QString("999"));
+  rs.update();
+  EXPECT_EQ(rs["tel"].toString(), "999");
+  EXPECT_EQ(db->scalar("SELECT tel FROM kf WHERE kfbm='A1'").toString(), "999");
+
+  rs.addNew();
+  rs.setValue("kfbm", QString("D4"));
+  rs.update();
+  EXPECT_EQ(rs.recordCount(), 4);
+  rs.setBookmark(rs.lastModified());
+  EXPECT_EQ(rs["kfbm"].toString(), "D4");
+  EXPECT_EQ(rs["n"].toDouble(), 0.0);  // the column default came back
+
+  rs.moveFirst();
+  rs.remove();
+  EXPECT_EQ(rs["kfbm"].toString(), "B2");  // the next record became current
+  EXPECT_EQ(db->scalar("SELECT count(*) FROM kf").toInt(), 3);
+  rs.requery();
+  EXPECT_EQ(rs.recordCount(), 3);
+
+  Recordset sum = db->openRecordset("select count(*) from kf");
+  EXPECT_FALSE(sum.updatable());
+  EXPECT_THROW(sum.edit(), Error);
+}
+
+TEST_F(DbTest, TransactionRollsBackUnlessCommitted) {
+  try {
+    Transaction t(*db);
+    db->execute("DELETE FROM kf");
+    throw std::runtime_error("half-way failure");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(db->scalar("SELECT count(*) FROM kf").toInt(), 3);
+  EXPECT_FALSE(db->inTransaction());
+  {
+    Transaction outer(*db);
+    db->execute("DELETE FROM kf WHERE kfbm='A1'");
+    {
+      Transaction inner(*db);  // a savepoint inside the outer one
+      db->execute("DELETE FROM kf");
+    }
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM kf").toInt(), 2);
+    outer.commit();
+  }
+  EXPECT_EQ(db->scalar("SELECT count(*) FROM kf").toInt(), 2);
+}
+
+TEST_F(DbTest, ErrorsCarryTheEngineText) {
+  try {
+    db->execute("INSERT INTO nosuch VALUES (1)");
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_TRUE(e.text().contains("no such table")) << e.what();
+  }
+}
+
+TEST_F(DbTest, GbkCollationSortsChineseByCodePage) {
+  // In code page 936 order 李 (C0EE) < 王 (CDF5) < 张 (D5C5); in Unicode 张 < 李 < 王.
+  Recordset rs = db->openRecordset("SELECT kfname FROM kf ORDER BY kfname COLLATE GBK");
+  QStringList names;
+  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) names << rs.text(0);
+  EXPECT_EQ(names, QStringList({"李四", "王五", "张三"}));
+}
+
+TEST_F(DbTest, LikeEscapeMakesWildcardsLiteral) {
+  db->execute("INSERT INTO kf(kfbm,kfname) VALUES ('E5','50%折扣'),('F6','50元')");
+  auto count = [&](const QString& typed) {
+    return db->scalar("SELECT count(*) FROM kf WHERE kfname LIKE ? ESCAPE '\\'",
+                      {"%" + likeEscape(typed) + "%"})
+        .toInt();
+  };
+  EXPECT_EQ(count("50%"), 1);
+  EXPECT_EQ(count("_"), 0);
+  EXPECT_EQ(count("50"), 2);
+}
+
+TEST_F(DbTest, SchemaInspection) {
+  EXPECT_TRUE(db->tableExists("KF"));
+  EXPECT_FALSE(db->tableExists("xsdk"));
+  EXPECT_TRUE(db->columnExists("kf", "TEL"));
+  EXPECT_FALSE(db->columnExists("kf", "fax"));
+  EXPECT_EQ(db->columnNames("kf").size(), 4);
+}
+
+TEST(DbOpen, RefusesMissingFilesAndFilesThatAreNoDatabase) {
+  QTemporaryDir dir;
+  const QString missing = dir.filePath("none.mdb");
+  try {
+    Database::open(missing);
+    FAIL();
+  } catch (const Error& e) {
+    EXPECT_TRUE(e.text().contains(missing));
+  }
+  EXPECT_FALSE(QFile::exists(missing));
+
+  const QString junk = dir.filePath("junk.mdb");
+  QFile f(junk);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray(4096, 'x'));
+  f.close();
+  EXPECT_THROW(Database::open(junk), Error);
+
+  auto created = Database::open(dir.filePath("new.mdb"), Database::Mode::CreateIfMissing);
+  EXPECT_EQ(QFile::permissions(dir.filePath("new.mdb")) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+            QFileDevice::Permissions());
+}
+
+}  // namespace
