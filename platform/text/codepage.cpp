@@ -28,6 +28,17 @@ Converter& fromGbkConv() {
   static Converter c("UTF-8", "GBK");
   return c;
 }
+// The Windows code page also maps its user-defined areas to the private use area (the receipt
+// pad character U+E7FE is A9 A1); those two-byte codes are the same as in GB18030, which glibc's
+// GBK lacks. Only two-byte results of it are taken: its four-byte codes are not code page 936.
+Converter& toGb18030Conv() {
+  static Converter c("GB18030", "UTF-8");
+  return c;
+}
+Converter& fromGb18030Conv() {
+  static Converter c("UTF-8", "GB18030");
+  return c;
+}
 
 // Converts one chunk; returns false when the input could not be converted.
 bool convert(Converter& c, const char* in, size_t inLen, QByteArray& out) {
@@ -42,6 +53,14 @@ bool convert(Converter& c, const char* in, size_t inLen, QByteArray& out) {
   if (r == static_cast<size_t>(-1)) return false;
   out.resize(out.size() - static_cast<qsizetype>(outLeft));
   return true;
+}
+
+// Converts one character that is not ASCII; false when code page 936 cannot hold it.
+bool convertChar(char32_t ch, QByteArray& out) {
+  QByteArray u8 = QString::fromUcs4(&ch, 1).toUtf8();
+  const auto len = static_cast<size_t>(u8.size());
+  if (convert(toGbkConv(), u8.constData(), len, out)) return true;
+  return convert(toGb18030Conv(), u8.constData(), len, out) && out.size() == 2;
 }
 
 bool isAscii(QStringView s) {
@@ -64,9 +83,8 @@ QByteArray toGbk(QStringView s) {
       out.append(static_cast<char>(ch));
       continue;
     }
-    QByteArray u8 = QString::fromUcs4(&ch, 1).toUtf8();
     QByteArray conv;
-    if (convert(toGbkConv(), u8.constData(), static_cast<size_t>(u8.size()), conv))
+    if (convertChar(ch, conv))
       out.append(conv);
     else
       out.append('?');
@@ -85,9 +103,15 @@ QString fromGbk(QByteArrayView bytes) {
       ++i;
       continue;
     }
+    if (b == 0x80) {  // the single-byte euro sign of the Windows code page
+      out.append(QChar(0x20AC));
+      ++i;
+      continue;
+    }
     QByteArray conv;
-    if (i + 1 < bytes.size() && b != 0x80 && b != 0xFF &&
-        convert(fromGbkConv(), bytes.data() + i, 2, conv)) {
+    if (i + 1 < bytes.size() && b != 0xFF &&
+        (convert(fromGbkConv(), bytes.data() + i, 2, conv) ||
+         convert(fromGb18030Conv(), bytes.data() + i, 2, conv))) {
       out.append(QString::fromUtf8(conv));
       i += 2;
     } else {
@@ -100,9 +124,8 @@ QString fromGbk(QByteArrayView bytes) {
 
 int gbkWidth(char32_t c) {
   if (c < 0x80) return 1;
-  QByteArray u8 = QString::fromUcs4(&c, 1).toUtf8();
   QByteArray conv;
-  if (!convert(toGbkConv(), u8.constData(), static_cast<size_t>(u8.size()), conv)) return 1;
+  if (!convertChar(c, conv)) return 1;
   return static_cast<int>(conv.size());
 }
 
