@@ -1,0 +1,155 @@
+#include "app/shell/dbfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/shell/loginstate.h"
+#include "platform/db/recordset.h"
+#include "platform/db/transaction.h"
+#include "platform/ini/profile.h"
+
+namespace dbfiles {
+
+using kv::db::Database;
+using kv::db::Error;
+
+QString folder(bool network, const QString& sharedFolder, const QString& programDir) {
+  return network ? sharedFolder : programDir;
+}
+
+namespace {
+
+QString schemaText(const QString& layout) {
+  QFile f(QStringLiteral(":/schema/%1.sql").arg(layout));
+  if (!f.open(QIODevice::ReadOnly)) throw Error(QStringLiteral("missing layout %1").arg(layout));
+  return QString::fromUtf8(f.readAll());
+}
+
+kv::db::DatabasePtr openOrCreate(const QString& path, bool network, const QString& layout) {
+  if (!network && !QFileInfo::exists(path)) return createDelivered(path, layout);
+  return Database::open(path);
+}
+
+}  // namespace
+
+kv::db::DatabasePtr createDelivered(const QString& path, const QString& layout) {
+  // Built beside the final name and moved into place, so a failure leaves no half file.
+  const QString tmp = path + QStringLiteral(".new");
+  QFile::remove(tmp);
+  {
+    auto db = Database::open(tmp, Database::Mode::CreateIfMissing);
+    try {
+      kv::db::Transaction t(*db);
+      db->executeScript(schemaText(layout));
+      t.commit();
+    } catch (...) {
+      db.reset();
+      QFile::remove(tmp);
+      throw;
+    }
+  }
+  if (!QFile::rename(tmp, path)) {
+    QFile::remove(tmp);
+    throw Error(QStringLiteral("无法建立数据库文件：%1").arg(path));
+  }
+  return Database::open(path);
+}
+
+void openDatabases(bool network, const QString& sharedFolder, const QString& programDir) {
+  const QString dir = folder(network, sharedFolder, programDir);
+  ls().maindb = openOrCreate(dir + QLatin1Char('/') + kMainFile, network, QStringLiteral("main"));
+  ls().sysdb = openOrCreate(dir + QLatin1Char('/') + kSystemFile, network, QStringLiteral("system"));
+}
+
+namespace {
+
+// One upgrade step: failures are reported and the next step runs.
+void step(const std::function<void(const QString&)>& report, const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const Error& e) {
+    if (!e.text().contains(QLatin1String("already exists")) &&
+        !e.text().contains(QLatin1String("duplicate column")))
+      report(e.text());
+  }
+}
+
+void addColumn(Database& db, const QString& table, const QString& column, const QString& type) {
+  if (!db.columnExists(table, column))
+    db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, column, type));
+}
+
+const QString kVkfdj = QStringLiteral(
+    "CREATE VIEW vkfdj AS "
+    "SELECT xsdk.xsdh, xsdk.ddate, xsdk.kfname, xsdk.xsname, xsdk1.cinvcode, xsdk1.sl, "
+    "xsdk1.dj, xsdk1.ja, pb.pbname, xpml.xpname, xsdk1.sl1, xsdk1.dj1, xpml.lp, xsdk1.memo, "
+    "xsdk1.d1, xsdk1.d2, xsdk1.d3, xsdk1.d4 "
+    "FROM ((xsdk INNER JOIN xsdk1 ON xsdk.xsdh = xsdk1.xsdh) "
+    "INNER JOIN xpml ON xsdk1.cinvcode = xpml.xpbm) INNER JOIN pb ON xpml.pb = pb.pbbm");
+
+}  // namespace
+
+void upgrade(Database& maindb, Database& sysdb, const QString& iniPath,
+             const std::function<void(const QString&)>& report) {
+  if (!maindb.tableExists(QStringLiteral("xsdk")))
+    throw Error(QStringLiteral("主数据库缺少表 xsdk：%1").arg(maindb.path()));
+
+  step(report, [&] { addColumn(maindb, "xsdk", "kfderr", "TEXT"); });
+  step(report, [&] {
+    for (const char* c : {"D1", "D2", "D3", "D4"}) addColumn(maindb, "xsdk1", c, "REAL DEFAULT 0");
+  });
+  step(report, [&] {
+    if (!sysdb.tableExists("option1"))
+      sysdb.executeScript(
+          "CREATE TABLE option1 (d1 INTEGER DEFAULT 0, d2 INTEGER DEFAULT 0);"
+          "CREATE UNIQUE INDEX option1_d1 ON option1 (d1);");
+  });
+  // The three options, off, where a row is missing; stored values are kept.
+  step(report, [&] {
+    for (int n = 0; n < 3; ++n)
+      sysdb.execute("INSERT INTO option1 (d1, d2) SELECT ?, 0 WHERE NOT EXISTS "
+                    "(SELECT 1 FROM option1 WHERE d1 = ?)",
+                    {n, n});
+  });
+  kv::ini::WriteIniString("sh", "option", "1", iniPath);
+  step(report, [&] { addColumn(maindb, "jhdk", "fk", "INTEGER DEFAULT 0"); });
+  step(report, [&] { addColumn(maindb, "xsdk1", "memo", "TEXT"); });
+  step(report, [&] {
+    kv::db::Transaction t(maindb);
+    maindb.execute("DROP VIEW IF EXISTS vkfdj");
+    maindb.execute(kVkfdj);
+    t.commit();
+  });
+  step(report, [&] {
+    if (!maindb.tableExists("bj"))
+      maindb.executeScript(
+          "CREATE TABLE bj (dh TEXT, kfname TEXT, ddate TEXT, ja REAL DEFAULT 0);"
+          "CREATE UNIQUE INDEX bj_dh ON bj (dh);");
+  });
+  step(report, [&] {
+    if (!maindb.tableExists("bj1"))
+      maindb.executeScript(
+          "CREATE TABLE bj1 (dh TEXT, xpname TEXT, xpdw TEXT, dj REAL DEFAULT 0, "
+          "ja REAL DEFAULT 0, sl REAL DEFAULT 0, memo TEXT);"
+          "CREATE INDEX bj1_dh ON bj1 (dh);");
+  });
+  // The quotation counter starts at 0 once; an existing counter keeps its value.
+  step(report, [&] {
+    maindb.execute("INSERT INTO maxdh (lp, maxdh) SELECT '报价单', 0 WHERE NOT EXISTS "
+                   "(SELECT 1 FROM maxdh WHERE lp = '报价单')");
+  });
+}
+
+void loadOptions() {
+  kv::db::Recordset rs = ls().sysdb->openRecordset(QStringLiteral("select *  from option1"));
+  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+    const int d1 = static_cast<int>(rs["d1"].toInt());
+    const int d2 = static_cast<int>(rs["d2"].toInt());
+    if (d1 == 0) ls().optkdj = d2;
+    else if (d1 == 1) ls().optzk = d2;
+    else if (d1 == 2) ls().optscj = d2;
+  }
+}
+
+}  // namespace dbfiles

@@ -1,0 +1,45 @@
+#include "app/shell/passwords.h"
+
+#include <sodium.h>
+
+#include <stdexcept>
+
+namespace passwords {
+namespace {
+
+void initSodium() {
+  static const bool ok = sodium_init() >= 0;
+  if (!ok) throw std::runtime_error("libsodium could not be initialised");
+}
+
+constexpr const char* kPrefix = "$argon2";
+
+}  // namespace
+
+QString normalized(const QString& typed) { return typed.trimmed().toUpper(); }
+
+bool needsRehash(const QString& stored) { return !stored.startsWith(QLatin1String(kPrefix)); }
+
+QString hash(const QString& typed) {
+  initSodium();
+  const QByteArray pw = normalized(typed).toUtf8();
+  char out[crypto_pwhash_STRBYTES];
+  // Interactive limits: fast enough at the login window, still costly to guess.
+  if (crypto_pwhash_str(out, pw.constData(), static_cast<unsigned long long>(pw.size()),
+                        crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    throw std::runtime_error("out of memory while hashing a password");
+  return QString::fromLatin1(out);
+}
+
+bool matches(const QString& stored, const QString& typed) {
+  if (stored.trimmed().isEmpty()) return false;  // a stored password without a value never matches
+  if (needsRehash(stored)) return normalized(stored) == normalized(typed);
+  initSodium();
+  const QByteArray h = stored.toLatin1();
+  const QByteArray pw = normalized(typed).toUtf8();
+  return crypto_pwhash_str_verify(h.constData(), pw.constData(),
+                                  static_cast<unsigned long long>(pw.size())) == 0;
+}
+
+}  // namespace passwords

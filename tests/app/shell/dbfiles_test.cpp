@@ -1,0 +1,146 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/shell/dbfiles.h"
+#include "app/shell/loginstate.h"
+#include "platform/db/recordset.h"
+#include "platform/ini/profile.h"
+#include "tests/support/shelltest.h"
+
+using kv::db::Database;
+
+namespace {
+
+class DbFilesTest : public kv::test::ShellTest {};
+
+// Every table, column and view of the current layout, as name -> columns.
+std::map<QString, QStringList> layout(Database& db) {
+  std::map<QString, QStringList> out;
+  auto rs = db.openRecordset("SELECT name FROM sqlite_master WHERE type IN ('table','view') "
+                             "AND name NOT LIKE 'sqlite_%' ORDER BY name");
+  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) out[rs.text(0)] = db.columnNames(rs.text(0));
+  return out;
+}
+
+TEST_F(DbFilesTest, FreshFolderGetsBothFilesInTheUpgradedLayout) {
+  auto& m = *ls().maindb;
+  auto& s = *ls().sysdb;
+  EXPECT_TRUE(QFile::exists(dir.filePath("Korvane.mdb")));
+  EXPECT_TRUE(QFile::exists(dir.filePath("Korvane1.mdb")));
+  EXPECT_TRUE(m.columnExists("xsdk", "kfderr"));
+  for (const char* c : {"d1", "d2", "d3", "d4", "memo"}) EXPECT_TRUE(m.columnExists("xsdk1", c)) << c;
+  EXPECT_TRUE(m.columnExists("jhdk", "fk"));
+  EXPECT_TRUE(m.tableExists("bj"));
+  EXPECT_EQ(m.columnNames("bj1"), QStringList({"dh", "xpname", "xpdw", "dj", "ja", "sl", "memo"}));
+  EXPECT_EQ(m.columnNames("vkfdj").size(), 18);
+  EXPECT_EQ(s.scalar("SELECT group_concat(d1 || ':' || d2) FROM (SELECT * FROM option1 ORDER BY d1)")
+                .toString(),
+            "0:0,1:0,2:0");
+  EXPECT_EQ(s.scalar("SELECT count(*) FROM option1").toInt(), 3);
+  EXPECT_EQ(m.scalar("SELECT count(*) FROM maxdh").toInt(), 6);
+  EXPECT_EQ(m.scalar("SELECT maxdh FROM maxdh WHERE lp='报价单'").toInt(), 0);
+  EXPECT_EQ(s.scalar("SELECT count(*) FROM cs1").toInt(), 1);
+  EXPECT_EQ(kv::ini::GetIniString("sh", "option", "0", ls().iniPath), "1");
+  // A new product is sold by base unit: one base unit per package.
+  m.execute("INSERT INTO xpml (xpbm, xpname) VALUES ('P1', '钢笔')");
+  EXPECT_EQ(m.scalar("SELECT sl FROM xpml WHERE xpbm='P1'").toDouble(), 1.0);
+}
+
+TEST_F(DbFilesTest, SecondUpgradeChangesNothing) {
+  auto& m = *ls().maindb;
+  auto& s = *ls().sysdb;
+  s.execute("UPDATE option1 SET d2=1 WHERE d1 IN (0, 2)");
+  m.execute("UPDATE maxdh SET maxdh=17 WHERE lp='报价单'");
+  m.execute("INSERT INTO bj (dh, kfname) VALUES ('17', '张三')");
+  const auto before = layout(m);
+  QStringList reports;
+  dbfiles::upgrade(m, s, ls().iniPath, [&](const QString& e) { reports << e; });
+  EXPECT_TRUE(reports.isEmpty()) << reports.join("\n").toStdString();
+  EXPECT_EQ(layout(m), before);
+  EXPECT_EQ(s.scalar("SELECT group_concat(d2) FROM (SELECT * FROM option1 ORDER BY d1)").toString(),
+            "1,0,1");
+  EXPECT_EQ(m.scalar("SELECT maxdh FROM maxdh WHERE lp='报价单'").toInt(), 17);
+  EXPECT_EQ(m.scalar("SELECT count(*) FROM bj").toInt(), 1);
+  dbfiles::loadOptions();
+  EXPECT_EQ(ls().optkdj, 1);
+  EXPECT_EQ(ls().optzk, 0);
+  EXPECT_EQ(ls().optscj, 1);
+}
+
+TEST(DbFilesUpgrade, EarlierLayoutWithSomeFieldsAlreadyAddedIsCompleted) {
+  QTemporaryDir dir;
+  auto m = dbfiles::createDelivered(dir.filePath("Korvane.mdb"), "main");
+  auto s = dbfiles::createDelivered(dir.filePath("Korvane1.mdb"), "system");
+  m->execute("ALTER TABLE xsdk ADD COLUMN kfderr TEXT");
+  QStringList reports;
+  dbfiles::upgrade(*m, *s, dir.filePath("data.ini"), [&](const QString& e) { reports << e; });
+  EXPECT_TRUE(reports.isEmpty());
+  EXPECT_TRUE(m->columnExists("xsdk1", "d4"));
+  EXPECT_TRUE(s->tableExists("option1"));
+  EXPECT_EQ(kv::ini::GetIniString("sh", "option", "0", dir.filePath("data.ini")), "1");
+
+  auto broken = dbfiles::createDelivered(dir.filePath("other.mdb"), "system");  // no xsdk
+  EXPECT_THROW(dbfiles::upgrade(*broken, *s, dir.filePath("data.ini"), [](const QString&) {}),
+               kv::db::Error);
+}
+
+TEST(DbFilesOpen, NetworkModeNeverCreatesFiles) {
+  QTemporaryDir dir;
+  resetLoginState();
+  EXPECT_THROW(dbfiles::openDatabases(true, dir.path(), "/nonexistent"), kv::db::Error);
+  EXPECT_FALSE(QFile::exists(dir.filePath("Korvane.mdb")));
+  // With both files in the shared folder, each connection holds its own file.
+  dbfiles::createDelivered(dir.filePath("Korvane.mdb"), "main");
+  dbfiles::createDelivered(dir.filePath("Korvane1.mdb"), "system");
+  dbfiles::openDatabases(true, dir.path(), "/nonexistent");
+  EXPECT_TRUE(ls().maindb->tableExists("xpmxk"));
+  EXPECT_TRUE(ls().sysdb->tableExists("righta"));
+  resetLoginState();
+}
+
+TEST_F(DbFilesTest, StockIsLedgerInMinusOutPerWarehouseAndProduct) {
+  auto& m = *ls().maindb;
+  auto row = [&](const char* dh, const char* lp, const char* wh, double in, double out) {
+    m.execute("INSERT INTO xpmxk (dh, lp, cwhcode, cinvcode, cinvname, sl, sl1) "
+              "VALUES (?, ?, ?, 'P1', '钢笔', ?, ?)",
+              {dh, lp, wh, in, out});
+  };
+  row("JHD0000001", "01", "A", 10, 0);   // purchase into A
+  row("XSD0000001", "02", "A", 0, 3);    // sale from A
+  row("TBD0000001", "05", "B", 4, 0);    // transfer A -> B: receiving side
+  row("TBD0000001", "05", "A", -4, 0);   //                  issuing side
+  row("PDD0000001", "04", "B", -1, 0);   // stocktaking loss in B
+  auto stock = [&](const char* wh) {
+    return m.scalar("SELECT sl FROM xpzk WHERE cwhcode=? AND cinvcode='P1'", {wh}).toDouble();
+  };
+  EXPECT_DOUBLE_EQ(stock("A"), 3);
+  EXPECT_DOUBLE_EQ(stock("B"), 3);
+  EXPECT_EQ(m.scalar("SELECT count(*) FROM xpzk").toInt(), 2);
+
+  // The stock view with product and category: packages of 12.
+  m.execute("INSERT INTO pb (pbbm, pbname) VALUES ('01', '文具')");
+  m.execute("INSERT INTO xpml (xpbm, xpname, pb, sl, jj) VALUES ('P1', '钢笔', '01', 12, 60)");
+  auto rs = m.openRecordset("SELECT sl, sl1, jj1, pbname FROM vvxpzk WHERE cwhcode='A'");
+  ASSERT_EQ(rs.recordCount(), 1);
+  EXPECT_DOUBLE_EQ(rs.number(0), 3);
+  EXPECT_DOUBLE_EQ(rs.number(1), 0.25);
+  EXPECT_DOUBLE_EQ(rs.number(2), 5);
+  EXPECT_EQ(rs.text(3), "文具");
+}
+
+TEST_F(DbFilesTest, SalesViewGivesCostAndProfit) {
+  auto& m = *ls().maindb;
+  m.execute("INSERT INTO xsdk (xsdh, ddate, kfname, xsname) VALUES ('XSD0000001', '2024-03-15', "
+            "'张三', '销售')");
+  m.execute("INSERT INTO xsdk1 (xsdh, cinvcode, cinvname, sl1, jj, ja) VALUES ('XSD0000001', "
+            "'P1', '钢笔', 2, 5, 16)");
+  auto rs = m.openRecordset("SELECT cb, lu, xpname FROM vxsdk");
+  ASSERT_EQ(rs.recordCount(), 1);
+  EXPECT_DOUBLE_EQ(rs.number(0), 10);
+  EXPECT_DOUBLE_EQ(rs.number(1), 6);
+  EXPECT_EQ(rs.text(2), "钢笔");  // the line keeps its name when the product is gone
+  EXPECT_EQ(m.scalar("SELECT kfname FROM vkf").toString(), "张三");
+}
+
+}  // namespace

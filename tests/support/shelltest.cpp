@@ -1,0 +1,52 @@
+#include "tests/support/shelltest.h"
+
+#include <algorithm>
+
+#include "app/shell/dbfiles.h"
+#include "app/shell/passwords.h"
+#include "platform/forms/windowregistry.h"
+
+namespace kv::test {
+
+void ShellTest::SetUp() {
+  ASSERT_TRUE(dir.isValid());
+  resetLoginState();
+  ls().programDir = dir.path();
+  ls().iniPath = dir.filePath("data.ini");
+  ls().helpFile = dir.filePath("Korvane.chm");
+  dbfiles::openDatabases(false, QString(), dir.path());
+  dbfiles::upgrade(*ls().maindb, *ls().sysdb, ls().iniPath,
+                   [](const QString& e) { ADD_FAILURE() << e.toStdString(); });
+}
+
+void ShellTest::TearDown() {
+  kv::forms::closeAll();
+  resetLoginState();
+}
+
+void ShellTest::addUser(const QString& name, const QString& password,
+                        std::initializer_list<int> areas) {
+  ls().sysdb->execute("INSERT INTO user (username, password) VALUES (?, ?)",
+                      {name, passwords::hash(password)});
+  for (int area = 0; area < 12; ++area) {
+    const bool allowed = std::find(areas.begin(), areas.end(), area) != areas.end();
+    ls().sysdb->execute("INSERT INTO righta (username, menu, righta) VALUES (?, ?, ?)",
+                        {name.trimmed(), area, allowed ? 1 : 0});
+  }
+}
+
+void ShellTest::addClearTextUser(const QString& name, const QString& password) {
+  ls().sysdb->execute("INSERT INTO user (username, password) VALUES (?, ?)", {name, password});
+}
+
+void ShellTest::addCompany(const QString& name, const QString& tel, const QString& fax) {
+  ls().sysdb->execute("INSERT INTO usedw (dwbm, dwname, tel, fax) VALUES ('01', ?, ?, ?)",
+                      {name, tel, fax});
+}
+
+void ShellTest::loginAs(const QString& name, const QDate& workdate) {
+  ls().curuser = name;
+  ls().workdate = workdate;
+}
+
+}  // namespace kv::test
