@@ -1,7 +1,56 @@
 #include "app/shell/startup.h"
 
-#include <QApplication>
+
+#include "app/shell/dbfiles.h"
+#include "app/shell/loginstate.h"
+#include "platform/forms/prompter.h"
+#include "platform/ini/profile.h"
+#include "platform/text/vb.h"
 
 namespace korvane {
-int runProgram(QApplication& app) { return app.exec(); }
+
+namespace {
+
+// A settings value that must read as a number.
+double settingNumber(const QString& section, const QString& key, const QString& value,
+                     const QString& iniPath) {
+  if (!kv::text::IsNumeric(value))
+    throw StartupError(QStringLiteral("设置文件 %1 中 [%2] %3 的值“%4”不是数字，程序不能启动。")
+                           .arg(iniPath, section, key, value));
+  return kv::text::Val(value);
+}
+
+}  // namespace
+
+void prepare(const QString& programDir, const QSize& screen) {
+  LoginState& s = ls();
+  s.scrwidth = static_cast<short>(screen.width());
+  s.scrheight = static_cast<short>(screen.height());
+  s.programDir = programDir;
+  s.helpFile = programDir + QStringLiteral("/Korvane.chm");
+  s.iniPath = programDir + QStringLiteral("/data.ini");
+
+  using kv::ini::GetIniString;
+  const QString shared = GetIniString("computer", "computer1", " ", s.iniPath);
+  s.spos = GetIniString("pos", "Spos", "0", s.iniPath);
+  s.sfilter = GetIniString("filter", "filter", " ", s.iniPath);
+  s.ssh = GetIniString("sh", "sh", "0", s.iniPath);
+  const QString mark = GetIniString("sh", "option", "0", s.iniPath);
+
+  const bool network = settingNumber("sh", "sh", s.ssh, s.iniPath) == 1;
+  const bool upgradeDue = settingNumber("sh", "option", mark, s.iniPath) == 0;
+
+  try {
+    dbfiles::openDatabases(network, shared, programDir);
+    if (upgradeDue) {
+      dbfiles::upgrade(*s.maindb, *s.sysdb, s.iniPath, [](const QString& e) {
+        kv::forms::ShowMsg(QStringLiteral("数据库升级时出错：\n") + e, QString());
+      });
+    }
+    dbfiles::loadOptions();
+  } catch (const kv::db::Error& e) {
+    throw StartupError(e.text());
+  }
+}
+
 }  // namespace korvane

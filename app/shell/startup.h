@@ -1,7 +1,27 @@
 #pragma once
+#include <QSize>
+#include <QString>
+
+#include <stdexcept>
+
 class QApplication;
 
 namespace korvane {
+
+// A start-up that cannot go on; the text says why and names the file.
+class StartupError : public std::runtime_error {
+ public:
+  explicit StartupError(const QString& text) : std::runtime_error(text.toStdString()) {}
+  QString text() const { return QString::fromUtf8(what()); }
+};
+
+// The steps of start-up before any window: screen size, help file, the five settings (missing
+// ones written back with their defaults), both databases, the one-time upgrade when the
+// settings say it is due, and the option flags. Upgrade failures other than "already exists"
+// are shown as messages. Throws StartupError when the program cannot go on.
+void prepare(const QString& programDir, const QSize& screen);
+
 // Runs start-up and, after a successful login, the program's event loop; returns the exit code.
 int runProgram(QApplication& app);
+
 }  // namespace korvane

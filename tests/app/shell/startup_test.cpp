@@ -1,0 +1,86 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/shell/loginstate.h"
+#include "app/shell/startup.h"
+#include "platform/ini/profile.h"
+#include "tests/support/scriptedprompter.h"
+
+namespace {
+
+class StartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override { resetLoginState(); }
+  void TearDown() override { resetLoginState(); }
+  QString ini() const { return dir.filePath("data.ini"); }
+  QByteArray iniText() const {
+    QFile f(ini());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  QTemporaryDir dir;
+  kv::test::ScopedPrompter prompter;
+};
+
+TEST_F(StartupTest, FreshFolderGetsSettingsInReadingOrderAndUpgradedDatabases) {
+  korvane::prepare(dir.path(), QSize(1024, 768));
+  EXPECT_EQ(iniText(),
+            "[computer]\r\ncomputer1= \r\n[pos]\r\nSpos=0\r\n[filter]\r\nfilter= \r\n"
+            "[sh]\r\nsh=0\r\noption=1\r\n");
+  EXPECT_EQ(ls().scrwidth, 1024);
+  EXPECT_EQ(ls().scrheight, 768);
+  EXPECT_EQ(ls().spos, "0");
+  EXPECT_EQ(ls().sfilter, " ");
+  EXPECT_EQ(ls().helpFile, dir.filePath("Korvane.chm"));
+  EXPECT_TRUE(ls().sysdb->tableExists("option1"));
+  EXPECT_TRUE(prompter->boxes.empty());
+
+  // The next start finds everything in place: no upgrade, the same settings file.
+  const QByteArray before = iniText();
+  resetLoginState();
+  korvane::prepare(dir.path(), QSize(800, 600));
+  EXPECT_EQ(iniText(), before);
+}
+
+TEST_F(StartupTest, OptionFlagsAreLoaded) {
+  korvane::prepare(dir.path(), QSize(800, 600));
+  ls().sysdb->execute("UPDATE option1 SET d2=1 WHERE d1=1");
+  resetLoginState();
+  korvane::prepare(dir.path(), QSize(800, 600));
+  EXPECT_EQ(ls().optkdj, 0);
+  EXPECT_EQ(ls().optzk, 1);
+  EXPECT_EQ(ls().optscj, 0);
+}
+
+TEST_F(StartupTest, BadSettingsStopWithAMessageNamingTheFile) {
+  struct Case {
+    const char* key;
+    const char* value;
+  };
+  for (const Case& c : {Case{"sh", "abc"}, Case{"option", "x1"}}) {
+    SCOPED_TRACE(c.key);
+    QFile::remove(ini());
+    kv::ini::WriteIniString("sh", c.key, c.value, ini());
+    try {
+      korvane::prepare(dir.path(), QSize(800, 600));
+      ADD_FAILURE() << "start-up went on";
+    } catch (const korvane::StartupError& e) {
+      EXPECT_TRUE(e.text().contains(ini()));
+      EXPECT_TRUE(e.text().contains(c.value));
+    }
+  }
+  EXPECT_FALSE(QFile::exists(dir.filePath("Korvane.mdb")));
+}
+
+TEST_F(StartupTest, NetworkModeWithoutSharedFolderStopsAndCreatesNothing) {
+  kv::ini::WriteIniString("sh", "sh", "1", ini());
+  try {
+    korvane::prepare(dir.path(), QSize(800, 600));
+    ADD_FAILURE() << "start-up went on";
+  } catch (const korvane::StartupError& e) {
+    EXPECT_TRUE(e.text().contains("Korvane.mdb")) << e.what();
+  }
+  EXPECT_FALSE(QFile::exists(dir.filePath("Korvane.mdb")));
+}
+
+}  // namespace
