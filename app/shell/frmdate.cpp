@@ -1,0 +1,59 @@
+#include "app/shell/frmdate.h"
+
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/shell/loginstate.h"
+
+Frmdate::Frmdate(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("日期"));
+
+  calendar_ = new QCalendarWidget(this);
+  calendar_->setObjectName(QStringLiteral("MonthView1"));
+  calendar_->setDateRange(QDate(1753, 1, 1), QDate(9999, 12, 31));
+  calendar_->setLocale(QLocale(QLocale::Chinese, QLocale::China));
+  calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  calendar_->setSelectedDate(ls().workdate);
+
+  auto* label1 = new QLabel(QStringLiteral("选定日期"), this);
+  label1->setObjectName(QStringLiteral("Label1"));
+  text1_ = new QLineEdit(this);
+  text1_->setObjectName(QStringLiteral("Text1"));
+  auto* command1 = new QPushButton(QStringLiteral("&Y 确定"), this);
+  command1->setObjectName(QStringLiteral("Command1"));
+  auto* command2 = new QPushButton(QStringLiteral("&N 取消"), this);
+  command2->setObjectName(QStringLiteral("Command2"));
+  for (QPushButton* b : {command1, command2}) b->setAutoDefault(false);
+
+  connect(calendar_, &QCalendarWidget::clicked, this,
+          [this](QDate d) { text1_->setText(d.toString(QStringLiteral("yyyy-MM-dd"))); });
+  connect(calendar_, &QCalendarWidget::activated, this, &Frmdate::choose);
+  connect(command1, &QPushButton::clicked, this, &Frmdate::choose);
+  connect(command2, &QPushButton::clicked, this, &QDialog::reject);
+
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(label1);
+  bottom->addWidget(text1_, 1);
+  bottom->addSpacing(12);
+  bottom->addWidget(command1);
+  bottom->addWidget(command2);
+  auto* main = new QVBoxLayout(this);
+  main->addWidget(calendar_);
+  main->addLayout(bottom);
+  main->setSizeConstraint(QLayout::SetFixedSize);
+
+  setTabOrder(calendar_, command1);
+  setTabOrder(command1, command2);
+  setTabOrder(command2, text1_);
+  calendar_->setFocus();
+}
+
+void Frmdate::choose() {
+  ls().seldate = calendar_->selectedDate();
+  accept();
+}
