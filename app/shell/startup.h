@@ -21,7 +21,8 @@ class StartupError : public std::runtime_error {
 // are shown as messages. Throws StartupError when the program cannot go on.
 void prepare(const QString& programDir, const QSize& screen);
 
-// Runs start-up and, after a successful login, the program's event loop; returns the exit code.
-int runProgram(QApplication& app);
+// Runs start-up in programDir (splash, company check, login) and, after a successful login,
+// the program's event loop; returns the exit code.
+int runProgram(QApplication& app, const QString& programDir);
 
 }  // namespace korvane
