@@ -1,8 +1,11 @@
 #include <QApplication>
 
+#include "app/shell/shellwindows.h"
 #include "app/shell/startup.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Each subsystem tells the main window how its windows open.
+  registerShellWindows();
   return korvane::runProgram(app, QCoreApplication::applicationDirPath());
 }

@@ -9,7 +9,9 @@
 #include <QTest>
 #include <map>
 
+#include "app/shell/frmdw.h"
 #include "app/shell/loginstate.h"
+#include "app/shell/shellwindows.h"
 #include "platform/forms/prompter.h"
 #include "platform/forms/windowregistry.h"
 #include "tests/support/shelltest.h"
@@ -296,6 +298,26 @@ TEST_F(FrmmainTest, ExitClosesOnlyTheMainWindow) {
   action("Toolbar1_9")->trigger();
   EXPECT_FALSE(kv::forms::isLoaded<frmmain>());
   EXPECT_TRUE(other.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+class ShellWindowsTest : public kv::test::ShellTest {};
+
+TEST_F(ShellWindowsTest, CompanyItemOpensTheCompanyWindowModeless) {
+  addUser("u", "pw", {5});
+  loginAs("u");
+  frmmain::clearOpeners();
+  registerShellWindows();
+  frmmain& w = showMainWindow();
+  QAction* item = w.findChild<QAction*>("ab2");
+  ASSERT_TRUE(item && item->isEnabled());
+  item->trigger();
+  EXPECT_TRUE(kv::forms::isLoaded<Frmdw>());
+  EXPECT_FALSE(kv::forms::defaultInstance<Frmdw>().isModal());
+  frmmain::clearOpeners();
 }
 
 }  // namespace
