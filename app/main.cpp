@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/masterdata/masterdatawindows.h"
 #include "app/shell/shellwindows.h"
 #include "app/shell/startup.h"
 
@@ -7,5 +8,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // Each subsystem tells the main window how its windows open.
   registerShellWindows();
+  registerMasterDataWindows();
   return korvane::runProgram(app, QCoreApplication::applicationDirPath());
 }

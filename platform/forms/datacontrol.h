@@ -1,0 +1,54 @@
+#pragma once
+// The data control of a window: it carries one recordset, whose current record the bound grid
+// and the bound boxes show. Windows move the recordset through it so every bound control follows.
+#include <QObject>
+
+#include <memory>
+
+#include "platform/db/recordset.h"
+#include "platform/forms/flexgrid.h"
+
+namespace kv::forms {
+
+class DataControl : public QObject {
+  Q_OBJECT
+ public:
+  explicit DataControl(QObject* parent = nullptr) : QObject(parent) {}
+
+  bool hasRecordset() const { return rs_ != nullptr; }
+  kv::db::Recordset& recordset();  // throws when none has been given
+  // Takes the recordset; the bound controls show it from its first record.
+  void setRecordset(kv::db::Recordset rs);
+  void clearRecordset();
+  // Runs the query again, keeping the current position where it still exists.
+  void refresh();
+  // Tells the bound controls that rows were added, changed or deleted through recordset().
+  void rowsChanged();
+  // Moves to a record (0-based) and tells the bound controls.
+  void moveTo(int position);
+  // Tells the bound controls that the current record moved through recordset().
+  void currentMoved();
+
+ signals:
+  void recordsetReplaced();  // new content: rebuild
+  void currentChanged();     // the current record moved
+
+ private:
+  std::unique_ptr<kv::db::Recordset> rs_;
+};
+
+// A grid showing the records of a data control: the caption row holds the field names (the
+// aliases of the query), row r the record at position r − fixedRows(). Choosing a row moves the
+// recordset; moving the recordset through the data control moves the grid.
+class DbGrid : public GridBase {
+  Q_OBJECT
+ public:
+  explicit DbGrid(QWidget* parent = nullptr);
+  void setDataSource(DataControl* data);
+  DataControl* dataSource() const { return data_; }
+
+ private:
+  DataControl* data_ = nullptr;
+};
+
+}  // namespace kv::forms

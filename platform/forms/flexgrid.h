@@ -1,0 +1,83 @@
+#pragma once
+// A grid addressed the way the windows think of it: cells by row and column counted from the
+// top-left including the fixed (caption) row, a current cell, column widths in twips, and the
+// flat cell index row × column count + column. FlexGrid keeps its own texts; DbGrid shows the
+// records of a data control.
+#include <QTableView>
+
+namespace kv::forms {
+
+class GridModel;
+
+class GridBase : public QTableView {
+  Q_OBJECT
+ public:
+  // Sizes, counted like the windows count them: rows() includes the fixed caption row.
+  int rows() const;
+  int cols() const;
+  int fixedRows() const { return fixedRows_; }  // 0 or 1: row 0 is the caption row
+  void setFixedRows(int n);
+  int fixedCols() const { return fixedCols_; }  // 0 or 1: column 0 is a fixed row-caption column
+  void setFixedCols(int n);
+
+  QString textMatrix(int row, int col) const;
+  int Fgi(int row, int col) const { return row * cols() + col; }
+  QString textArray(int index) const { return textMatrix(index / cols(), index % cols()); }
+
+  // The current cell, in grid coordinates (the first data row is fixedRows()).
+  int row() const;
+  int col() const;
+  void setRow(int row);
+  void setCol(int col);
+  int topRow() const;
+  void setTopRow(int row);
+
+  int colWidth(int col) const;  // twips
+  void setColWidth(int col, int twips);
+  int rowHeight(int row) const;  // twips
+  void setRowHeight(int row, int twips);
+  void setColAlignment(int col, Qt::Alignment a);
+
+  // Where a cell lies, in the coordinates of the grid widget (for a floating editor).
+  QRect cellRect(int row, int col) const;
+
+  static int twipsToPixels(int twips);
+  static int pixelsToTwips(int pixels);
+
+ signals:
+  void enterCell();          // the current cell changed, by mouse, keys or code
+  void dblClick();           // a double click on a data cell
+  void keyDown(QKeyEvent* e);  // a key on the grid; set e->accept() to stop default handling
+
+ protected:
+  explicit GridBase(QWidget* parent);
+  void setGridModel(GridModel* m);
+  GridModel* gridModel() const { return model_; }
+  void keyPressEvent(QKeyEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+ private:
+  GridModel* model_ = nullptr;
+  int fixedRows_ = 1;
+  int fixedCols_ = 0;
+};
+
+// A grid that holds its own texts.
+class FlexGrid : public GridBase {
+  Q_OBJECT
+ public:
+  explicit FlexGrid(QWidget* parent = nullptr);
+  void setRows(int n);  // includes the fixed row
+  void setCols(int n);
+  void setTextMatrix(int row, int col, const QString& text);
+  void setTextArray(int index, const QString& text) {
+    setTextMatrix(index / cols(), index % cols(), text);
+  }
+  // Adds a row with tab-separated cell texts, at the end or before row index.
+  void addItem(const QString& tabSeparated, int index = -1);
+  void removeItem(int row);
+  void clearTexts();  // every cell empty, sizes kept
+};
+
+}  // namespace kv::forms
