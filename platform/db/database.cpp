@@ -2,7 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
+#include <QVarLengthArray>
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <cstring>
 
 #include "platform/db/collation.h"
 #include "platform/db/recordset.h"
@@ -13,6 +18,18 @@ namespace {
 constexpr size_t kCacheLimit = 128;
 
 std::string utf8(const QString& s) { return s.toStdString(); }
+
+// Writes the UTF-8 of s at out, byte for byte what QString::toUtf8() gives, and returns the
+// end; out has room for 3 bytes a UTF-16 unit. A text with an unpaired surrogate, which
+// toUtf8() writes its own way, is done again through a QByteArray.
+char* appendUtf8(char* out, const QString& s) {
+  QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+  char* end = encoder.appendToBuffer(out, s);
+  if (!encoder.hasError()) return end;
+  const QByteArray b = s.toUtf8();
+  std::memcpy(out, b.constData(), static_cast<size_t>(b.size()));
+  return out + b.size();
+}
 }  // namespace
 
 std::shared_ptr<Database> Database::open(const QString& path, Mode mode) {
@@ -20,7 +37,9 @@ std::shared_ptr<Database> Database::open(const QString& path, Mode mode) {
   if (!existed && mode == Mode::OpenExisting)
     throw Error(QStringLiteral("数据库文件不存在：%1").arg(path), SQLITE_CANTOPEN);
   sqlite3* raw = nullptr;
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
+  // One thread at a time uses a connection (the statement cache is not shared between threads
+  // either), so the engine's locking on every call is left out.
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
   if (mode == Mode::CreateIfMissing) flags |= SQLITE_OPEN_CREATE;
   int rc = sqlite3_open_v2(path.toUtf8().constData(), &raw, flags, nullptr);
   if (rc != SQLITE_OK) {
@@ -49,8 +68,16 @@ void Database::configure() {
 }
 
 Database::~Database() {
-  for (auto& [sql, st] : cache_) sqlite3_finalize(st);
+  clearCache();
   sqlite3_close_v2(db_);
+}
+
+void Database::clearCache() {
+  for (auto& [sql, st] : cache_) sqlite3_finalize(st);
+  cache_.clear();
+  boundText_.clear();
+  lastStmt_ = nullptr;
+  lastSql_.clear();
 }
 
 void Database::fail(const QString& context) const {
@@ -71,11 +98,22 @@ sqlite3_stmt* Database::prepare(const std::string& sql) {
       SQLITE_OK)
     fail(QString::fromStdString(sql));
   if (!st) throw Error(QStringLiteral("empty statement"));
-  if (cache_.size() >= kCacheLimit) {
-    for (auto& [s, old] : cache_) sqlite3_finalize(old);
-    cache_.clear();
-  }
+  if (cache_.size() >= kCacheLimit) clearCache();
   cache_.emplace(sql, st);
+  boundText_.emplace(st, TextBuffer());
+  return st;
+}
+
+sqlite3_stmt* Database::cachedStatement(const QString& sql) {
+  // Only execute() and scalar() come here, and bind() then sets every parameter: the old
+  // bindings need no clearing.
+  if (lastStmt_ && sql == lastSql_) {
+    sqlite3_reset(lastStmt_);
+    return lastStmt_;
+  }
+  sqlite3_stmt* st = prepare(utf8(sql));
+  lastSql_ = sql;
+  lastStmt_ = st;
   return st;
 }
 
@@ -85,7 +123,32 @@ void Database::bind(sqlite3_stmt* st, const Params& params) {
     throw Error(QStringLiteral("statement expects %1 parameters, got %2")
                     .arg(expected)
                     .arg(params.size()));
+  // The texts first, one after another in the statement's own buffer, which the statement
+  // reads in place until it is bound again. A statement from outside the cache gets copies.
+  auto own = boundText_.find(st);
+  TextBuffer* buffer = own == boundText_.end() ? nullptr : &own->second;
+  QVarLengthArray<std::pair<size_t, size_t>, 32> spans;  // offset and length of each text
+  if (buffer) {
+    size_t used = 0;
+    for (const Value& v : params) {
+      if (v.type() != Value::Type::Text) continue;
+      const QString s = v.toString();
+      const size_t room = 3 * static_cast<size_t>(s.size());
+      if (used + room > buffer->capacity) {
+        const size_t capacity = std::max(2 * buffer->capacity, used + room);
+        auto bytes = std::make_unique_for_overwrite<char[]>(capacity);
+        if (used) std::memcpy(bytes.get(), buffer->bytes.get(), used);
+        buffer->bytes = std::move(bytes);
+        buffer->capacity = capacity;
+      }
+      char* at = buffer->bytes.get() + used;
+      const size_t len = static_cast<size_t>(appendUtf8(at, s) - at);
+      spans.push_back({used, len});
+      used += len;
+    }
+  }
   int i = 1;
+  qsizetype text = 0;
   for (const Value& v : params) {
     int rc = SQLITE_OK;
     switch (v.type()) {
@@ -98,11 +161,18 @@ void Database::bind(sqlite3_stmt* st, const Params& params) {
       case Value::Type::Real:
         rc = sqlite3_bind_double(st, i, v.toDouble());
         break;
-      case Value::Type::Text: {
-        QByteArray b = v.toString().toUtf8();
-        rc = sqlite3_bind_text(st, i, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+      case Value::Type::Text:
+        if (buffer) {
+          const auto [off, len] = spans[text++];
+          // An empty text still needs a pointer: without one the engine binds null.
+          const char* p = len ? buffer->bytes.get() + off : "";
+          rc = sqlite3_bind_text(st, i, p, static_cast<int>(len), SQLITE_STATIC);
+        } else {
+          const QByteArray b = v.toString().toUtf8();
+          rc = sqlite3_bind_text(st, i, b.constData(), static_cast<int>(b.size()),
+                                 SQLITE_TRANSIENT);
+        }
         break;
-      }
     }
     if (rc != SQLITE_OK) fail(QString());
     ++i;
@@ -110,7 +180,7 @@ void Database::bind(sqlite3_stmt* st, const Params& params) {
 }
 
 int Database::execute(const QString& sql, const Params& params) {
-  sqlite3_stmt* st = prepare(utf8(sql));
+  sqlite3_stmt* st = cachedStatement(sql);
   bind(st, params);
   int rc;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -133,7 +203,7 @@ void Database::executeScript(const QString& sql) {
 }
 
 Value Database::scalar(const QString& sql, const Params& params) {
-  sqlite3_stmt* st = prepare(utf8(sql));
+  sqlite3_stmt* st = cachedStatement(sql);
   bind(st, params);
   int rc = sqlite3_step(st);
   Value v;

@@ -61,10 +61,22 @@ class Database : public std::enable_shared_from_this<Database> {
  private:
   explicit Database(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
   void configure();
+  sqlite3_stmt* cachedStatement(const QString& sql);
+  void clearCache();
 
   sqlite3* db_ = nullptr;
   QString path_;
   std::unordered_map<std::string, sqlite3_stmt*> cache_;
+  // The UTF-8 of the text parameters last bound to each cached statement, which reads them
+  // in place until it is bound again.
+  struct TextBuffer {
+    std::unique_ptr<char[]> bytes;
+    size_t capacity = 0;
+  };
+  std::unordered_map<sqlite3_stmt*, TextBuffer> boundText_;
+  // The statement a loop runs again and again, found without converting its text.
+  QString lastSql_;
+  sqlite3_stmt* lastStmt_ = nullptr;
 };
 
 using DatabasePtr = std::shared_ptr<Database>;

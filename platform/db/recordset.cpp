@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <strings.h>
@@ -24,15 +25,64 @@ bool equalsNoCase(QStringView a, QStringView b) {
   return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+constexpr size_t kBlockCells = 16384;  // about 256 KiB of cells a block
+constexpr size_t kTextBlock = 65536;   // bytes; a longer text gets a block of its own
+
 }  // namespace
 
 void Recordset::close() {
   db_.reset();
-  cells_.clear();
-  arena_.clear();
+  clearRows();
   rowids_.clear();
   marks_.clear();
   rows_ = cols_ = pos_ = 0;
+}
+
+void Recordset::clearRows() {
+  cells_.clear();
+  text_.clear();
+  size_t rows = 1;
+  blockShift_ = 0;
+  while (rows * 2 * static_cast<size_t>(std::max(cols_, 1)) <= kBlockCells) {
+    rows *= 2;
+    ++blockShift_;
+  }
+  blockMask_ = rows - 1;
+}
+
+Recordset::Cell* Recordset::appendRow() {
+  const size_t block = static_cast<size_t>(rows_) >> blockShift_;
+  if (block == cells_.size()) {
+    cells_.emplace_back();
+    // The first block grows as rows come, so that a small recordset stays small.
+    if (block > 0) cells_.back().reserve((blockMask_ + 1) * static_cast<size_t>(cols_));
+  }
+  std::vector<Cell>& b = cells_[block];
+  b.resize(b.size() + static_cast<size_t>(cols_));
+  return b.data() + b.size() - cols_;
+}
+
+void Recordset::dropLastRow() {
+  const size_t last = static_cast<size_t>(rows_ - 1);
+  const size_t block = last >> blockShift_;
+  cells_[block].resize(cells_[block].size() - static_cast<size_t>(cols_));
+  if (block > 0 && (last & blockMask_) == 0) cells_.pop_back();
+}
+
+void Recordset::keepText(Cell& cell, const char* p, size_t len) {
+  cell.type = Value::Type::Text;
+  cell.len = static_cast<quint32>(len);
+  if (text_.empty() || text_.back().size() + len > kTextBlock) {
+    // The first block grows as text comes, like the first block of cells; the later ones
+    // are taken whole.
+    const bool first = text_.empty();
+    text_.emplace_back();
+    if (!first) text_.back().reserve(std::max(kTextBlock, len));
+  }
+  std::string& block = text_.back();
+  cell.t.block = static_cast<quint32>(text_.size() - 1);
+  cell.t.off = static_cast<quint32>(block.size());
+  block.append(p, len);
 }
 
 void Recordset::load() {
@@ -73,15 +123,14 @@ void Recordset::load() {
   for (int c = 0; c < n; ++c)
     names_.push_back(QString::fromUtf8(sqlite3_column_name(st, c + first)));
 
-  cells_.clear();
-  arena_.clear();
+  rows_ = 0;
+  clearRows();
   rowids_.clear();
   marks_.clear();
-  rows_ = 0;
   int rc;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     if (first) rowids_.push_back(sqlite3_column_int64(st, 0));
-    readRow(st, first);
+    readRow(st, first, appendRow());
     marks_.push_back(nextMark_++);
     ++rows_;
   }
@@ -91,33 +140,37 @@ void Recordset::load() {
   editMode_ = EditMode::None;
 }
 
-void Recordset::readRow(sqlite3_stmt* st, int first) {
+void Recordset::readRow(sqlite3_stmt* st, int first, Cell* out) {
+  // One lock for the whole row (a no-op on a connection without its own mutex): the column
+  // calls below only re-enter it, and the column values can be read while no other thread
+  // can step the statement.
+  sqlite3_mutex* lock = sqlite3_db_mutex(db_->handle());
+  sqlite3_mutex_enter(lock);
   for (int c = 0; c < cols_; ++c) {
+    sqlite3_value* v = sqlite3_column_value(st, c + first);
     Cell cell;
-    switch (sqlite3_column_type(st, c + first)) {
+    switch (sqlite3_value_type(v)) {
       case SQLITE_INTEGER:
         cell.type = Value::Type::Integer;
-        cell.i = sqlite3_column_int64(st, c + first);
+        cell.i = sqlite3_value_int64(v);
         break;
       case SQLITE_FLOAT:
         cell.type = Value::Type::Real;
-        cell.d = sqlite3_column_double(st, c + first);
+        cell.d = sqlite3_value_double(v);
         break;
       case SQLITE_TEXT:
       case SQLITE_BLOB: {
-        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c + first));
-        const int len = sqlite3_column_bytes(st, c + first);
-        cell.type = Value::Type::Text;
-        cell.t.off = static_cast<quint32>(arena_.size());
-        cell.t.len = static_cast<quint32>(len);
-        arena_.append(p, static_cast<size_t>(len));
+        const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        const int len = sqlite3_value_bytes(v);
+        keepText(cell, p, p ? static_cast<size_t>(len) : 0);
         break;
       }
       default:
         break;
     }
-    cells_.push_back(cell);
+    out[c] = cell;
   }
+  sqlite3_mutex_leave(lock);
 }
 
 void Recordset::moveNext() {
@@ -172,7 +225,7 @@ void Recordset::requireCurrent() const {
 const Recordset::Cell& Recordset::cell(int col) const {
   requireCurrent();
   if (col < 0 || col >= cols_) throw Error(QStringLiteral("invalid field index %1").arg(col));
-  return cells_[static_cast<size_t>(pos_) * static_cast<size_t>(cols_) + static_cast<size_t>(col)];
+  return rowCells(pos_)[col];
 }
 
 Value Recordset::cellValue(const Cell& c) const {
@@ -182,7 +235,7 @@ Value Recordset::cellValue(const Cell& c) const {
     case Value::Type::Real:
       return Value(c.d);
     case Value::Type::Text:
-      return Value(QString::fromUtf8(arena_.data() + c.t.off, c.t.len));
+      return Value(QString::fromUtf8(text_[c.t.block].data() + c.t.off, c.len));
     default:
       return Value();
   }
@@ -222,7 +275,7 @@ QString Recordset::text(int col) const { return value(col).toString(); }
 std::string_view Recordset::utf8(int col) const {
   const Cell& c = cell(col);
   if (c.type != Value::Type::Text) return {};
-  return std::string_view(arena_.data() + c.t.off, c.t.len);
+  return std::string_view(text_[c.t.block].data() + c.t.off, c.len);
 }
 
 void Recordset::requireUpdatable() const {
@@ -292,7 +345,7 @@ void Recordset::update() {
     db_->execute(QString::fromStdString(sql), vals);
     const qint64 rowid = db_->lastInsertRowId();
     rowids_.push_back(rowid);
-    cells_.resize(cells_.size() + static_cast<size_t>(cols_));
+    appendRow();
     marks_.push_back(nextMark_);
     lastModified_ = nextMark_++;
     ++rows_;
@@ -319,15 +372,7 @@ void Recordset::refreshRow(int row, qint64 rowid) {
   sqlite3_stmt* st = db_->prepare(sql);
   db_->bind(st, {Value(rowid)});
   if (sqlite3_step(st) == SQLITE_ROW) {
-    // Read into the end of cells_, then move into place (the old text stays in the arena).
-    const size_t at = static_cast<size_t>(row) * static_cast<size_t>(cols_);
-    std::vector<Cell> saved(cells_.begin() + static_cast<long>(at),
-                            cells_.begin() + static_cast<long>(at) + cols_);
-    const size_t before = cells_.size();
-    readRow(st, 0);
-    std::copy(cells_.begin() + static_cast<long>(before), cells_.end(),
-              cells_.begin() + static_cast<long>(at));
-    cells_.resize(before);
+    readRow(st, 0, rowCells(row));  // the old text stays where it was
   }
   sqlite3_reset(st);
 }
@@ -337,9 +382,8 @@ void Recordset::remove() {
   requireCurrent();
   db_->execute(QStringLiteral("DELETE FROM \"%1\" WHERE rowid=?").arg(baseTable()),
                {Value(rowids_[static_cast<size_t>(pos_)])});
-  const size_t at = static_cast<size_t>(pos_) * static_cast<size_t>(cols_);
-  cells_.erase(cells_.begin() + static_cast<long>(at),
-               cells_.begin() + static_cast<long>(at) + cols_);
+  for (int r = pos_; r + 1 < rows_; ++r) std::copy_n(rowCells(r + 1), cols_, rowCells(r));
+  dropLastRow();
   rowids_.erase(rowids_.begin() + pos_);
   marks_.erase(marks_.begin() + pos_);
   --rows_;

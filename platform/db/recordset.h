@@ -69,18 +69,31 @@ class Recordset {
   friend class Database;
   struct Cell {
     Value::Type type = Value::Type::Null;
+    quint32 len = 0;  // bytes of a text
     union {
       qint64 i;
       double d;
       struct {
-        quint32 off, len;
+        quint32 block, off;  // where the text lies in text_
       } t;
     };
     Cell() : i(0) {}
   };
 
   void load();
-  void readRow(sqlite3_stmt* st, int firstCol);
+  void readRow(sqlite3_stmt* st, int firstCol, Cell* out);
+  Cell* rowCells(int row) {
+    return cells_[static_cast<size_t>(row) >> blockShift_].data() +
+           (static_cast<size_t>(row) & blockMask_) * static_cast<size_t>(cols_);
+  }
+  const Cell* rowCells(int row) const {
+    return cells_[static_cast<size_t>(row) >> blockShift_].data() +
+           (static_cast<size_t>(row) & blockMask_) * static_cast<size_t>(cols_);
+  }
+  Cell* appendRow();
+  void dropLastRow();
+  void keepText(Cell& cell, const char* p, size_t len);
+  void clearRows();
   void storeRow(size_t rowStart, const std::vector<Value>& vals);
   const Cell& cell(int col) const;
   void requireCurrent() const;
@@ -98,12 +111,16 @@ class Recordset {
   int cols_ = 0;
   int rows_ = 0;
   int pos_ = 0;
-  std::vector<Cell> cells_;       // rows_ * cols_
+  // The rows in blocks of 1 << blockShift_ rows and their text in blocks of bytes, so that
+  // loading a long query does not copy what it has read each time the storage grows.
+  std::vector<std::vector<Cell>> cells_;
+  std::vector<std::string> text_;
+  size_t blockShift_ = 0;
+  size_t blockMask_ = 0;
   std::vector<qint64> rowids_;    // one per row when updatable
   std::vector<Bookmark> marks_;   // one per row
   Bookmark nextMark_ = 0;
   Bookmark lastModified_ = -1;
-  std::string arena_;             // UTF-8 text of the text cells
 
   enum class EditMode { None, Edit, Add };
   EditMode editMode_ = EditMode::None;

@@ -1,0 +1,435 @@
+// What the database layer costs over the bare sqlite3 C API, on the stock ledger `xpmxk`.
+//
+// Each piece of work is measured twice in one run, on the same file and connection (so the
+// same pragmas: synchronous=FULL, rollback journal):
+//   Scan_Layer           openRecordset("SELECT * FROM xpmxk"), moveFirst/eof/moveNext,
+//                        number() and utf8() by field indexes resolved once
+//   Scan_Raw             prepare_v2/step/column_double/column_text/column_bytes on 4 columns
+//   Scan_RawEveryColumn  the raw loop reading all 14 columns by type, which is what loading a
+//                        recordset has to do; for reference, not a goal
+//   Insert_Layer         Transaction, 1,000 x Database::execute(INSERT ..., params), commit()
+//   Insert_Raw           BEGIN IMMEDIATE, one prepared INSERT reset and bound per row, COMMIT
+// How to read it: after the usual table, "layer / raw" gives each pair's ratio from the real
+// (wall) time and from the CPU time; the goal is below 1.30. With --benchmark_repetitions=N
+// the medians are compared, and --benchmark_enable_random_interleaving=true spreads the noise
+// of a busy machine over both sides. The insert times include the fsyncs of COMMIT, which
+// make their real time noisy; the CPU ratio is the steadier figure there.
+// KORVANE_BENCH_ROWS sets the ledger size (default 200000; a small one suits callgrind).
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QDate>
+#include <QString>
+#include <QTemporaryDir>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/db/transaction.h"
+
+using kv::db::Database;
+using kv::db::Recordset;
+using kv::db::Transaction;
+using kv::db::Value;
+
+namespace {
+
+constexpr int kInsertRows = 1000;
+
+const char* const kCreate =
+    "CREATE TABLE xpmxk (dh TEXT, ddate TEXT, lp TEXT, cwhcode TEXT COLLATE NOCASE, "
+    "cinvcode TEXT COLLATE NOCASE, cinvname TEXT, sl REAL DEFAULT 0, dj REAL DEFAULT 0, "
+    "dla REAL DEFAULT 0, sla REAL DEFAULT 0, sl1 REAL DEFAULT 0, dj1 REAL DEFAULT 0, "
+    "dj2 REAL DEFAULT 0, memo TEXT)";
+const char* const kInsert =
+    "INSERT INTO xpmxk(dh,ddate,lp,cwhcode,cinvcode,cinvname,sl,dj,dla,sla,sl1,dj1,dj2,memo) "
+    "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+const char* const kSelect = "SELECT * FROM xpmxk";
+
+// One ledger line, as UTF-8 for the C API and as QString for the layer.
+struct LedgerRow {
+  std::array<std::string, 6> text;  // dh ddate lp cwhcode cinvcode cinvname
+  std::array<double, 7> num;        // sl dj dla sla sl1 dj1 dj2
+  std::string memo;                 // empty stands for null
+  std::array<QString, 6> qtext;
+  QString qmemo;
+};
+
+struct ScanResult {
+  double qty = 0;           // sum(sl) - sum(sl1)
+  long long textBytes = 0;  // bytes of cinvcode + cinvname
+  bool operator==(const ScanResult& o) const { return qty == o.qty && textBytes == o.textBytes; }
+};
+
+std::vector<QString> productNames(int count) {
+  const char* brands[] = {"康师傅", "统一", "农夫山泉", "蒙牛",   "伊利",
+                          "娃哈哈", "旺旺", "雀巢",     "达利园", "金龙鱼"};
+  const char* items[] = {"红烧牛肉面", "矿泉水", "纯牛奶",   "酸奶", "八宝粥",   "饼干", "绿茶",
+                         "花生油",     "火腿肠", "方便米饭", "薯片", "巧克力派", "橙汁", "咖啡",
+                         "大米",       "挂面",   "酱油",     "醋",   "白砂糖",   "食盐"};
+  const char* specs[] = {"120g",   "550ml", "250ml×12", "1L",   "5kg",
+                         "400g×2", "袋装",  "箱装",     "礼盒", "家庭装"};
+  std::vector<QString> out;
+  out.reserve(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    out.push_back(QString::fromUtf8(brands[i % 10]) + QString::fromUtf8(items[(i / 10) % 20]) +
+                  QLatin1Char(' ') + QString::fromUtf8(specs[(i / 200) % 10]));
+  }
+  return out;
+}
+
+std::vector<LedgerRow> makeRows(int count, int firstSerial, unsigned seed) {
+  static const std::vector<QString> names = productNames(2000);
+  const char* prefixes[] = {"JHD", "XSD", "CSD", "PDD", "TBD"};
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<int> product(0, 1999), warehouse(1, 3), qty(1, 120), kind(0, 99),
+      cents(150, 50000);
+  const QDate start(2023, 1, 1);
+  std::vector<LedgerRow> rows(static_cast<size_t>(count));
+  for (int r = 0; r < count; ++r) {
+    LedgerRow& row = rows[static_cast<size_t>(r)];
+    // Mostly sales and purchases, a few of the other movements; about five lines a document.
+    const int k = kind(rng);
+    const int lp = k < 55 ? 1 : k < 85 ? 0 : k < 90 ? 2 : k < 95 ? 3 : 4;
+    const int serial = firstSerial + r / 5;
+    const int p = product(rng);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%s%07d", prefixes[lp], serial);
+    row.qtext[0] = QString::fromLatin1(buf);
+    row.qtext[1] = start.addDays(static_cast<qint64>(serial % 730)).toString(Qt::ISODate);
+    std::snprintf(buf, sizeof buf, "%02d", lp + 1);
+    row.qtext[2] = QString::fromLatin1(buf);
+    std::snprintf(buf, sizeof buf, "%02d", warehouse(rng));
+    row.qtext[3] = QString::fromLatin1(buf);
+    std::snprintf(buf, sizeof buf, "SP%05d", p + 1);
+    row.qtext[4] = QString::fromLatin1(buf);
+    row.qtext[5] = names[static_cast<size_t>(p)];
+    for (size_t i = 0; i < 6; ++i) row.text[i] = row.qtext[i].toStdString();
+
+    const double q = qty(rng);
+    const double price = cents(rng) / 100.0;
+    const bool out = lp == 1 || (lp == 4 && r % 2 == 1);
+    row.num = {out ? 0.0 : q, price, q * price, q, out ? q : 0.0, price * 0.8, price * 0.9};
+    if (r % 17 == 0)
+      row.memo = "赠品";
+    else if (r % 29 == 0)
+      row.memo = "顾客退回重新入库";
+    row.qmemo = row.memo.empty() ? QString() : QString::fromStdString(row.memo);
+  }
+  return rows;
+}
+
+void check(sqlite3* h, int rc, int expected, const char* what) {
+  if (rc != expected) {
+    std::fprintf(stderr, "%s: %s\n", what, sqlite3_errmsg(h));
+    std::abort();
+  }
+}
+
+// The raw C API insert of rows inside one BEGIN IMMEDIATE ... COMMIT.
+void rawInsert(sqlite3* h, const std::vector<LedgerRow>& rows) {
+  check(h, sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK, "begin");
+  sqlite3_stmt* st = nullptr;
+  check(h, sqlite3_prepare_v2(h, kInsert, -1, &st, nullptr), SQLITE_OK, "prepare insert");
+  for (const LedgerRow& row : rows) {
+    sqlite3_reset(st);
+    int i = 1;
+    for (const std::string& t : row.text)
+      sqlite3_bind_text(st, i++, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
+    for (double d : row.num) sqlite3_bind_double(st, i++, d);
+    if (row.memo.empty())
+      sqlite3_bind_null(st, i);
+    else
+      sqlite3_bind_text(st, i, row.memo.data(), static_cast<int>(row.memo.size()), SQLITE_STATIC);
+    check(h, sqlite3_step(st), SQLITE_DONE, "insert");
+  }
+  sqlite3_finalize(st);
+  check(h, sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK, "commit");
+}
+
+void layerInsert(Database& db, const std::vector<LedgerRow>& rows) {
+  const QString sql = QString::fromLatin1(kInsert);
+  Transaction t(db);
+  for (const LedgerRow& row : rows) {
+    const auto& s = row.qtext;
+    const auto& n = row.num;
+    db.execute(sql, {s[0], s[1], s[2], s[3], s[4], s[5], n[0], n[1], n[2], n[3], n[4], n[5], n[6],
+                     row.qmemo.isNull() ? Value() : Value(row.qmemo)});
+  }
+  t.commit();
+}
+
+ScanResult rawScan(sqlite3* h) {
+  sqlite3_stmt* st = nullptr;
+  check(h, sqlite3_prepare_v2(h, kSelect, -1, &st, nullptr), SQLITE_OK, "prepare select");
+  int sl = -1, sl1 = -1, code = -1, name = -1;
+  for (int c = 0; c < sqlite3_column_count(st); ++c) {
+    const std::string n = sqlite3_column_name(st, c);
+    if (n == "sl")
+      sl = c;
+    else if (n == "sl1")
+      sl1 = c;
+    else if (n == "cinvcode")
+      code = c;
+    else if (n == "cinvname")
+      name = c;
+  }
+  ScanResult r;
+  double in = 0, out = 0;
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    in += sqlite3_column_double(st, sl);
+    out += sqlite3_column_double(st, sl1);
+    sqlite3_column_text(st, code);
+    r.textBytes += sqlite3_column_bytes(st, code);
+    sqlite3_column_text(st, name);
+    r.textBytes += sqlite3_column_bytes(st, name);
+  }
+  check(h, rc, SQLITE_DONE, "select");
+  sqlite3_finalize(st);
+  r.qty = in - out;
+  return r;
+}
+
+// A generic reader's loop: every column of every row read by its type, as the layer does
+// when it loads a recordset.
+ScanResult rawScanEveryColumn(sqlite3* h) {
+  sqlite3_stmt* st = nullptr;
+  check(h, sqlite3_prepare_v2(h, kSelect, -1, &st, nullptr), SQLITE_OK, "prepare select");
+  const int n = sqlite3_column_count(st);
+  int sl = -1, sl1 = -1, code = -1, name = -1;
+  for (int c = 0; c < n; ++c) {
+    const std::string col = sqlite3_column_name(st, c);
+    if (col == "sl")
+      sl = c;
+    else if (col == "sl1")
+      sl1 = c;
+    else if (col == "cinvcode")
+      code = c;
+    else if (col == "cinvname")
+      name = c;
+  }
+  ScanResult r;
+  double in = 0, out = 0;
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    for (int c = 0; c < n; ++c) {
+      switch (sqlite3_column_type(st, c)) {
+        case SQLITE_FLOAT: {
+          const double d = sqlite3_column_double(st, c);
+          if (c == sl)
+            in += d;
+          else if (c == sl1)
+            out += d;
+          break;
+        }
+        case SQLITE_TEXT: {
+          sqlite3_column_text(st, c);
+          const int len = sqlite3_column_bytes(st, c);
+          if (c == code || c == name) r.textBytes += len;
+          break;
+        }
+        default:
+          break;
+      }
+    }
+  }
+  check(h, rc, SQLITE_DONE, "select");
+  sqlite3_finalize(st);
+  r.qty = in - out;
+  return r;
+}
+
+ScanResult layerScan(Database& db) {
+  Recordset rs = db.openRecordset(QString::fromLatin1(kSelect));
+  const int sl = rs.fieldIndex(QStringLiteral("sl")), sl1 = rs.fieldIndex(QStringLiteral("sl1"));
+  const int code = rs.fieldIndex(QStringLiteral("cinvcode"));
+  const int name = rs.fieldIndex(QStringLiteral("cinvname"));
+  ScanResult r;
+  double in = 0, out = 0;
+  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+    in += rs.number(sl);
+    out += rs.number(sl1);
+    r.textBytes += static_cast<long long>(rs.utf8(code).size() + rs.utf8(name).size());
+  }
+  r.qty = in - out;
+  return r;
+}
+
+// The ledger file, filled once and shared by every benchmark.
+struct Ledger {
+  QTemporaryDir dir;
+  std::shared_ptr<Database> db;  // after dir: closed before the folder goes
+  int rows = 0;
+  qint64 lastRowid = 0;
+  ScanResult expected;
+  std::vector<LedgerRow> batch;  // the 1,000 lines the insert benchmarks write
+
+  Ledger() {
+    const char* env = std::getenv("KORVANE_BENCH_ROWS");
+    rows = env ? std::atoi(env) : 200000;
+    if (rows <= 0) rows = 200000;
+    if (!dir.isValid()) {
+      std::fprintf(stderr, "cannot create a temporary folder\n");
+      std::abort();
+    }
+    db =
+        Database::open(dir.filePath(QStringLiteral("ledger.mdb")), Database::Mode::CreateIfMissing);
+    db->executeScript(QString::fromLatin1(kCreate));
+    rawInsert(db->handle(), makeRows(rows, 1, 20240601));
+    lastRowid = db->scalar(QStringLiteral("SELECT max(rowid) FROM xpmxk")).toInt();
+    batch = makeRows(kInsertRows, rows / 5 + 1, 7);
+
+    expected = rawScan(db->handle());
+    if (!(layerScan(*db) == expected)) {
+      std::fprintf(stderr, "layer and raw scans disagree\n");
+      std::abort();
+    }
+  }
+
+  // Removes what an insert iteration added, leaving the file as it was filled.
+  void trim() {
+    db->execute(QStringLiteral("DELETE FROM xpmxk WHERE rowid > ?"), {Value(lastRowid)});
+  }
+};
+
+Ledger& ledger() {
+  static Ledger l;
+  return l;
+}
+
+void checkScan(benchmark::State& state, const ScanResult& got) {
+  if (!(got == ledger().expected)) state.SkipWithError("scan result differs from the expected");
+}
+
+void Scan_Layer(benchmark::State& state) {
+  Ledger& l = ledger();
+  ScanResult r;
+  for (auto _ : state) {
+    r = layerScan(*l.db);
+    benchmark::DoNotOptimize(r);
+  }
+  checkScan(state, r);
+  state.SetItemsProcessed(state.iterations() * l.rows);
+}
+
+void Scan_Raw(benchmark::State& state) {
+  Ledger& l = ledger();
+  ScanResult r;
+  for (auto _ : state) {
+    r = rawScan(l.db->handle());
+    benchmark::DoNotOptimize(r);
+  }
+  checkScan(state, r);
+  state.SetItemsProcessed(state.iterations() * l.rows);
+}
+
+void Scan_RawEveryColumn(benchmark::State& state) {
+  Ledger& l = ledger();
+  ScanResult r;
+  for (auto _ : state) {
+    r = rawScanEveryColumn(l.db->handle());
+    benchmark::DoNotOptimize(r);
+  }
+  checkScan(state, r);
+  state.SetItemsProcessed(state.iterations() * l.rows);
+}
+
+void checkInserted(benchmark::State& state) {
+  Ledger& l = ledger();
+  const qint64 n =
+      l.db->scalar(QStringLiteral("SELECT count(*) FROM xpmxk WHERE rowid > ?"), {l.lastRowid})
+          .toInt();
+  if (n != kInsertRows) state.SkipWithError("insert wrote a wrong number of rows");
+}
+
+void Insert_Layer(benchmark::State& state) {
+  Ledger& l = ledger();
+  for (auto _ : state) {
+    layerInsert(*l.db, l.batch);
+    state.PauseTiming();
+    checkInserted(state);
+    l.trim();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kInsertRows);
+}
+
+void Insert_Raw(benchmark::State& state) {
+  Ledger& l = ledger();
+  for (auto _ : state) {
+    rawInsert(l.db->handle(), l.batch);
+    state.PauseTiming();
+    checkInserted(state);
+    l.trim();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kInsertRows);
+}
+
+BENCHMARK(Scan_Layer)->Unit(benchmark::kMillisecond);
+BENCHMARK(Scan_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(Scan_RawEveryColumn)->Unit(benchmark::kMillisecond);
+BENCHMARK(Insert_Layer)->Unit(benchmark::kMillisecond);
+BENCHMARK(Insert_Raw)->Unit(benchmark::kMillisecond);
+
+// The console report, remembering each benchmark's time (the median when repeated) so that
+// the pairs can be compared at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type == Run::RT_Aggregate && !median) continue;
+      Time& t = times_[run.run_name.function_name];
+      if (t.fromMedian && !median) continue;
+      t = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), median};
+    }
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    std::ostream& out = GetOutputStream();
+    out << "\nlayer / raw              real     cpu   (goal: below 1.30)\n";
+    const char* pairs[][3] = {{"Scan", "Scan_Layer", "Scan_Raw"},
+                              {"Insert", "Insert_Layer", "Insert_Raw"},
+                              {"(Scan every column)", "Scan_Layer", "Scan_RawEveryColumn"}};
+    for (const auto& pair : pairs) {
+      auto layer = times_.find(pair[1]);
+      auto raw = times_.find(pair[2]);
+      if (layer == times_.end() || raw == times_.end()) continue;
+      char line[96];
+      std::snprintf(line, sizeof line, "%-20s %8.2f %7.2f\n", pair[0],
+                    layer->second.real / raw->second.real, layer->second.cpu / raw->second.cpu);
+      out << line;
+    }
+  }
+
+ private:
+  struct Time {
+    double real = 0, cpu = 0;
+    bool fromMedian = false;
+  };
+  std::map<std::string, Time> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
