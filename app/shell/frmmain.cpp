@@ -11,7 +11,6 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
-#include <QToolBar>
 #include <QToolButton>
 #include <map>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "app/shell/helpfile.h"
 #include "app/shell/loginstate.h"
 #include "app/shell/rights.h"
+#include "platform/forms/indexedtoolbar.h"
 #include "platform/forms/prompter.h"
 #include "platform/forms/windowregistry.h"
 #include "platform/system/services.h"
@@ -152,15 +152,6 @@ void runGuarded(short area, const QString& form, const QString& networkRefusal) 
   openForm(form);
 }
 
-// Swallows the tool tip of a button that has none (Qt would show its caption instead).
-class NoToolTip final : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* watched, QEvent* e) override {
-    return e->type() == QEvent::ToolTip || QObject::eventFilter(watched, e);
-  }
-};
-
 QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
@@ -237,39 +228,26 @@ void frmmain::buildMenus() {
 }
 
 void frmmain::buildToolbar() {
-  auto* bar = addToolBar(QString());
-  bar->setObjectName(QStringLiteral("Toolbar1"));
-  bar->setMovable(false);
-  bar->setFloatable(false);
-  bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  auto* bar = new kv::forms::IndexedToolBar(QStringLiteral("Toolbar1"), this);
+  addToolBar(bar);
   bar->setIconSize(QSize(32, 32));
-  bar->toggleViewAction()->setVisible(false);
 
-  int next = 1;
   for (const ToolButton& b : kButtons) {
-    for (; next < b.index; ++next)
-      bar->addSeparator()->setObjectName(QStringLiteral("Toolbar1_%1").arg(next));
-    ++next;
-    QAction* a = bar->addAction(style()->standardIcon(b.icon), QString::fromUtf8(b.caption));
-    a->setObjectName(QStringLiteral("Toolbar1_%1").arg(b.index));
-    a->setProperty("Key", QString::fromUtf8(b.key));
-    const QString tip = QString::fromUtf8(b.toolTip);
-    if (tip.isEmpty()) {
-      if (QWidget* button = bar->widgetForAction(a))
-        button->installEventFilter(new NoToolTip(button));
-    } else {
-      a->setToolTip(tip);
-    }
-    if (!b.form) {
-      connect(a, &QAction::triggered, this, &QWidget::close);
-      continue;
-    }
-    const short area = b.area;
-    const QString form = QString::fromUtf8(b.form);
-    a->setProperty(kFormProperty, form);
-    connect(a, &QAction::triggered, this, [area, form] { runGuarded(area, form, QString()); });
+    QAction* a = bar->addButton(b.index, QString::fromUtf8(b.caption), QString::fromUtf8(b.key),
+                                QString::fromUtf8(b.toolTip), style()->standardIcon(b.icon));
+    if (b.form) a->setProperty(kFormProperty, QString::fromUtf8(b.form));
   }
-  Q_ASSERT(next == kToolbarSize + 1);
+  Q_ASSERT(bar->count() == kToolbarSize);
+  connect(bar, &kv::forms::IndexedToolBar::buttonClick, this, [this](int index) {
+    for (const ToolButton& b : kButtons) {
+      if (b.index != index) continue;
+      if (!b.form) {
+        close();
+      } else {
+        runGuarded(b.area, QString::fromUtf8(b.form), QString());
+      }
+    }
+  });
 
   // The user panel sits at the right end of the toolbar.
   auto* spacer = new QWidget(bar);

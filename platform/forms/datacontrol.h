@@ -2,13 +2,14 @@
 // The data control of a window: it carries one recordset, whose current record the bound grid
 // and the bound boxes show. Windows move the recordset through it so every bound control follows.
 #include <QObject>
-
 #include <memory>
 
 #include "platform/db/recordset.h"
 #include "platform/forms/flexgrid.h"
 
 namespace kv::forms {
+
+class RecordsetModel;
 
 class DataControl : public QObject {
   Q_OBJECT
@@ -20,7 +21,8 @@ class DataControl : public QObject {
   // Takes the recordset; the bound controls show it from its first record.
   void setRecordset(kv::db::Recordset rs);
   void clearRecordset();
-  // Runs the query again, keeping the current position where it still exists.
+  // Runs the query again, keeping the current position (the last record when the list got
+  // shorter than it).
   void refresh();
   // Tells the bound controls that rows were added, changed or deleted through recordset().
   void rowsChanged();
@@ -30,8 +32,9 @@ class DataControl : public QObject {
   void currentMoved();
 
  signals:
-  void recordsetReplaced();  // new content: rebuild
-  void currentChanged();     // the current record moved
+  // New content: another recordset, a refresh, or rows changed. currentChanged() follows.
+  void recordsetReplaced();
+  void currentChanged();  // the current record moved (or may have)
 
  private:
   std::unique_ptr<kv::db::Recordset> rs_;
@@ -47,8 +50,15 @@ class DbGrid : public GridBase {
   void setDataSource(DataControl* data);
   DataControl* dataSource() const { return data_; }
 
+ protected:
+  void cellEntered() override;
+
  private:
+  void showContent();
+  void followCurrent();
   DataControl* data_ = nullptr;
+  RecordsetModel* records_;
+  bool following_ = false;  // the grid is being moved to the recordset's record
 };
 
 }  // namespace kv::forms

@@ -4,10 +4,12 @@
 // flat cell index row × column count + column. FlexGrid keeps its own texts; DbGrid shows the
 // records of a data control.
 #include <QTableView>
+#include <vector>
 
 namespace kv::forms {
 
 class GridModel;
+class FlexModel;
 
 class GridBase : public QTableView {
   Q_OBJECT
@@ -32,10 +34,13 @@ class GridBase : public QTableView {
   int topRow() const;
   void setTopRow(int row);
 
+  // Column -1 (row -1) sets every column (row). A width of 0 hides the column. Widths given
+  // here survive a change of content (a new recordset, more columns).
   int colWidth(int col) const;  // twips
   void setColWidth(int col, int twips);
   int rowHeight(int row) const;  // twips
   void setRowHeight(int row, int twips);
+  // No alignment (the default) is the general one: numbers right, text left.
   void setColAlignment(int col, Qt::Alignment a);
 
   // Where a cell lies, in the coordinates of the grid widget (for a floating editor).
@@ -45,9 +50,11 @@ class GridBase : public QTableView {
   static int pixelsToTwips(int pixels);
 
  signals:
-  void enterCell();          // the current cell changed, by mouse, keys or code
-  void dblClick();           // a double click on a data cell
-  void keyDown(QKeyEvent* e);  // a key on the grid; set e->accept() to stop default handling
+  void enterCell();  // the current cell changed, by mouse, keys or code
+  void dblClick();   // a double click on a data cell
+  // A key on the grid; set e->accept() to stop default handling. Text committed by an input
+  // method arrives here too, as a key event with key 0 and that text.
+  void keyDown(QKeyEvent* e);
 
  protected:
   explicit GridBase(QWidget* parent);
@@ -56,11 +63,25 @@ class GridBase : public QTableView {
   void keyPressEvent(QKeyEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  // Runs when the current cell changed, before enterCell() is emitted.
+  virtual void cellEntered() {}
+  // Makes (row, col) current, selecting its row, without scrolling.
+  void setCurrentCell(int row, int col);
+  // Gives the columns their widths again after the model reset or gained columns.
+  void applyColWidths();
+  bool hasColWidth(int col) const {
+    return col >= 0 && static_cast<size_t>(col) < colTwips_.size() &&
+           colTwips_[static_cast<size_t>(col)] >= 0;
+  }
 
  private:
+  void updateMetrics();
   GridModel* model_ = nullptr;
   int fixedRows_ = 1;
   int fixedCols_ = 0;
+  std::vector<int> colTwips_;  // by grid column; -1: the default width
 };
 
 // A grid that holds its own texts.
@@ -78,6 +99,9 @@ class FlexGrid : public GridBase {
   void addItem(const QString& tabSeparated, int index = -1);
   void removeItem(int row);
   void clearTexts();  // every cell empty, sizes kept
+
+ private:
+  FlexModel* flex_;
 };
 
 }  // namespace kv::forms

@@ -1,10 +1,13 @@
 #pragma once
 // Keeps the controls of a resizable window in proportion: records every child's position and
-// size as fractions of the window's client area and re-applies them on every resize.
-#include <QHash>
+// size as fractions of the window's client area and re-applies them on every resize. The client
+// area of a main window is its central widget; children placed by a layout are left to it.
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
+#include <QSize>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -22,9 +25,12 @@ class Proportions : public QObject {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  QWidget* client() const;
+  void record(const QSize& size);
   void apply();
   QWidget* window_;
-  QHash<QPointer<QWidget>, QRectF> fractions_;
+  std::vector<std::pair<QPointer<QWidget>, QRectF>> fractions_;
+  bool recorded_ = false;
 };
 
 }  // namespace kv::forms

@@ -1,0 +1,93 @@
+#include "platform/forms/gridmodel.h"
+
+#include <algorithm>
+
+namespace kv::forms {
+
+void GridModel::setFixed(int rows, int cols) {
+  rows = std::clamp(rows, 0, 1);
+  cols = std::clamp(cols, 0, 1);
+  if (rows == fixedRows_ && cols == fixedCols_) return;
+  beginResetModel();
+  fixedRows_ = rows;
+  fixedCols_ = cols;
+  endResetModel();
+}
+
+void GridModel::setColAlignment(int col, Qt::Alignment a) {
+  if (col < 0) return;
+  if (static_cast<size_t>(col) >= align_.size()) align_.resize(static_cast<size_t>(col) + 1);
+  align_[static_cast<size_t>(col)] = a;
+  if (col >= fixedCols_ && rowCount() > 0)
+    emit dataChanged(index(0, viewCol(col)), index(rowCount() - 1, viewCol(col)),
+                     {Qt::TextAlignmentRole});
+}
+
+Qt::Alignment GridModel::colAlignment(int col, const QString& text) const {
+  Qt::Alignment a;
+  if (col >= 0 && static_cast<size_t>(col) < align_.size()) a = align_[static_cast<size_t>(col)];
+  if (!(a & Qt::AlignHorizontal_Mask)) {
+    bool number = false;
+    text.trimmed().toDouble(&number);
+    a |= number ? Qt::AlignRight : Qt::AlignLeft;
+  }
+  if (!(a & Qt::AlignVertical_Mask)) a |= Qt::AlignVCenter;
+  return a;
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : std::max(0, gridRows() - fixedRows_);
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : std::max(0, gridCols() - fixedCols_);
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const int r = gridRow(index.row());
+  const int c = gridCol(index.column());
+  switch (role) {
+    case Qt::DisplayRole:
+      return cellText(r, c);
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue(colAlignment(c, cellText(r, c)));
+    default:
+      return {};
+  }
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation o, int role) const {
+  const bool horizontal = o == Qt::Horizontal;
+  if ((horizontal ? fixedRows_ : fixedCols_) == 0) return {};
+  const int r = horizontal ? 0 : gridRow(section);
+  const int c = horizontal ? gridCol(section) : 0;
+  switch (role) {
+    case Qt::DisplayRole:
+      return cellText(r, c);
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    default:
+      return {};
+  }
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+  return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void GridModel::cellChanged(int row, int col) {
+  const bool fixedRow = row < fixedRows_;
+  const bool fixedCol = col < fixedCols_;
+  if (fixedRow && fixedCol) return;  // the corner is not shown
+  if (fixedRow) {
+    emit headerDataChanged(Qt::Horizontal, viewCol(col), viewCol(col));
+  } else if (fixedCol) {
+    emit headerDataChanged(Qt::Vertical, viewRow(row), viewRow(row));
+  } else {
+    const QModelIndex i = index(viewRow(row), viewCol(col));
+    emit dataChanged(i, i);
+  }
+}
+
+}  // namespace kv::forms

@@ -1,0 +1,50 @@
+#pragma once
+// The table model under a grid. It speaks grid coordinates (the fixed caption row and column
+// included) to its subclasses and shows the fixed row and column as the view's headers, so a
+// subclass only says how big the grid is and what text a cell holds.
+#include <QAbstractTableModel>
+#include <QString>
+#include <vector>
+
+namespace kv::forms {
+
+class GridModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  explicit GridModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+
+  // The whole grid, fixed row and column included.
+  virtual int gridRows() const = 0;
+  virtual int gridCols() const = 0;
+  virtual QString cellText(int row, int col) const = 0;  // "" outside the grid
+
+  int fixedRows() const { return fixedRows_; }
+  int fixedCols() const { return fixedCols_; }
+  void setFixed(int rows, int cols);
+
+  // An unset alignment is the general one: numbers to the right, other text to the left.
+  void setColAlignment(int col, Qt::Alignment a);
+  Qt::Alignment colAlignment(int col, const QString& text) const;
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation o, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+ protected:
+  // Grid coordinates of view rows and columns and back.
+  int gridRow(int viewRow) const { return viewRow + fixedRows_; }
+  int gridCol(int viewCol) const { return viewCol + fixedCols_; }
+  int viewRow(int gridRow) const { return gridRow - fixedRows_; }
+  int viewCol(int gridCol) const { return gridCol - fixedCols_; }
+  // Tells the view that one cell changed, whether it is a header or a data cell.
+  void cellChanged(int row, int col);
+
+ private:
+  int fixedRows_ = 1;
+  int fixedCols_ = 0;
+  std::vector<Qt::Alignment> align_;  // by grid column; 0 = general
+};
+
+}  // namespace kv::forms
