@@ -104,14 +104,16 @@ void Recordset::load() {
   }
   if (single) {
     rowidSql_ = withRowid(sql_);
-    sqlite3_stmt* probe = nullptr;
-    if (!rowidSql_.empty() &&
-        sqlite3_prepare_v2(db_->handle(), rowidSql_.c_str(), -1, &probe, nullptr) == SQLITE_OK &&
-        probe && sqlite3_column_count(probe) == n + 1 &&
-        strcmp(sqlite3_column_name(probe, 0), "__kv_rowid__") == 0 &&
-        sqlite3_column_table_name(probe, 0) != nullptr)
-      table_ = table;
-    sqlite3_finalize(probe);
+    // The probe comes from the statement cache, so reopening the same query costs no prepare.
+    try {
+      sqlite3_stmt* probe = rowidSql_.empty() ? nullptr : db_->prepare(rowidSql_);
+      if (probe && sqlite3_column_count(probe) == n + 1 &&
+          strcmp(sqlite3_column_name(probe, 0), "__kv_rowid__") == 0 &&
+          sqlite3_column_table_name(probe, 0) != nullptr)
+        table_ = table;
+    } catch (const Error&) {
+      // Not every single-table query takes a rowid (DISTINCT, GROUP BY): it stays read-only.
+    }
   }
   if (table_.empty()) origins_.clear();
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/db/database.h"
+#include "platform/db/query.h"
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
 
@@ -172,6 +173,27 @@ TEST(DbOpen, RefusesMissingFilesAndFilesThatAreNoDatabase) {
   auto created = Database::open(dir.filePath("new.mdb"), Database::Mode::CreateIfMissing);
   EXPECT_EQ(QFile::permissions(dir.filePath("new.mdb")) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
             QFileDevice::Permissions());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DbTest, QueryReadsRowsForwardOnly) {
+  kv::db::Query q(*db, "SELECT kfbm, kfname AS 名称, n FROM kf WHERE n >= ? ORDER BY n", {2});
+  EXPECT_EQ(q.fieldIndex("名称"), 1);
+  QStringList seen;
+  double total = 0;
+  while (q.next()) {
+    seen << q.text(0);
+    total += q.number(2);
+    // Other statements may run while the reader is open.
+    db->execute("UPDATE kf SET tel='x' WHERE kfbm=?", {q.value(0)});
+  }
+  EXPECT_EQ(seen, QStringList({"B2", "C3"}));
+  EXPECT_EQ(total, 5.0);
+  EXPECT_FALSE(q.next());
+  EXPECT_THROW(kv::db::Query(*db, "SELECT * FROM nosuch"), Error);
 }
 
 }  // namespace
