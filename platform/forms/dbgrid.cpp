@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <algorithm>
+#include <utility>
 
 #include "platform/forms/datacontrol.h"
 #include "platform/forms/gridmodel.h"
@@ -122,6 +123,8 @@ class RecordsetModel : public GridModel {
 
 DbGrid::DbGrid(QWidget* parent) : GridBase(parent), records_(new RecordsetModel(this)) {
   setGridModel(records_);
+  // A change of the fixed row or column resets the view; it goes back to the current record.
+  connect(records_, &QAbstractItemModel::modelReset, this, &DbGrid::followCurrent);
 }
 
 void DbGrid::setDataSource(DataControl* data) {
@@ -143,7 +146,12 @@ void DbGrid::setDataSource(DataControl* data) {
 
 void DbGrid::showContent() {
   const int top = topRow();
-  if (records_->reload()) {
+  // Rows taken out under the current one move the view's current row: that is no choice of
+  // the user's, so the recordset stays where it is.
+  const bool wasFollowing = std::exchange(following_, true);
+  const bool reset = records_->reload();
+  following_ = wasFollowing;
+  if (reset) {
     // New columns: those without a width of their own get room for their captions.
     QHeaderView* h = horizontalHeader();
     for (int c = 0; c < records_->columnCount(); ++c) {
@@ -159,9 +167,9 @@ void DbGrid::followCurrent() {
   if (!data_ || !data_->hasRecordset()) return;
   const int pos = data_->recordset().absolutePosition();
   if (pos < 0 || pos >= records_->rowCount()) return;
-  following_ = true;
+  const bool wasFollowing = std::exchange(following_, true);
   setCurrentCell(pos + fixedRows(), std::max(col(), fixedCols()));
-  following_ = false;
+  following_ = wasFollowing;
   scrollTo(currentIndex());
 }
 

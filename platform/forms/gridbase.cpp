@@ -32,6 +32,12 @@ GridBase::GridBase(QWidget* parent) : QTableView(parent) {
   verticalHeader()->setMinimumSectionSize(1);
   verticalHeader()->setVisible(fixedCols_ > 0);
   horizontalHeader()->setVisible(fixedRows_ > 0);
+  // Grey caption cells with lines between them, the corner included.
+  setStyleSheet(QStringLiteral(
+      "QHeaderView::section { background-color: #dcdcdc; color: black; padding: 0px 4px;"
+      " border: none; border-right: 1px solid #a0a0a0; border-bottom: 1px solid #a0a0a0; }"
+      "QTableCornerButton::section { background-color: #dcdcdc; border: none;"
+      " border-right: 1px solid #a0a0a0; border-bottom: 1px solid #a0a0a0; }"));
   // The current row stays marked when the grid loses the focus.
   QPalette p = palette();
   p.setColor(QPalette::Inactive, QPalette::Highlight,

@@ -146,3 +146,17 @@ TEST_F(DbGridTest, NoRecordsetOrAnEmptyOneShowsOnlyTheCaptions) {
   EXPECT_EQ(grid.cols(), 0);
   EXPECT_THROW(data.recordset(), kv::db::Error);
 }
+
+TEST_F(DbGridTest, TakingOutTheRowUnderTheCurrentOneLeavesTheRecordsetAlone) {
+  grid.show();
+  data.moveTo(3);
+  rs().remove();  // the last record: the recordset is now past the end
+  data.rowsChanged();
+  EXPECT_EQ(grid.rows(), 4);
+  EXPECT_TRUE(rs().eof());
+
+  data.moveTo(1);
+  grid.setFixedCols(1);  // the view is reset and finds the current record again
+  EXPECT_EQ(grid.row(), 2);
+  EXPECT_EQ(rs().absolutePosition(), 1);
+}

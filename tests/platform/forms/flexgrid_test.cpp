@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -135,6 +137,15 @@ TEST(FlexGrid, CurrentCellMovesByCodeKeysAndMouseAndSignalsEnterCell) {
   QTest::keyClick(&g, Qt::Key_Down);
   EXPECT_EQ(g.row(), 5);
   EXPECT_EQ(keys, (QList<int>{Qt::Key_Up, Qt::Key_Down}));
+  QObject::disconnect(c);
+
+  // Text from an input method reaches the same handler, so Chinese typing can open an editor.
+  QString typed;
+  c = QObject::connect(&g, &GridBase::keyDown, [&](QKeyEvent* e) { typed = e->text(); });
+  QInputMethodEvent ime;
+  ime.setCommitString(QStringLiteral("张"));
+  QApplication::sendEvent(&g, &ime);
+  EXPECT_EQ(typed, QStringLiteral("张"));
   QObject::disconnect(c);
 
   // The floating editor's rectangle is where the mouse finds the cell.
