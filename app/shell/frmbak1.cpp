@@ -1,0 +1,146 @@
+#include "app/shell/frmbak1.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/shell/backup.h"
+#include "app/shell/loginstate.h"
+#include "app/shell/restore.h"
+#include "platform/forms/flexgrid.h"
+#include "platform/forms/prompter.h"
+
+namespace {
+
+constexpr int kShownRows = 5;      // data rows the grid always has
+constexpr int kListedCopies = 10;  // copies read from the log at most
+
+}  // namespace
+
+Frmbak1::Frmbak1(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("数据恢复"));
+
+  grid_ = new kv::forms::FlexGrid(this);
+  grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
+  grid_->setCols(2);
+  grid_->setFixedCols(0);
+  grid_->setRows(kShownRows + 1);
+  grid_->setTextMatrix(0, 0, QStringLiteral("备份日期"));
+  grid_->setTextMatrix(0, 1, QStringLiteral("备份路径及文件名"));
+  grid_->setColWidth(0, 1200);
+  grid_->setColWidth(1, 6400);
+
+  auto* label1 = new QLabel(QStringLiteral("原备份日期："), this);
+  label1->setObjectName(QStringLiteral("Label1"));
+  auto* label2 = new QLabel(QStringLiteral("原备份路径："), this);
+  label2->setObjectName(QStringLiteral("Label2"));
+  text1_ = new QLineEdit(this);
+  text1_->setObjectName(QStringLiteral("Text1"));
+  text2_ = new QLineEdit(this);
+  text2_->setObjectName(QStringLiteral("Text2"));
+  // Only a logged copy may be restored: the boxes show the choice made in the list.
+  for (QLineEdit* box : {text1_, text2_}) box->setReadOnly(true);
+  label1->setBuddy(text1_);
+  label2->setBuddy(text2_);
+  auto* label3 =
+      new QLabel(QStringLiteral("注意：数据恢复将会删除原备份日期后的数据！请慎重使用！"), this);
+  label3->setObjectName(QStringLiteral("Label3"));
+  QPalette red = label3->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  label3->setPalette(red);
+
+  auto* command1 = new QPushButton(QStringLiteral("开始恢复"), this);
+  command1->setObjectName(QStringLiteral("Command1"));
+  auto* command2 = new QPushButton(QStringLiteral("取消"), this);
+  command2->setObjectName(QStringLiteral("Command2"));
+  for (QPushButton* b : {command1, command2}) b->setAutoDefault(false);
+  connect(command1, &QPushButton::clicked, this, &Frmbak1::start);
+  connect(command2, &QPushButton::clicked, this, &QDialog::close);
+
+  auto* boxes = new QGridLayout;
+  boxes->addWidget(label1, 0, 0);
+  boxes->addWidget(text1_, 0, 1);
+  boxes->addWidget(label2, 1, 0);
+  boxes->addWidget(text2_, 1, 1);
+  boxes->setColumnStretch(1, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(label3, 1);
+  buttons->addSpacing(16);
+  buttons->addWidget(command1);
+  buttons->addWidget(command2);
+  auto* main = new QVBoxLayout(this);
+  main->setContentsMargins(16, 16, 16, 14);
+  main->setSpacing(12);
+  main->addWidget(grid_);
+  main->addLayout(boxes);
+  main->addLayout(buttons);
+
+  load();
+  // Tall enough for the caption row and five copies; more copies scroll.
+  int height = 2 * grid_->frameWidth();
+  for (int r = 0; r <= kShownRows; ++r)
+    height += kv::forms::GridBase::twipsToPixels(grid_->rowHeight(r));
+  grid_->setFixedHeight(height);
+  main->setSizeConstraint(QLayout::SetFixedSize);
+  connect(grid_, &kv::forms::GridBase::enterCell, this, &Frmbak1::enterCell);
+}
+
+void Frmbak1::load() {
+  const auto copies = restore::loggedCopies(*ls().sysdb, kListedCopies);
+  // The grid grows to take every copy read.
+  grid_->setRows(std::max(kShownRows, static_cast<int>(copies.size())) + 1);
+  for (size_t i = 0; i < copies.size(); ++i) {
+    const int row = static_cast<int>(i) + 1;
+    grid_->setTextMatrix(row, 0, copies[i].date);
+    grid_->setTextMatrix(row, 1, copies[i].file);
+  }
+  if (copies.empty()) return;
+  text1_->setText(copies.front().date);
+  text2_->setText(copies.front().file);
+}
+
+void Frmbak1::enterCell() {
+  const int row = grid_->row();
+  if (row < 1) return;
+  text1_->setText(grid_->textMatrix(row, 0));
+  text2_->setText(grid_->textMatrix(row, 1));
+}
+
+void Frmbak1::start() {
+  using restore::Outcome;
+  if (backup::isNetworkMode()) {
+    kv::forms::PlainMsg(QStringLiteral("网络用户不能恢复数据！"));
+    close();
+    return;
+  }
+  const restore::Result r = restore::restoreMainFile(text2_->text(), [] {
+    return kv::forms::AskYesNoCancel(QStringLiteral("当前数据库将被所选的备份替换，是否继续？")) ==
+           kv::forms::AnsYes;
+  });
+  switch (r.outcome) {
+    case Outcome::Restored:
+      kv::forms::ShowMsg(QStringLiteral("请注意：当前数据库已恢复"), QStringLiteral("提示"));
+      break;
+    case Outcome::NoFile:
+      kv::forms::PlainMsg(QStringLiteral("没有可恢复的备份文件！"));
+      break;
+    case Outcome::NotLogged:
+      kv::forms::PlainMsg(QStringLiteral("此文件不在备份记录中，不能恢复！"));
+      break;
+    case Outcome::NotSound:
+      kv::forms::PlainMsg(QStringLiteral("此文件不是完好的本系统数据备份，不能恢复！\n") +
+                          r.detail);
+      break;
+    case Outcome::Declined:
+      kv::forms::PlainMsg(QStringLiteral("Operation Failed"));
+      break;
+    case Outcome::Failed:
+      kv::forms::PlainMsg(QString::number(r.code) + QLatin1Char('\n') + r.detail);
+      break;
+  }
+  close();
+}

@@ -1,0 +1,100 @@
+#include "app/shell/frmdele.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/shell/frmdate.h"
+#include "app/shell/loginstate.h"
+#include "app/shell/purge.h"
+#include "platform/forms/enterfilter.h"
+#include "platform/forms/prompter.h"
+#include "platform/system/services.h"
+
+Frmdele::Frmdele(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("过期数据删除"));
+
+  auto* title = new QLabel(QStringLiteral("过期数据删除"), this);
+  title->setObjectName(QStringLiteral("Label1"));
+  QFont titleFont = title->font();
+  titleFont.setFamilies({QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN")});
+  titleFont.setPointSize(12);
+  titleFont.setBold(true);
+  title->setFont(titleFont);
+  QPalette red = title->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  title->setPalette(red);
+  title->setAlignment(Qt::AlignCenter);
+
+  auto* label2 = new QLabel(QStringLiteral("截止日期："), this);
+  label2->setObjectName(QStringLiteral("Label2"));
+  text1_ = new QLineEdit(this);
+  text1_->setObjectName(QStringLiteral("Text1"));
+  text1_->setMinimumWidth(140);
+  label2->setBuddy(text1_);
+  kv::forms::installEnterMovesOn(text1_);
+  auto* command1 = new QPushButton(QStringLiteral(">>"), this);
+  command1->setObjectName(QStringLiteral("Command1"));
+  auto* command2 = new QPushButton(QStringLiteral("&Y 确定"), this);
+  command2->setObjectName(QStringLiteral("Command2"));
+  auto* command3 = new QPushButton(QStringLiteral("&N 取消"), this);
+  command3->setObjectName(QStringLiteral("Command3"));
+  for (QPushButton* b : {command1, command2, command3}) b->setAutoDefault(false);
+  connect(command1, &QPushButton::clicked, this, &Frmdele::pickDate);
+  connect(command2, &QPushButton::clicked, this, &Frmdele::start);
+  connect(command3, &QPushButton::clicked, this, &QDialog::close);
+
+  auto* date = new QHBoxLayout;
+  date->addStretch(1);
+  date->addWidget(label2);
+  date->addWidget(text1_);
+  date->addWidget(command1);
+  date->addStretch(1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(command2);
+  buttons->addWidget(command3);
+  buttons->addStretch(1);
+  auto* main = new QVBoxLayout(this);
+  main->setContentsMargins(28, 20, 28, 18);
+  main->setSpacing(18);
+  main->addWidget(title);
+  main->addLayout(date);
+  main->addLayout(buttons);
+  main->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Frmdele::pickDate() {
+  // Closed without a choice, the picker leaves the computer's date.
+  ls().seldate = kv::sys::clock().today();
+  {
+    Frmdate picker(this);
+    picker.exec();
+  }
+  text1_->setText(ls().seldate.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+void Frmdele::start() {
+  const QString typed = text1_->text().trimmed();
+  if (typed.isEmpty()) {
+    kv::forms::ShowMsg(QStringLiteral("请录入截止日期！"), QString());
+    return;
+  }
+  const QDate cutoff = purge::parseCutoff(typed);
+  if (!cutoff.isValid()) {
+    kv::forms::ShowMsg(QStringLiteral("截止日期不是正确的日期！请按“年-月-日”录入。"), QString());
+    return;
+  }
+  raise();
+  repaint();
+  try {
+    purge::run(*ls().maindb, cutoff);
+  } catch (const kv::db::Error& e) {
+    kv::forms::ShowMsg(QStringLiteral("删除数据失败，数据没有改动！\n") + e.text(), QString());
+    return;
+  }
+  close();
+  kv::forms::ShowMsg(QStringLiteral("删除数据已成功完成！"), QString());
+}

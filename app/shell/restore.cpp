@@ -1,0 +1,163 @@
+#include "app/shell/restore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "app/shell/backup.h"
+#include "app/shell/loginstate.h"
+#include "platform/db/recordset.h"
+
+namespace restore {
+
+using kv::db::Database;
+
+namespace {
+
+// Tables every main database of the program holds.
+const char* const kMainTables[] = {"xsdk", "xsdk1", "xpmxk", "xpml", "maxdh"};
+
+QString cleaned(const QString& file) { return QDir::cleanPath(QFileInfo(file).absoluteFilePath()); }
+
+QString loggedFile(const kv::db::Recordset& rs) {
+  return backup::joinPath(rs.value(QStringLiteral("path")).toString().trimmed(),
+                          rs.value(QStringLiteral("filename")).toString().trimmed());
+}
+
+void removeTemporary(const QString& temp) {
+  QFile::remove(temp);
+  QFile::remove(temp + QStringLiteral("-journal"));
+}
+
+// Copies source to target (made anew, readable and writable by its owner only) and flushes it
+// to disk. On failure returns false with the error number and text.
+bool copySynced(const QString& source, const QString& target, Result& failure) {
+  QFile in(source);
+  QFile out(target);
+  auto fail = [&](const QFile& f) {
+    failure = {Outcome::Failed, static_cast<int>(f.error()),
+               f.fileName() + QStringLiteral("：") + f.errorString()};
+    return false;
+  };
+  if (!in.open(QIODevice::ReadOnly)) return fail(in);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return fail(out);
+  out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  char buffer[1 << 16];
+  for (;;) {
+    const qint64 n = in.read(buffer, sizeof buffer);
+    if (n < 0) return fail(in);
+    if (n == 0) break;
+    if (out.write(buffer, n) != n) return fail(out);
+  }
+  if (!out.flush()) return fail(out);
+  if (::fsync(out.handle()) != 0) {
+    failure = {Outcome::Failed, errno,
+               target + QStringLiteral("：") + QString::fromLocal8Bit(std::strerror(errno))};
+    return false;
+  }
+  return true;
+}
+
+// Whether the file is a database of the program in good order. Opening may bring the file's
+// journal into the program's mode, so this runs on the private copy only.
+bool isSoundMainDatabase(const QString& path, QString& why) {
+  try {
+    auto db = Database::open(path);
+    const QString check = db->scalar(QStringLiteral("PRAGMA integrity_check")).toString();
+    if (check != QLatin1String("ok")) {
+      why = check;
+      return false;
+    }
+    for (const char* table : kMainTables) {
+      if (!db->tableExists(QString::fromLatin1(table))) {
+        why = QStringLiteral("缺少数据表 %1").arg(QString::fromLatin1(table));
+        return false;
+      }
+    }
+    return true;
+  } catch (const kv::db::Error& e) {
+    why = e.text();
+    return false;
+  }
+}
+
+void syncFolder(const QString& folder) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+std::vector<LoggedCopy> loggedCopies(Database& sysdb, int limit) {
+  std::vector<LoggedCopy> copies;
+  auto rs =
+      sysdb.openRecordset(QStringLiteral("SELECT ddate, path, filename FROM bak1 ORDER BY ddate"));
+  if (rs.eof()) return copies;
+  for (rs.moveLast(); !rs.bof() && static_cast<int>(copies.size()) < limit; rs.movePrevious())
+    copies.push_back({rs.value(QStringLiteral("ddate")).toString(), loggedFile(rs)});
+  return copies;
+}
+
+bool isLogged(Database& sysdb, const QString& file) {
+  const QString wanted = cleaned(file);
+  auto rs = sysdb.openRecordset(QStringLiteral("SELECT path, filename FROM bak1"));
+  for (; !rs.eof(); rs.moveNext())
+    if (cleaned(loggedFile(rs)) == wanted) return true;
+  return false;
+}
+
+Result restoreMainFile(const QString& typed, const std::function<bool()>& confirm) {
+  const QString file = typed.trimmed();
+  if (file.isEmpty()) return {Outcome::NoFile, 0, QString()};
+  if (!isLogged(*ls().sysdb, file)) return {Outcome::NotLogged, 0, file};
+
+  const QString mainPath = backup::mainFilePath();
+  const QString temp = mainPath + QStringLiteral(".restore");
+  removeTemporary(temp);
+  Result result;
+  if (!QFileInfo(file).isFile())
+    return {Outcome::Failed, ENOENT,
+            file + QStringLiteral("：") + QString::fromLocal8Bit(std::strerror(ENOENT))};
+  if (!copySynced(file, temp, result)) {
+    removeTemporary(temp);
+    return result;
+  }
+  QString why;
+  if (!isSoundMainDatabase(temp, why)) {
+    removeTemporary(temp);
+    return {Outcome::NotSound, 0, why};
+  }
+  if (confirm && !confirm()) {
+    removeTemporary(temp);
+    return {Outcome::Declined, 0, QString()};
+  }
+
+  // The connection is closed while its file is exchanged, and opened again on what is there.
+  ls().maindb.reset();
+  result = {Outcome::Restored, 0, QString()};
+  if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(mainPath).constData()) !=
+      0) {
+    const int err = errno;
+    result = {Outcome::Failed, err,
+              mainPath + QStringLiteral("：") + QString::fromLocal8Bit(std::strerror(err))};
+    removeTemporary(temp);
+  } else {
+    syncFolder(QFileInfo(mainPath).absolutePath());
+  }
+  try {
+    ls().maindb = Database::open(mainPath);
+  } catch (const kv::db::Error& e) {
+    if (result.outcome == Outcome::Restored) result = {Outcome::Failed, e.code(), e.text()};
+  }
+  return result;
+}
+
+}  // namespace restore
