@@ -256,6 +256,12 @@ Value Recordset::value(const QString& name) const {
   return value(c);
 }
 
+Value Recordset::storedValue(int row, int col) const {
+  if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
+    throw Error(QStringLiteral("invalid cell %1, %2").arg(row).arg(col));
+  return cellValue(rowCells(row)[col]);
+}
+
 bool Recordset::isNull(int col) const { return cell(col).type == Value::Type::Null; }
 
 double Recordset::number(int col) const {

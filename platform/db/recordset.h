@@ -50,6 +50,8 @@ class Recordset {
   double number(int col) const;  // null or text that is no number reads as 0
   QString text(int col) const;   // null reads as ""
   std::string_view utf8(int col) const;  // text without conversion; empty for other types
+  // The stored value of any record (0-based), whatever the current one and pending edits.
+  Value storedValue(int row, int col) const;
 
   // Editing, in the manner of a bound recordset: addNew() or edit(), setValue()..., update().
   bool updatable() const { return !table_.empty(); }

@@ -1,5 +1,4 @@
 // DbGrid: the records of a data control in a grid, read cell by cell as the view asks.
-#include <QHash>
 #include <QHeaderView>
 #include <algorithm>
 #include <utility>
@@ -9,35 +8,6 @@
 
 namespace kv::forms {
 
-namespace {
-
-// Puts the recordset back on the record (or the BOF/EOF side) it was on.
-class PositionKeeper {
- public:
-  explicit PositionKeeper(kv::db::Recordset& rs)
-      : rs_(rs), pos_(rs.absolutePosition()), bof_(rs.bof()), eof_(rs.eof()) {}
-  ~PositionKeeper() {
-    if (rs_.recordCount() == 0) return;
-    if (pos_ >= 0 && pos_ < rs_.recordCount()) {
-      rs_.setAbsolutePosition(pos_);
-    } else if (bof_) {
-      rs_.moveFirst();
-      rs_.movePrevious();
-    } else if (eof_) {
-      rs_.moveLast();
-      rs_.moveNext();
-    }
-  }
-  PositionKeeper(const PositionKeeper&) = delete;
-  PositionKeeper& operator=(const PositionKeeper&) = delete;
-
- private:
-  kv::db::Recordset& rs_;
-  int pos_;
-  bool bof_, eof_;
-};
-
-}  // namespace
 
 // Caption row: the field names; row r: the record at position r - fixedRows(). The fixed
 // column, when there is one, is an empty selector column before the fields.
@@ -65,7 +35,6 @@ class RecordsetModel : public GridModel {
       names = data->recordset().fieldNames();
       count = data->recordset().recordCount();
     }
-    seen_.clear();
     if (names != QStringList(names_.begin(), names_.end())) {
       beginResetModel();
       names_.assign(names.begin(), names.end());
@@ -90,35 +59,13 @@ class RecordsetModel : public GridModel {
  private:
   QString recordText(int record, int field) const {
     if (!data || !data->hasRecordset()) return QString();
-    kv::db::Recordset& rs = data->recordset();
+    const kv::db::Recordset& rs = data->recordset();
     if (record >= rs.recordCount() || field >= rs.fieldCount()) return QString();
-    const qint64 key = static_cast<qint64>(record) * rs.fieldCount() + field;
-    if (rs.editing()) {
-      // While a record is being edited or added the recordset answers with the pending values;
-      // show what was read before, or the stored cell as it is.
-      const auto it = seen_.constFind(key);
-      if (it != seen_.constEnd()) return *it;
-      PositionKeeper keep(rs);
-      rs.setAbsolutePosition(record);
-      if (rs.isNull(field)) return QString();
-      const std::string_view utf8 = rs.utf8(field);
-      if (!utf8.empty()) return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-      return kv::db::Value(rs.number(field)).toString();
-    }
-    QString text;
-    {
-      PositionKeeper keep(rs);
-      rs.setAbsolutePosition(record);
-      text = rs.text(field);
-    }
-    if (seen_.size() > 8192) seen_.clear();
-    seen_.insert(key, text);
-    return text;
+    return rs.storedValue(record, field).toString();
   }
 
   std::vector<QString> names_;
   int count_ = 0;
-  mutable QHash<qint64, QString> seen_;  // texts lately shown, for the time of an edit
 };
 
 DbGrid::DbGrid(QWidget* parent) : GridBase(parent), records_(new RecordsetModel(this)) {
