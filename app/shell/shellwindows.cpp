@@ -1,9 +1,15 @@
 #include "app/shell/shellwindows.h"
 
+#include "app/shell/frmbak.h"
+#include "app/shell/frmbak1.h"
+#include "app/shell/frmdele.h"
 #include "app/shell/frmdw.h"
 #include "app/shell/frmmain.h"
 #include "platform/forms/windowregistry.h"
 
 void registerShellWindows() {
   frmmain::setOpener(QStringLiteral("Frmdw"), [] { kv::forms::showDefault<Frmdw>(); });
+  frmmain::setOpener(QStringLiteral("Frmbak"), [] { kv::forms::showDefault<Frmbak>(); });
+  frmmain::setOpener(QStringLiteral("Frmbak1"), [] { kv::forms::showDefault<Frmbak1>(); });
+  frmmain::setOpener(QStringLiteral("Frmdele"), [] { kv::forms::showDefault<Frmdele>(); });
 }
