@@ -1,0 +1,78 @@
+#include "app/shell/frmpass.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/shell/loginstate.h"
+#include "app/shell/useradmin.h"
+#include "platform/forms/enterfilter.h"
+#include "platform/forms/prompter.h"
+
+namespace {
+const char* const kLabels[3] = {"旧密码：", "新密码：", "密码确认："};
+}  // namespace
+
+Frmpass::Frmpass(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setWindowTitle(QStringLiteral("密码修改"));
+
+  auto* boxes = new QGridLayout;
+  boxes->setHorizontalSpacing(8);
+  boxes->setVerticalSpacing(12);
+  for (int i = 0; i < 3; ++i) {
+    auto* label = new QLabel(QString::fromUtf8(kLabels[i]), this);
+    label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+    text_[i] = new QLineEdit(this);
+    text_[i]->setObjectName(QStringLiteral("Text%1").arg(i + 1));
+    text_[i]->setEchoMode(QLineEdit::Password);
+    text_[i]->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    text_[i]->setMinimumWidth(200);
+    boxes->addWidget(label, i, 0, Qt::AlignRight | Qt::AlignVCenter);
+    boxes->addWidget(text_[i], i, 1);
+    kv::forms::installEnterMovesOn(text_[i]);
+  }
+
+  auto* command1 = new QPushButton(QStringLiteral("&Y 确定"), this);
+  command1->setObjectName(QStringLiteral("Command1"));
+  auto* command2 = new QPushButton(QStringLiteral("&C 取消"), this);
+  command2->setObjectName(QStringLiteral("Command2"));
+  connect(command1, &QPushButton::clicked, this, &Frmpass::confirm);
+  connect(command2, &QPushButton::clicked, this, &QWidget::close);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(command1);
+  buttons->addWidget(command2);
+
+  auto* main = new QVBoxLayout(this);
+  main->setContentsMargins(24, 20, 24, 16);
+  main->setSpacing(18);
+  main->addLayout(boxes);
+  main->addLayout(buttons);
+  main->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Frmpass::confirm() {
+  using Outcome = UserAdmin::PasswordOutcome;
+  QString error;
+  switch (UserAdmin(*ls().sysdb)
+              .changePassword(ls().curuser, text_[0]->text(), text_[1]->text(), text_[2]->text(),
+                              &error)) {
+    case Outcome::NoSuchUser:  // the user was deleted meanwhile: nothing to change
+      return;
+    case Outcome::WrongOldPassword:
+      kv::forms::PlainMsg(QStringLiteral("旧密码不正确！"));
+      return;
+    case Outcome::ConfirmationDiffers:
+      kv::forms::PlainMsg(QStringLiteral("校验密码错误！"));
+      return;
+    case Outcome::Failed:  // the boxes keep what was typed
+      kv::forms::PlainMsg(error);
+      return;
+    case Outcome::Changed:
+      close();
+      return;
+  }
+}

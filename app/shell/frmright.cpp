@@ -1,0 +1,94 @@
+#include "app/shell/frmright.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/shell/loginstate.h"
+#include "app/shell/rights.h"
+#include "app/shell/useradmin.h"
+#include "platform/forms/prompter.h"
+
+namespace {
+
+void setCaptionColor(QCheckBox* box, const QColor& c) {
+  QPalette p = box->palette();
+  p.setColor(QPalette::WindowText, c);
+  p.setColor(QPalette::ButtonText, c);
+  box->setPalette(p);
+}
+
+}  // namespace
+
+QColor Frmright::tickedColor() { return QColor(255, 0, 255); }
+QColor Frmright::untickedColor() { return QColor(0, 0, 128); }
+QColor Frmright::highlightColor() { return QColor(0, 120, 215); }
+
+Frmright::Frmright(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setWindowTitle(QStringLiteral("用户权限设置"));
+
+  auto* label = new QLabel(QStringLiteral("用户姓名："), this);
+  label->setObjectName(QStringLiteral("Label1"));
+  text1_ = new QLineEdit(this);
+  text1_->setObjectName(QStringLiteral("Text1"));
+  auto* nameRow = new QHBoxLayout;
+  nameRow->addWidget(label);
+  text1_->setMinimumWidth(140);
+  nameRow->addWidget(text1_, 1);
+
+  auto* picture1 = new QFrame(this);
+  picture1->setObjectName(QStringLiteral("Picture1"));
+  picture1->setFrameShape(QFrame::StyledPanel);
+  auto* areas = new QVBoxLayout(picture1);
+  areas->setContentsMargins(16, 10, 16, 10);
+  areas->setSpacing(6);
+  for (int i = 0; i < 12; ++i) {
+    check_[i] = new QCheckBox(kRightAreas.at(i), picture1);
+    check_[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
+    setCaptionColor(check_[i], i >= 1 && i <= 7 ? highlightColor() : untickedColor());
+    connect(check_[i], &QCheckBox::toggled, this, [box = check_[i]](bool on) {
+      setCaptionColor(box, on ? tickedColor() : untickedColor());
+    });
+    areas->addWidget(check_[i]);
+  }
+
+  auto* command1 = new QPushButton(QStringLiteral("&Y 确定"), this);
+  command1->setObjectName(QStringLiteral("Command1"));
+  auto* command2 = new QPushButton(QStringLiteral("&N 取消"), this);
+  command2->setObjectName(QStringLiteral("Command2"));
+  connect(command1, &QPushButton::clicked, this, &Frmright::save);
+  connect(command2, &QPushButton::clicked, this, &QWidget::close);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(command1);
+  buttons->addWidget(command2);
+
+  auto* main = new QVBoxLayout(this);
+  main->setContentsMargins(20, 16, 20, 16);
+  main->setSpacing(12);
+  main->addLayout(nameRow);
+  main->addWidget(picture1);
+  main->addLayout(buttons);
+  main->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Frmright::fill(const QString& name) {
+  text1_->setText(name);
+  const UserAdmin::Rights stored = UserAdmin(*ls().sysdb).rights(name);
+  for (int i = 0; i < 12; ++i) check_[i]->setChecked(stored[static_cast<size_t>(i)]);
+}
+
+void Frmright::save() {
+  UserAdmin::Rights rights{};
+  for (int i = 0; i < 12; ++i) rights[static_cast<size_t>(i)] = check_[i]->isChecked();
+  const UserAdmin::Result result = UserAdmin(*ls().sysdb).saveRights(text1_->text(), rights);
+  if (!result) {
+    kv::forms::ShowMsg(result.message, QString());
+    return;
+  }
+  close();
+}

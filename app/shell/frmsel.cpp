@@ -1,0 +1,75 @@
+#include "app/shell/frmsel.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/shell/frmmain.h"
+#include "app/shell/loginstate.h"
+#include "app/shell/useradmin.h"
+#include "platform/forms/prompter.h"
+#include "platform/forms/windowregistry.h"
+
+namespace {
+
+const char* const kCaptions[3] = {"是否需要开单价", "是否需要折扣", "是否提示客户上次交易价格"};
+
+// The flags in the order of the boxes.
+int* flag(int i) {
+  LoginState& s = ls();
+  int* flags[3] = {&s.optkdj, &s.optzk, &s.optscj};
+  return flags[i];
+}
+
+}  // namespace
+
+Frmsel::Frmsel(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setWindowTitle(QStringLiteral("选项"));
+
+  auto* frame1 = new QFrame(this);
+  frame1->setObjectName(QStringLiteral("Frame1"));
+  frame1->setFrameShape(QFrame::StyledPanel);
+  auto* boxes = new QVBoxLayout(frame1);
+  boxes->setContentsMargins(20, 14, 20, 14);
+  boxes->setSpacing(12);
+  for (int i = 0; i < 3; ++i) {
+    check_[i] = new QCheckBox(QString::fromUtf8(kCaptions[i]), frame1);
+    check_[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
+    check_[i]->setChecked(*flag(i) == 1);
+    boxes->addWidget(check_[i]);
+  }
+
+  auto* command1 = new QPushButton(QStringLiteral("&Y 确定"), this);
+  command1->setObjectName(QStringLiteral("Command1"));
+  auto* command2 = new QPushButton(QStringLiteral("N 取消"), this);
+  command2->setObjectName(QStringLiteral("Command2"));
+  connect(command1, &QPushButton::clicked, this, &Frmsel::confirm);
+  connect(command2, &QPushButton::clicked, this, &QWidget::close);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(command1);
+  buttons->addWidget(command2);
+
+  auto* main = new QVBoxLayout(this);
+  main->setContentsMargins(20, 16, 20, 16);
+  main->setSpacing(14);
+  main->addWidget(frame1);
+  main->addLayout(buttons);
+  main->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Frmsel::confirm() {
+  UserAdmin::Options values{};
+  for (int i = 0; i < 3; ++i) values[static_cast<size_t>(i)] = check_[i]->isChecked() ? 1 : 0;
+  const UserAdmin::Result result = UserAdmin(*ls().sysdb).saveOptions(values);
+  if (!result) {  // nothing was written; the flags and the boxes stay as they are
+    kv::forms::ShowMsg(result.message, QString());
+    return;
+  }
+  for (int i = 0; i < 3; ++i) *flag(i) = values[static_cast<size_t>(i)];
+  if (kv::forms::isLoaded<frmmain>())
+    kv::forms::defaultInstance<frmmain>().setInvoicedPriceQueryEnabled(ls().optkdj != 0);
+  close();
+}

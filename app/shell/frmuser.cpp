@@ -1,0 +1,194 @@
+#include "app/shell/frmuser.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/shell/frmright.h"
+#include "app/shell/loginstate.h"
+#include "app/shell/useradmin.h"
+#include "platform/forms/enterfilter.h"
+#include "platform/forms/flexgrid.h"
+#include "platform/forms/prompter.h"
+#include "platform/forms/windowregistry.h"
+
+namespace {
+
+const char* const kLabels[3] = {"用户名：", "用户密码：", "密码确认："};
+const char* const kButtons[6] = {"&Y 增加", "&S 保存", "&C 取消", "&D 删除", "&E 修改", "&R 权限"};
+constexpr int kColumnTwips = 3400;
+
+}  // namespace
+
+Frmuser::Frmuser(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setWindowTitle(QStringLiteral("用户"));
+
+  auto* title = new QLabel(QStringLiteral("用户表"), this);
+  title->setObjectName(QStringLiteral("Label2"));
+  grid_ = new kv::forms::FlexGrid(this);
+  grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
+  grid_->setCols(1);
+  grid_->setFixedRows(1);
+  grid_->setColWidth(0, kColumnTwips);
+  grid_->setFixedWidth(kv::forms::GridBase::twipsToPixels(kColumnTwips) + 24);
+  grid_->setMinimumHeight(280);
+  connect(grid_, &kv::forms::GridBase::enterCell, this, &Frmuser::rowEntered);
+
+  auto* list = new QVBoxLayout;
+  list->addWidget(title);
+  list->addWidget(grid_, 1);
+
+  auto* boxes = new QGridLayout;
+  boxes->setVerticalSpacing(14);
+  for (int i = 0; i < 3; ++i) {
+    auto* label = new QLabel(QString::fromUtf8(kLabels[i]), this);
+    label->setObjectName(QStringLiteral("Label1_%1").arg(i));
+    text_[i] = new QLineEdit(this);
+    text_[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
+    text_[i]->setMinimumWidth(160);
+    if (i > 0) {
+      text_[i]->setEchoMode(QLineEdit::Password);
+      text_[i]->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    }
+    boxes->addWidget(label, i, 0, Qt::AlignRight | Qt::AlignVCenter);
+    boxes->addWidget(text_[i], i, 1);
+    kv::forms::installEnterMovesOn(text_[i]);
+  }
+  // The confirmation box may be hidden; its row keeps its height so nothing moves.
+  boxes->setRowMinimumHeight(2, text_[2]->sizeHint().height());
+  boxes->setRowStretch(3, 1);
+
+  auto* buttons = new QVBoxLayout;
+  for (int i = 0; i < 6; ++i) {
+    command_[i] = new QPushButton(QString::fromUtf8(kButtons[i]), this);
+    command_[i]->setObjectName(QStringLiteral("Command%1").arg(i + 1));
+    buttons->addWidget(command_[i]);
+  }
+  buttons->addStretch(1);
+  connect(command_[0], &QPushButton::clicked, this, &Frmuser::add);
+  connect(command_[1], &QPushButton::clicked, this, &Frmuser::save);
+  connect(command_[2], &QPushButton::clicked, this, &Frmuser::cancel);
+  connect(command_[3], &QPushButton::clicked, this, &Frmuser::remove);
+  connect(command_[4], &QPushButton::clicked, this, &Frmuser::change);
+  connect(command_[5], &QPushButton::clicked, this, &Frmuser::rights);
+
+  auto* main = new QHBoxLayout(this);
+  main->setContentsMargins(16, 12, 16, 16);
+  main->setSpacing(18);
+  main->addLayout(list);
+  main->addLayout(boxes);
+  main->addLayout(buttons);
+
+  setMode(Mode::Browsing);
+  buildList(QStringLiteral("用户名"));
+}
+
+void Frmuser::buildList(const QString& header) {
+  const std::vector<UserAdmin::User> users = UserAdmin(*ls().sysdb).users();
+  const int n = static_cast<int>(users.size());
+  ids_.assign(static_cast<size_t>(n) + 2, 0);
+  names_.assign(static_cast<size_t>(n) + 2, QString());
+  grid_->setRows(n + 2);
+  grid_->clearTexts();
+  for (int r = 1; r <= n; ++r) {
+    const UserAdmin::User& u = users[static_cast<size_t>(r - 1)];
+    ids_[static_cast<size_t>(r)] = u.userid;
+    names_[static_cast<size_t>(r)] = u.username;
+    grid_->setTextMatrix(r, 0, u.username);
+  }
+  grid_->setTextMatrix(0, 0, header);
+  grid_->setRow(n + 1);
+  rowEntered();  // also when the blank row was current already
+}
+
+void Frmuser::rowEntered() {
+  const int row = grid_->row();
+  const bool inList = row >= 0 && row < static_cast<int>(names_.size());
+  text_[0]->setText(inList ? names_[static_cast<size_t>(row)] : QString());
+  text_[1]->clear();
+  text_[2]->clear();
+}
+
+qint64 Frmuser::currentUserId() const {
+  const int row = grid_->row();
+  return row >= 0 && row < static_cast<int>(ids_.size()) ? ids_[static_cast<size_t>(row)] : 0;
+}
+
+void Frmuser::setMode(Mode m) {
+  mode_ = m;
+  const bool browsing = m == Mode::Browsing;
+  for (int i : {0, 3, 4}) command_[i]->setEnabled(browsing);
+  for (int i : {1, 2}) command_[i]->setEnabled(!browsing);
+  text_[2]->setVisible(!browsing);
+}
+
+void Frmuser::add() {
+  for (QLineEdit* box : text_) box->clear();
+  setMode(Mode::Adding);
+  text_[0]->setFocus();
+}
+
+void Frmuser::change() {
+  if (currentUserId() == 0) {
+    kv::forms::ShowMsg(QStringLiteral("请先选择用户！"), QString());
+    return;
+  }
+  text_[2]->clear();
+  setMode(Mode::Changing);
+  text_[0]->setFocus();
+}
+
+void Frmuser::cancel() {
+  setMode(Mode::Browsing);
+  rowEntered();
+}
+
+void Frmuser::save() {
+  const QString password = text_[1]->text();
+  if (password != text_[2]->text()) {
+    kv::forms::ShowMsg(QStringLiteral("密码不能通过校验"), QStringLiteral(" "));
+    return;
+  }
+  UserAdmin admin(*ls().sysdb);
+  UserAdmin::Result result;
+  if (mode_ == Mode::Adding) {
+    result = admin.addUser(text_[0]->text(), password);
+  } else {
+    const qint64 id = currentUserId();
+    if (id == 0) {
+      kv::forms::ShowMsg(QStringLiteral("请先选择用户！"), QString());
+      return;
+    }
+    result = admin.changeUser(id, text_[0]->text(), password, password.isEmpty());
+  }
+  if (!result) {  // the boxes and the mode stay as they are
+    kv::forms::ShowMsg(result.message, QString());
+    return;
+  }
+  buildList(QStringLiteral("用户名称"));
+  setMode(Mode::Browsing);
+}
+
+void Frmuser::remove() {
+  const qint64 id = currentUserId();
+  if (id == 0) {
+    kv::forms::ShowMsg(QStringLiteral("请先选择用户！"), QString());
+    return;
+  }
+  const QString name = names_[static_cast<size_t>(grid_->row())];
+  if (kv::forms::AskYesNoCancel(QStringLiteral("是否删除[") + name + QStringLiteral("]?"), 2) !=
+      kv::forms::AnsYes)
+    return;
+  if (const UserAdmin::Result result = UserAdmin(*ls().sysdb).deleteUser(id); !result)
+    kv::forms::ShowMsg(result.message, QString());
+  buildList(QStringLiteral("用户名"));
+}
+
+void Frmuser::rights() {
+  Frmright& w = kv::forms::defaultInstance<Frmright>();
+  w.fill(text_[0]->text());
+  kv::forms::showDefault<Frmright>();
+}
