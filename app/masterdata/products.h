@@ -1,0 +1,55 @@
+#pragma once
+// The product table work of the product list, the product picker and the product card: the
+// list of one category under the captions the grid shows and the card writes, the code check,
+// the write of one product, and the delete with its stock check and cascade.
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "app/masterdata/categorytree.h"
+#include "platform/db/recordset.h"
+
+namespace masterdata {
+
+// Captions of the product list's columns, in grid order.
+inline const QStringList kProductCaptions = {QStringLiteral("商品编码"), QStringLiteral("商品名称"),
+                                             QStringLiteral("品牌"),     QStringLiteral("单位"),
+                                             QStringLiteral("分类"),     QStringLiteral("销售价"),
+                                             QStringLiteral("进价")};
+
+// The products of a category (its code without surrounding blanks), by product code; an
+// updatable recordset over xpml whose fields carry the captions above.
+kv::db::Recordset openProducts(kv::db::Database& db, const QString& categoryCode);
+
+// Every category in code order, as the card lists them.
+std::vector<CodeRow> readCategories(kv::db::Database& db);
+
+// Whether xpml holds the product code (blanks around it removed).
+bool productCodeExists(kv::db::Database& db, const QString& code);
+
+// A product as the card writes it.
+struct ProductEntry {
+  QString code, name, brand, unit, category;
+  double price = 0;  // 销售价, per base unit
+  double cost = 0;   // 进价
+};
+// Adds a product to the list (then current) or changes its current one. Throws kv::db::Error
+// when the database refuses; the list is then as it was.
+void writeProduct(kv::db::Recordset& products, bool adding, const ProductEntry& e);
+
+enum class StockState { NoRows, AllZero, NonZero };
+// The product's stock rows over all warehouses.
+StockState productStock(kv::db::Database& db, const QString& code);
+
+enum class DeleteOutcome { Deleted, Refused, Declined };
+// The question asked before a delete, given the stock state (NoRows or AllZero).
+QString deleteQuestion(StockState state, const QString& code);
+// Deletes the current product of the list in one transaction: the stock check (Refused while
+// any warehouse holds stock of it), the question (ask returns 6 for Yes; anything else is
+// Declined), then its ledger rows and its lines in the sales, transfer, purchase, stocktaking
+// and opening-stock documents, and the product row itself. A database failure rolls
+// everything back and throws kv::db::Error.
+DeleteOutcome deleteProduct(kv::db::Database& db, kv::db::Recordset& products,
+                            const std::function<int(const QString&)>& ask);
+
+}  // namespace masterdata

@@ -1,0 +1,116 @@
+#include "app/masterdata/products.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/app/masterdata/masterdatafixture.h"
+
+namespace {
+
+using masterdata::DeleteOutcome;
+
+const char* const kLineTables[] = {"xpmxk", "xsdk1", "tbdk1", "jhdk1", "pddk1", "csdk1"};
+
+class ProductsTest : public kv::test::MasterDataTest {
+ protected:
+  void SetUp() override {
+    MasterDataTest::SetUp();
+    addCategory("01", "食品");
+    addProduct("A1", "苹果", "01", 2.5, 1.2);
+    addProduct("B2", "香蕉", "01");
+    // Every line table holds one row of each product; the headers hold one row.
+    for (const char* t : kLineTables) {
+      for (const char* code : {"A1", "B2"})
+        ls().maindb->execute(QStringLiteral("insert into %1 (cinvcode) values (?)").arg(t), {code});
+    }
+    ls().maindb->execute("insert into xsdk (xsdh) values ('XSD0000001')");
+  }
+
+  // Deletes product A1 from the list of category 01, answering the question with answer.
+  DeleteOutcome deleteA1(int answer, QStringList* asked = nullptr) {
+    auto rs = masterdata::openProducts(*ls().maindb, " 01 ");
+    rs.moveFirst();
+    return masterdata::deleteProduct(*ls().maindb, rs, [&](const QString& q) {
+      if (asked) *asked << q;
+      return answer;
+    });
+  }
+  static int linesOf(const char* code) {
+    int n = 0;
+    for (const char* t : kLineTables)
+      n += static_cast<int>(
+          ls().maindb
+              ->scalar(QStringLiteral("select count(*) from %1 where cinvcode = ?").arg(t), {code})
+              .toInt());
+    return n;
+  }
+};
+
+TEST_F(ProductsTest, ListShowsTheCategorysProductsUnderTheirCaptions) {
+  auto rs = masterdata::openProducts(*ls().maindb, "01");
+  EXPECT_EQ(rs.fieldNames(), masterdata::kProductCaptions);
+  EXPECT_EQ(rs.recordCount(), 2);
+  EXPECT_TRUE(rs.updatable());
+}
+
+TEST_F(ProductsTest, DeleteRemovesTheLedgerAndDocumentLinesOfTheProductOnly) {
+  // Stock came in and went out again: rows exist, all zero.
+  ls().maindb->execute("delete from xpmxk");
+  addLedger("A1", "W1", 5, 5);
+  addLedger("B2", "W1", 3, 0);
+  QStringList asked;
+  EXPECT_EQ(deleteA1(6, &asked), DeleteOutcome::Deleted);
+  EXPECT_EQ(asked, QStringList({"此商品编码已开始使用，但库存数为零！是否删除[A1] 商品信息！"}));
+  EXPECT_EQ(linesOf("A1"), 0);
+  EXPECT_EQ(linesOf("B2"), 6);
+  EXPECT_EQ(rows("select xpbm from xpml"), QStringList({"B2"}));
+  EXPECT_EQ(count("xsdk"), 1);
+  EXPECT_FALSE(ls().maindb->inTransaction());
+}
+
+TEST_F(ProductsTest, StockInAnyWarehouseRefusesTheDeleteWithoutAQuestion) {
+  ls().maindb->execute("delete from xpmxk");
+  addLedger("A1", "W1", 5, 5);
+  addLedger("A1", "W2", 1, 0);
+  QStringList asked;
+  EXPECT_EQ(deleteA1(6, &asked), DeleteOutcome::Refused);
+  EXPECT_TRUE(asked.isEmpty());
+  EXPECT_EQ(linesOf("A1"), 7);
+  EXPECT_EQ(count("xpml"), 2);
+  EXPECT_FALSE(ls().maindb->inTransaction());
+}
+
+TEST_F(ProductsTest, AnyAnswerButYesDeletesNothing) {
+  ls().maindb->execute("delete from xpmxk");
+  for (int answer : {7, 2}) {
+    QStringList asked;
+    EXPECT_EQ(deleteA1(answer, &asked), DeleteOutcome::Declined);
+    EXPECT_EQ(asked, QStringList({"是否删除[A1] 商品信息！"}));  // no stock rows: no prefix
+  }
+  EXPECT_EQ(linesOf("A1"), 5);
+  EXPECT_EQ(count("xpml"), 2);
+}
+
+TEST_F(ProductsTest, AFailingStepUndoesTheWholeDelete) {
+  ls().maindb->execute("delete from xpmxk");
+  ls().maindb->execute(
+      "create trigger refuse before delete on csdk1 begin select raise(abort, 'locked'); end");
+  EXPECT_THROW(deleteA1(6), kv::db::Error);
+  EXPECT_EQ(linesOf("A1"), 5);
+  EXPECT_EQ(count("xpml"), 2);
+  EXPECT_FALSE(ls().maindb->inTransaction());
+}
+
+TEST_F(ProductsTest, WriteAddsOrChangesThroughTheList) {
+  auto rs = masterdata::openProducts(*ls().maindb, "01");
+  masterdata::writeProduct(rs, true, {" C3 ", " 梨 ", " 牌子 ", "公斤", "01", 3, 1.5});
+  EXPECT_EQ(rs.text(0), "C3");  // the new product is current
+  rs.moveFirst();
+  masterdata::writeProduct(rs, false, {"A1", "红苹果", "牌", "个", "01", 2.75, 1.2});
+  EXPECT_EQ(rows("select xpbm, xpname, lp, pb, dw, dj, jj from xpml order by xpbm"),
+            QStringList({"A1|红苹果|牌|01|个|2.75|1.2", "B2|香蕉|牌|01|个|0|0",
+                         "C3|梨|牌子|01|公斤|3|1.5"}));
+  EXPECT_TRUE(masterdata::productCodeExists(*ls().maindb, " c3 "));
+  EXPECT_FALSE(masterdata::productCodeExists(*ls().maindb, "C4"));
+}
+
+}  // namespace
