@@ -1,5 +1,8 @@
 #include "tests/support/shelltest.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <algorithm>
 
 #include "app/shell/dbfiles.h"
@@ -20,7 +23,10 @@ void ShellTest::SetUp() {
 }
 
 void ShellTest::TearDown() {
+  // Windows closed during the test are deleted later; let that happen before the next test.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   kv::forms::closeAll();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   resetLoginState();
 }
 
