@@ -1,0 +1,3 @@
+#include "app/masterdata/frmvendor.h"
+
+FrmVendor::FrmVendor(QWidget* parent) : SmallTableWindow(masterdata::vendorSetting(), parent) {}

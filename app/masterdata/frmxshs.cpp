@@ -1,0 +1,3 @@
+#include "app/masterdata/frmxshs.h"
+
+Frmxshs::Frmxshs(QWidget* parent) : SmallTableWindow(masterdata::xshsSetting(), parent) {}

@@ -1,0 +1,3 @@
+#include "app/masterdata/frmzrgl.h"
+
+Frmzrgl::Frmzrgl(QWidget* parent) : SmallTableWindow(masterdata::zrglSetting(), parent) {}
