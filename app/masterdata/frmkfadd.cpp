@@ -128,7 +128,7 @@ void Frmkfadd::buildButtons(QWidget* area) {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(px(120));
 
-  // The hidden pieces: both faces and the holder of the normal caption colour.
+  // The hidden parts: both faces and the holder of the normal caption colour.
   auto* normal = face(QStringLiteral("imgButton_0"), this);
   auto* pressed = face(QStringLiteral("imgButton_1"), this);
   normal->setPixmap(paintButtonFace(false));

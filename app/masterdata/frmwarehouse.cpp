@@ -31,20 +31,20 @@ Frmwarehouse::Frmwarehouse(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("仓库档案"));
 
   toolbar2_ = new kv::forms::IndexedToolBar(QStringLiteral("Toolbar2"), this);
-  struct Spec {
+  struct Entry {
     int index;
     const char* caption;
     const char* key;
     QStyle::StandardPixmap icon;
   };
-  const Spec buttons[] = {{kPrint, "打印", "print", QStyle::SP_FileIcon},
-                          {kPreview, "预览", "preview", QStyle::SP_FileDialogContentsView},
-                          {kAdd, "增加", "add", QStyle::SP_FileDialogNewFolder},
-                          {kChange, "修改", "edit", QStyle::SP_FileDialogDetailedView},
-                          {kDelete, "删除", "delete", QStyle::SP_TrashIcon},
-                          {kHelp, "帮助", "help", QStyle::SP_DialogHelpButton},
-                          {kExit, "退出", "exit", QStyle::SP_DialogCloseButton}};
-  for (const Spec& b : buttons)
+  const Entry buttons[] = {{kPrint, "打印", "print", QStyle::SP_FileIcon},
+                           {kPreview, "预览", "preview", QStyle::SP_FileDialogContentsView},
+                           {kAdd, "增加", "add", QStyle::SP_FileDialogNewFolder},
+                           {kChange, "修改", "edit", QStyle::SP_FileDialogDetailedView},
+                           {kDelete, "删除", "delete", QStyle::SP_TrashIcon},
+                           {kHelp, "帮助", "help", QStyle::SP_DialogHelpButton},
+                           {kExit, "退出", "exit", QStyle::SP_DialogCloseButton}};
+  for (const Entry& b : buttons)
     toolbar2_->addButton(b.index, QString::fromUtf8(b.caption), QString::fromLatin1(b.key),
                          QString(), style()->standardIcon(b.icon));
   for (int i : {kPrint, kPreview}) {
