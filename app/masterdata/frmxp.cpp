@@ -58,23 +58,16 @@ bool Frmxp::pickProduct(QWidget* parent) {
 }
 
 void Frmxp::buildControls() {
-  QStyle* s = style();
   toolbar_ = new kv::forms::IndexedToolBar(QStringLiteral("Toolbar1"), this);
   toolbar_->setIconSize(QSize(20, 20));
-  const struct {
-    const char* caption;
-    QStyle::StandardPixmap icon;
-  } buttons[] = {{"打印", QStyle::SP_FileIcon},
-                 {"预览", QStyle::SP_FileDialogContentsView},
-                 {"增加", QStyle::SP_FileDialogNewFolder},
-                 {"修改", QStyle::SP_FileDialogDetailedView},
-                 {"删除", QStyle::SP_TrashIcon},
-                 {"设置", QStyle::SP_FileDialogListView},
-                 {"帮助", QStyle::SP_DialogHelpButton},
-                 {"退出", QStyle::SP_DialogCloseButton}};
-  for (int i = 0; i < 8; ++i)
-    toolbar_->addButton(i + 1, QString::fromUtf8(buttons[i].caption), QString(), QString(),
-                        s->standardIcon(buttons[i].icon));
+  toolbar_->addStandardButtons({{"打印", QStyle::SP_FileIcon},
+                                {"预览", QStyle::SP_FileDialogContentsView},
+                                {"增加", QStyle::SP_FileDialogNewFolder},
+                                {"修改", QStyle::SP_FileDialogDetailedView},
+                                {"删除", QStyle::SP_TrashIcon},
+                                {"设置", QStyle::SP_FileDialogListView},
+                                {"帮助", QStyle::SP_DialogHelpButton},
+                                {"退出", QStyle::SP_DialogCloseButton}});
   toolbar_->button(Preview)->setVisible(false);
   toolbar_->button(Setup)->setVisible(false);
   // The list print needs the program's print layer, which is not there yet.

@@ -9,6 +9,7 @@
 
 #include "app/shell/loginstate.h"
 #include "app/shell/useradmin.h"
+#include "platform/forms/dialogbuttons.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/prompter.h"
 
@@ -35,22 +36,15 @@ Frmpass::Frmpass(QWidget* parent) : QWidget(parent, Qt::Window) {
     kv::forms::installEnterMovesOn(text_[i]);
   }
 
-  auto* command1 = new QPushButton(QStringLiteral("&Y 确定"), this);
-  command1->setObjectName(QStringLiteral("Command1"));
-  auto* command2 = new QPushButton(QStringLiteral("&C 取消"), this);
-  command2->setObjectName(QStringLiteral("Command2"));
-  connect(command1, &QPushButton::clicked, this, &Frmpass::confirm);
-  connect(command2, &QPushButton::clicked, this, &QWidget::close);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(command1);
-  buttons->addWidget(command2);
+  const kv::forms::DialogButtons buttons =
+      kv::forms::makeDialogButtons(this, QStringLiteral("&Y 确定"), QStringLiteral("&C 取消"));
+  connect(buttons.ok, &QPushButton::clicked, this, &Frmpass::confirm);
 
   auto* main = new QVBoxLayout(this);
   main->setContentsMargins(24, 20, 24, 16);
   main->setSpacing(18);
   main->addLayout(boxes);
-  main->addLayout(buttons);
+  main->addLayout(buttons.row);
   main->setSizeConstraint(QLayout::SetFixedSize);
 }
 

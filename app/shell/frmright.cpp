@@ -11,6 +11,7 @@
 #include "app/shell/loginstate.h"
 #include "app/shell/rights.h"
 #include "app/shell/useradmin.h"
+#include "platform/forms/dialogbuttons.h"
 #include "platform/forms/prompter.h"
 
 namespace {
@@ -56,23 +57,16 @@ Frmright::Frmright(QWidget* parent) : QWidget(parent, Qt::Window) {
     areas->addWidget(check_[i]);
   }
 
-  auto* command1 = new QPushButton(QStringLiteral("&Y 确定"), this);
-  command1->setObjectName(QStringLiteral("Command1"));
-  auto* command2 = new QPushButton(QStringLiteral("&N 取消"), this);
-  command2->setObjectName(QStringLiteral("Command2"));
-  connect(command1, &QPushButton::clicked, this, &Frmright::save);
-  connect(command2, &QPushButton::clicked, this, &QWidget::close);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(command1);
-  buttons->addWidget(command2);
+  const kv::forms::DialogButtons buttons =
+      kv::forms::makeDialogButtons(this, QStringLiteral("&Y 确定"), QStringLiteral("&N 取消"));
+  connect(buttons.ok, &QPushButton::clicked, this, &Frmright::save);
 
   auto* main = new QVBoxLayout(this);
   main->setContentsMargins(20, 16, 20, 16);
   main->setSpacing(12);
   main->addLayout(nameRow);
   main->addWidget(picture1);
-  main->addLayout(buttons);
+  main->addLayout(buttons.row);
   main->setSizeConstraint(QLayout::SetFixedSize);
 }
 

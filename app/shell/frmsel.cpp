@@ -9,6 +9,7 @@
 #include "app/shell/frmmain.h"
 #include "app/shell/loginstate.h"
 #include "app/shell/useradmin.h"
+#include "platform/forms/dialogbuttons.h"
 #include "platform/forms/prompter.h"
 #include "platform/forms/windowregistry.h"
 
@@ -41,22 +42,15 @@ Frmsel::Frmsel(QWidget* parent) : QWidget(parent, Qt::Window) {
     boxes->addWidget(check_[i]);
   }
 
-  auto* command1 = new QPushButton(QStringLiteral("&Y 确定"), this);
-  command1->setObjectName(QStringLiteral("Command1"));
-  auto* command2 = new QPushButton(QStringLiteral("N 取消"), this);
-  command2->setObjectName(QStringLiteral("Command2"));
-  connect(command1, &QPushButton::clicked, this, &Frmsel::confirm);
-  connect(command2, &QPushButton::clicked, this, &QWidget::close);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(command1);
-  buttons->addWidget(command2);
+  const kv::forms::DialogButtons buttons =
+      kv::forms::makeDialogButtons(this, QStringLiteral("&Y 确定"), QStringLiteral("N 取消"));
+  connect(buttons.ok, &QPushButton::clicked, this, &Frmsel::confirm);
 
   auto* main = new QVBoxLayout(this);
   main->setContentsMargins(20, 16, 20, 16);
   main->setSpacing(14);
   main->addWidget(frame1);
-  main->addLayout(buttons);
+  main->addLayout(buttons.row);
   main->setSizeConstraint(QLayout::SetFixedSize);
 }
 

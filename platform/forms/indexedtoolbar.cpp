@@ -76,4 +76,11 @@ int IndexedToolBar::indexOf(const QAction* a) const {
   return it == entries_.end() ? 0 : static_cast<int>(it - entries_.begin()) + 1;
 }
 
+void IndexedToolBar::addStandardButtons(std::initializer_list<StandardButton> buttons, int first) {
+  int index = first;
+  for (const StandardButton& b : buttons)
+    addButton(index++, QString::fromUtf8(b.caption), QString(), QString(),
+              style()->standardIcon(b.icon));
+}
+
 }  // namespace kv::forms

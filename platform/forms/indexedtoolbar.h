@@ -4,7 +4,9 @@
 // "<toolbar name>_<index>", and a click reports the index of its button.
 #include <QIcon>
 #include <QString>
+#include <QStyle>
 #include <QToolBar>
+#include <initializer_list>
 #include <vector>
 
 namespace kv::forms {
@@ -20,6 +22,12 @@ class IndexedToolBar : public QToolBar {
   // action carries the key as dynamic property "Key". A button without a tool tip shows none.
   QAction* addButton(int index, const QString& caption, const QString& key = QString(),
                      const QString& toolTip = QString(), const QIcon& icon = QIcon());
+  // Adds consecutive buttons from index first on, each with a caption and a standard icon.
+  struct StandardButton {
+    const char* caption;  // UTF-8
+    QStyle::StandardPixmap icon;
+  };
+  void addStandardButtons(std::initializer_list<StandardButton> buttons, int first = 1);
   // Adds a separator at index (and separators for the indexes skipped before it).
   QAction* addSeparatorAt(int index);
 
