@@ -1,0 +1,105 @@
+#pragma once
+// What makes one kind of stock document (purchase receipt, opening stock, stocktaking,
+// transfer) different from the others: its counter row and number prefix, its tables, its
+// ledger movement, its rights area, its line-entry settings, its captions and messages, and a
+// few hooks. Everything else (numbering, lines, totals, lookup, save, change, delete, load)
+// is shared and driven by this descriptor.
+//
+// A later kind is a function returning a filled DocumentKind, e.g. opening stock:
+//   counterName "商品初始化", prefix "CSD", headerTable "csdk", lineTable "csdk1",
+//   movement "03", hooks: ledgerRows = one incoming row (standardLedgerRow), purchasePrice =
+//   packagePrice; stocktaking: "商品盘点", "PDD", "pddk", "04", signed quantities (the same
+//   standard row carries the sign), no price update; transfer: "商品调拔单", "TBD", "tbdk",
+//   "05", two ledger rows (receiving +, issuing -), two warehouse rules.
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "app/documents/documentheader.h"
+#include "app/documents/documentlines.h"
+#include "app/documents/documenttotals.h"
+
+namespace documents {
+
+// One stock-ledger row (table xpmxk) of a line. The store adds dh, ddate, lp (the kind's
+// movement), cinvcode and cinvname; sl1, dj1, dj2 and memo are not written.
+struct LedgerRow {
+  QString warehouseCode;  // cwhcode
+  double sl = 0;          // incoming quantity in base units (negative = out of the warehouse)
+  double dj = 0;          // price per base unit
+  double dla = 0;         // price as entered
+  double sla = 0;         // quantity as entered
+};
+
+// A header column and the field it is written from (and read back into by load()).
+struct HeaderColumn {
+  QString column;
+  HeaderField field;
+};
+
+// A supplier or warehouse the document must name: checked in this order before anything is
+// written. Blank name -> blankMessage; a code that is empty or not in its table with that name
+// -> unknownMessage. `field` tells the window which box to give the focus.
+struct PartyRule {
+  HeaderField codeField;  // e.g. SupplierCode
+  HeaderField nameField;  // e.g. SupplierName (the box)
+  QString table;          // "vendor" / "warehouse"
+  QString codeColumn;     // "cvencode" / "cwhcode"
+  QString nameColumn;     // "cvenname" / "cwhname"
+  QString blankMessage;   // "供应商必须录入！"
+  QString unknownMessage;
+};
+
+// Texts the windows and prints of the kind show.
+struct DocumentCaptions {
+  QString window;           // window caption, "商品进货单"
+  QString title;            // title label above the header, "商品进货单"
+  QString printTitle;       // second line of the printed page, "商品进货单"
+  QString deleteQuestion;   // "是否删除此进货单!"
+  QString lockNote;         // "此单不能修改、删除！" (kinds with an edit lock)
+  QString productNotFound;  // "商品名称编码错误!" (title "系统提示")
+  QString saveFailed;       // a save the database refused (rolled back), title "系统提示"
+  QString deleteFailed;     // a delete the database refused (rolled back), title "系统提示"
+  QString unsavedOnExit;    // "数据没有保存，请保存数据再退出！" (title "系统提示")
+  QString noRight;          // "你没有权限使用此功能！" (empty title)
+};
+
+struct DocumentKind {
+  // Numbering.
+  QString counterName;  // lp of the counter row in maxdh, "商品进货单"
+  QString prefix;       // "JHD"
+  // Tables. The lines table's number column has the header's number column name.
+  QString headerTable;   // "jhdk"
+  QString numberColumn;  // "jhdh"
+  QString lineTable;     // "jhdk1"
+  std::vector<HeaderColumn> headerColumns;  // written in this order, then ja1, ja2, ja3
+  bool lineBaseQuantity = true;  // the lines table has sl1 (quantity in base units)
+  // Ledger.
+  QString movement;  // lp of the ledger rows, "01"
+  // Rights: area of 修改 and 删除 (the window's own opening area is the main window's).
+  int changeRightArea = 1;
+  // Line entry.
+  int lookupMinChars = 2;        // the lookup runs when the trimmed code text has this many
+  bool lookupByName = true;      // after the exact code, search names containing the text
+  NumberStyle lookupPriceStyle = NumberStyle::TwoDecimals;  // price cell after a lookup
+  NumberStyle amountStyle = NumberStyle::TwoDecimals;       // amounts and totals
+  bool editLock = true;  // a stored total that differs from its lines locks change/delete
+  std::vector<PartyRule> parties;
+  DocumentCaptions captions;
+
+  // Hooks.
+  // The ledger rows of one line (one for purchases, two for transfers). Required.
+  std::function<std::vector<LedgerRow>(const DocumentHeader&, const DocumentLine&)> ledgerRows;
+  // The purchase price per package to store in xpml.jj for the line's product, or nullopt for
+  // none. Empty function: the kind updates no price.
+  std::function<std::optional<double>(const DocumentLine&)> purchasePrice;
+};
+
+// The standard ledger row of a line into a warehouse: sl = base quantity, dj = base price,
+// dla = price, sla = quantity, each rounded to cents; sign = -1 makes the issuing row of a
+// transfer (sl and sla negated, prices kept).
+LedgerRow standardLedgerRow(const DocumentLine& line, const QString& warehouseCode,
+                            double sign = 1);
+
+}  // namespace documents

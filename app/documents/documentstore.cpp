@@ -1,0 +1,298 @@
+#include "app/documents/documentstore.h"
+
+#include <exception>
+
+#include "app/documents/documentnumber.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "platform/text/vb.h"
+
+namespace documents {
+
+using kv::db::Value;
+using kv::text::RoundCents;
+using kv::text::Trim;
+
+namespace {
+
+QString placeholders(int n) {
+  QStringList marks;
+  for (int i = 0; i < n; ++i) marks << QStringLiteral("?");
+  return marks.join(u',');
+}
+
+Value headerValue(const DocumentHeader& h, HeaderField f) {
+  switch (f) {
+    case HeaderField::Date:
+      return Value(h.date);
+    case HeaderField::PaidInFull:
+      return Value(h.paidInFull);
+    case HeaderField::SupplierName:
+    case HeaderField::WarehouseName:
+    case HeaderField::IssuingWarehouseName:
+      return Value(Trim(h.text(f)));
+    default:
+      return Value(h.text(f));
+  }
+}
+
+void setHeaderField(DocumentHeader& h, HeaderField f, const Value& v) {
+  switch (f) {
+    case HeaderField::Number:
+      h.number = v.toString();
+      break;
+    case HeaderField::Date:
+      h.date = v.toDate();
+      break;
+    case HeaderField::Handler:
+      h.handler = v.toString();
+      break;
+    case HeaderField::Maker:
+      h.maker = v.toString();
+      break;
+    case HeaderField::Checker:
+      h.checker = v.toString();
+      break;
+    case HeaderField::SupplierCode:
+      h.supplierCode = v.toString();
+      break;
+    case HeaderField::SupplierName:
+      h.supplierName = v.toString();
+      break;
+    case HeaderField::Method:
+      h.method = v.toString();
+      break;
+    case HeaderField::WarehouseCode:
+      h.warehouseCode = v.toString();
+      break;
+    case HeaderField::WarehouseName:
+      h.warehouseName = v.toString();
+      break;
+    case HeaderField::IssuingWarehouseCode:
+      h.issuingWarehouseCode = v.toString();
+      break;
+    case HeaderField::IssuingWarehouseName:
+      h.issuingWarehouseName = v.toString();
+      break;
+    case HeaderField::PaidInFull:
+      h.paidInFull = v.toBool();
+      break;
+  }
+}
+
+const QString kFailureTitle = QStringLiteral("系统提示");
+
+DocumentStore::Result failure(const QString& message, const QString& detail) {
+  DocumentStore::Result r;
+  r.outcome = DocumentStore::Outcome::Failed;
+  r.message = message;
+  r.title = kFailureTitle;
+  r.detail = detail;
+  return r;
+}
+
+}  // namespace
+
+DocumentStore::DocumentStore(kv::db::Database& db, const DocumentKind& kind)
+    : db_(db), kind_(kind) {
+  const QString& head = kind_.headerTable;
+  const QString& num = kind_.numberColumn;
+  const QString& lines = kind_.lineTable;
+
+  QStringList headerCols;
+  for (const HeaderColumn& c : kind_.headerColumns) headerCols << c.column;
+  headerCols << QStringLiteral("ja1") << QStringLiteral("ja2") << QStringLiteral("ja3");
+  insertHeader_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(head, headerCols.join(u','), placeholders(int(headerCols.size())));
+
+  QString lineCols = num + QStringLiteral(",cinvcode,cinvname,dw,sl,dj,ja,flag,gk,zc");
+  int lineParams = 10;
+  if (kind_.lineBaseQuantity) {
+    lineCols += QStringLiteral(",sl1");
+    ++lineParams;
+  }
+  insertLine_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(lines, lineCols, placeholders(lineParams));
+  insertLedger_ = QStringLiteral(
+      "INSERT INTO xpmxk (dh,ddate,lp,cwhcode,cinvcode,cinvname,sl,dj,dla,sla) "
+      "VALUES (?,?,?,?,?,?,?,?,?,?)");
+  updatePrice_ = QStringLiteral("UPDATE xpml SET jj = ? WHERE xpbm = ?");
+
+  deleteHeader_ = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(head, num);
+  deleteLines_ = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(lines, num);
+  deleteLedger_ = QStringLiteral("DELETE FROM xpmxk WHERE dh = ?");
+  selectPaid_ = QStringLiteral("SELECT ja2 FROM %1 WHERE %2 = ?").arg(head, num);
+
+  selectHeader_ = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(head, num);
+  selectLines_ =
+      QStringLiteral("SELECT cinvcode,cinvname,dw,sl,dj,ja,flag,gk,zc FROM %1 WHERE %2 = ?")
+          .arg(lines, num);
+  headersOfDate_ = QStringLiteral("SELECT * FROM %1 WHERE ddate = ? ORDER BY %2").arg(head, num);
+  headerByNumber_ = selectHeader_;
+}
+
+DocumentStore::Result DocumentStore::check(const DocumentHeader& header) {
+  for (const PartyRule& rule : kind_.parties) {
+    const QString name = Trim(header.text(rule.nameField));
+    const QString code = Trim(header.text(rule.codeField));
+    QString message;
+    if (name.isEmpty()) {
+      message = rule.blankMessage;
+    } else if (code.isEmpty() ||
+               db_.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND trim(%3) = ?")
+                              .arg(rule.table, rule.codeColumn, rule.nameColumn),
+                          {code, name})
+                   .isNull()) {
+      message = rule.unknownMessage;
+    }
+    if (!message.isEmpty()) {
+      Result r;
+      r.outcome = Outcome::Refused;
+      r.message = message;
+      r.focus = rule.nameField;
+      return r;
+    }
+  }
+  return Result{};
+}
+
+DocumentStore::Result DocumentStore::saveNew(const DocumentHeader& header,
+                                             const std::vector<DocumentLine>& lines) {
+  return write(header, lines, true);
+}
+
+DocumentStore::Result DocumentStore::saveChange(const DocumentHeader& header,
+                                                const std::vector<DocumentLine>& lines) {
+  return write(header, lines, false);
+}
+
+void DocumentStore::deleteRows(const QString& number) {
+  const kv::db::Params p{number};
+  db_.execute(deleteHeader_, p);
+  db_.execute(deleteLines_, p);
+  db_.execute(deleteLedger_, p);
+}
+
+DocumentStore::Result DocumentStore::write(const DocumentHeader& header,
+                                           const std::vector<DocumentLine>& lines, bool isNew) {
+  try {
+    kv::db::Transaction t(db_);
+    Result r = check(header);
+    if (!r.ok()) return r;  // rolled back: nothing was written
+
+    double paid = 0;
+    if (isNew) {
+      r.number = takeNumber(db_, kind_);
+    } else {
+      r.number = Trim(header.number);
+      paid = db_.scalar(selectPaid_, {r.number}).toDouble();
+      deleteRows(r.number);
+    }
+
+    const double total = RoundCents(header.total);
+    if (header.paidInFull) paid = total;
+    paid = RoundCents(paid);
+    kv::db::Params hp;
+    hp.reserve(kind_.headerColumns.size() + 3);
+    for (const HeaderColumn& c : kind_.headerColumns)
+      hp.push_back(c.field == HeaderField::Number ? Value(r.number) : headerValue(header, c.field));
+    hp.push_back(total);
+    hp.push_back(paid);
+    hp.push_back(RoundCents(total - paid));
+    db_.execute(insertHeader_, hp);
+
+    const Value number(r.number);
+    const Value date(header.date);
+    const Value movement(kind_.movement);
+    kv::db::Params lp, gp;
+    for (const DocumentLine& line : lines) {
+      lp = {number,
+            line.code,
+            line.name,
+            line.unit,
+            RoundCents(line.quantity),
+            RoundCents(line.price),
+            RoundCents(line.amount),
+            line.flag,
+            line.unitsPerPackage,
+            line.byPackage};
+      if (kind_.lineBaseQuantity) lp.push_back(RoundCents(line.baseQuantity()));
+      db_.execute(insertLine_, lp);
+
+      for (const LedgerRow& row : kind_.ledgerRows(header, line)) {
+        gp = {number, date,   movement, row.warehouseCode, line.code,
+              line.name, row.sl, row.dj,   row.dla,           row.sla};
+        db_.execute(insertLedger_, gp);
+      }
+      if (kind_.purchasePrice) {
+        if (const std::optional<double> price = kind_.purchasePrice(line))
+          db_.execute(updatePrice_, {*price, line.code});
+      }
+    }
+    t.commit();
+    return r;
+  } catch (const std::exception& e) {
+    return failure(kind_.captions.saveFailed, QString::fromUtf8(e.what()));
+  }
+}
+
+DocumentStore::Result DocumentStore::remove(const QString& number) {
+  try {
+    kv::db::Transaction t(db_);
+    Result r;
+    r.number = Trim(number);
+    deleteRows(r.number);
+    t.commit();
+    return r;
+  } catch (const std::exception& e) {
+    return failure(kind_.captions.deleteFailed, QString::fromUtf8(e.what()));
+  }
+}
+
+DocumentHeader DocumentStore::headerFromRecord(const kv::db::Recordset& rs) const {
+  DocumentHeader h;
+  for (const HeaderColumn& c : kind_.headerColumns) {
+    const int i = rs.fieldIndex(c.column);
+    if (i >= 0) setHeaderField(h, c.field, rs.value(i));
+  }
+  auto number = [&](const char* name) {
+    const int i = rs.fieldIndex(QString::fromLatin1(name));
+    return i >= 0 ? rs.number(i) : 0.0;
+  };
+  h.total = number("ja1");
+  h.paid = number("ja2");
+  h.outstanding = number("ja3");
+  return h;
+}
+
+std::optional<StoredDocument> DocumentStore::load(const QString& number) {
+  kv::db::Recordset rs = db_.openRecordset(selectHeader_, {Trim(number)});
+  if (rs.eof()) return std::nullopt;
+  StoredDocument doc;
+  doc.header = headerFromRecord(rs);
+  kv::db::Query q(db_, selectLines_, {Trim(number)});
+  while (q.next()) {
+    DocumentLine l;
+    l.code = q.text(0);
+    l.name = q.text(1);
+    l.unit = q.text(2);
+    l.quantity = q.number(3);
+    l.price = q.number(4);
+    l.amount = q.number(5);
+    l.flag = q.number(6);
+    l.unitsPerPackage = q.number(7);
+    l.byPackage = q.number(8);
+    doc.lines.push_back(std::move(l));
+  }
+  return doc;
+}
+
+kv::db::Recordset DocumentStore::openHeadersOfDate(const QDate& date) {
+  return db_.openRecordset(headersOfDate_, {Value(date)});
+}
+
+kv::db::Recordset DocumentStore::openHeaderByNumber(const QString& number) {
+  return db_.openRecordset(headerByNumber_, {Trim(number)});
+}
+
+}  // namespace documents

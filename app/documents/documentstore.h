@@ -1,0 +1,90 @@
+#pragma once
+// Saving, changing, deleting and loading the documents of one kind. Each write is one
+// transaction (BEGIN IMMEDIATE ... COMMIT): a new document takes its number inside it, a
+// change replaces header, lines and ledger rows under the same number, and any failure rolls
+// everything back (the counter too), so a stored document is never half written or lost.
+//
+// The window reads its boxes and grid into a DocumentHeader and DocumentLines (lines with a
+// blank code left out, see linesFromRows), calls save/saveChange/remove and shows
+// Result::message through ShowMsg(message, title) when the outcome is not Done.
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "app/documents/documentheader.h"
+#include "app/documents/documentkind.h"
+#include "app/documents/documentlines.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+
+namespace documents {
+
+struct StoredDocument {
+  DocumentHeader header;             // every column of the kind's headerColumns, ja1..ja3
+  std::vector<DocumentLine> lines;   // in stored order
+};
+
+class DocumentStore {
+ public:
+  enum class Outcome {
+    Done,     // written (or deleted) and committed
+    Refused,  // a check failed before anything was written (message, focus)
+    Failed,   // the database refused a statement; everything rolled back (message, detail)
+  };
+  struct Result {
+    Outcome outcome = Outcome::Done;
+    QString number;   // the document's number (the one taken for a new document)
+    QString message;  // the text to show; empty when Done
+    QString title;    // title for ShowMsg: "" for a refusal, "系统提示" for a failure
+    std::optional<HeaderField> focus;  // Refused: the box to give the focus (a name field)
+    QString detail;   // Failed: the engine's text (not for the user)
+    bool ok() const { return outcome == Outcome::Done; }
+  };
+
+  // The kind must outlive the store.
+  DocumentStore(kv::db::Database& db, const DocumentKind& kind);
+
+  // The check of the save: each PartyRule in order (blank, then not in its table).
+  // Done when the header passes.
+  Result check(const DocumentHeader& header);
+
+  // Saves a new document: check, take the number, write header (ja1 = total rounded,
+  // ja2 = total when paid in full else 0, ja3 = ja1 - ja2), lines, ledger rows (kind's hook)
+  // and purchase prices (kind's hook), all in one transaction. header.number is ignored.
+  Result saveNew(const DocumentHeader& header, const std::vector<DocumentLine>& lines);
+
+  // Saves a change of the stored document header.number: check, then in one transaction delete
+  // its header, lines and ledger rows and write them anew under the same number. ja2 is the
+  // total when paid in full, else the paid amount the stored header held (payments are kept).
+  Result saveChange(const DocumentHeader& header, const std::vector<DocumentLine>& lines);
+
+  // Deletes header, lines and ledger rows of a number in one transaction. Purchase prices stay.
+  Result remove(const QString& number);
+
+  // The stored document of a number (trimmed), or nullopt when there is none.
+  std::optional<StoredDocument> load(const QString& number);
+
+  // Header lists for the window's Data1: the documents of a date ordered by number, and the
+  // one document of a number (the hand-over of the query window). Updatable recordsets over
+  // the header table.
+  kv::db::Recordset openHeadersOfDate(const QDate& date);
+  kv::db::Recordset openHeaderByNumber(const QString& number);
+  // The header fields of a recordset's current record (as load() fills them).
+  DocumentHeader headerFromRecord(const kv::db::Recordset& rs) const;
+
+  const DocumentKind& kind() const { return kind_; }
+
+ private:
+  Result write(const DocumentHeader& header, const std::vector<DocumentLine>& lines, bool isNew);
+  void deleteRows(const QString& number);
+
+  kv::db::Database& db_;
+  const DocumentKind& kind_;
+  // Statements built once from the kind's table and column names (never from input).
+  QString insertHeader_, insertLine_, insertLedger_, updatePrice_;
+  QString deleteHeader_, deleteLines_, deleteLedger_, selectPaid_;
+  QString selectHeader_, selectLines_, headersOfDate_, headerByNumber_;
+};
+
+}  // namespace documents

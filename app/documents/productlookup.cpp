@@ -1,0 +1,120 @@
+#include "app/documents/productlookup.h"
+
+#include "platform/db/query.h"
+#include "platform/text/vb.h"
+
+namespace documents {
+
+using kv::text::Trim;
+
+namespace {
+
+const QString kColumns = QStringLiteral("SELECT xpbm, xpname, dw, dw1, jj, sl, flag FROM xpml ");
+
+ProductInfo readProduct(const kv::db::Query& q) {
+  ProductInfo p;
+  p.code = q.text(0);
+  p.name = q.text(1);
+  p.unit = q.text(2);
+  p.packageUnit = q.text(3);
+  if (!q.isNull(4)) p.purchasePrice = q.number(4);
+  if (!q.isNull(5)) p.unitsPerPackage = q.number(5);
+  p.flag = q.number(6);
+  return p;
+}
+
+std::vector<ProductInfo> readProducts(kv::db::Database& db, const QString& where,
+                                      const QString& param, bool firstOnly) {
+  std::vector<ProductInfo> out;
+  kv::db::Query q(db, kColumns + where, {param});
+  while (q.next()) {
+    out.push_back(readProduct(q));
+    if (firstOnly) break;
+  }
+  return out;
+}
+
+std::optional<ProductInfo> first(std::vector<ProductInfo> v) {
+  if (v.empty()) return std::nullopt;
+  return std::move(v.front());
+}
+
+// jj / sl with sl 0 read as 1; nullopt when either is missing.
+std::optional<double> basePrice(const ProductInfo& p) {
+  if (!p.purchasePrice || !p.unitsPerPackage) return std::nullopt;
+  const double k = *p.unitsPerPackage == 0 ? 1 : *p.unitsPerPackage;
+  return *p.purchasePrice / k;
+}
+
+QString priceText(const std::optional<double>& v, NumberStyle style) {
+  return v ? formatNumber(*v, style) : QString();
+}
+
+}  // namespace
+
+bool shouldLookUp(const QString& typed, int minChars) { return Trim(typed).size() >= minChars; }
+
+LookupResult lookupProduct(kv::db::Database& db, const QString& typed, bool byName) {
+  const QString text = Trim(typed);
+  LookupResult r;
+  if (auto p = productByCode(db, text)) {
+    r.kind = LookupResult::Kind::One;
+    r.hits.push_back(std::move(*p));
+    return r;
+  }
+  if (!byName) return r;
+  r.hits = readProducts(db, QStringLiteral("WHERE xpname LIKE ? ESCAPE '\\'"),
+                        u'%' + kv::db::likeEscape(text) + u'%', false);
+  if (r.hits.size() == 1)
+    r.kind = LookupResult::Kind::One;
+  else if (r.hits.size() > 1)
+    r.kind = LookupResult::Kind::Several;
+  return r;
+}
+
+std::optional<ProductInfo> productByCode(kv::db::Database& db, const QString& code) {
+  return first(readProducts(db, QStringLiteral("WHERE xpbm = ?"), code, true));
+}
+
+std::optional<ProductInfo> productByName(kv::db::Database& db, const QString& name) {
+  return first(readProducts(db, QStringLiteral("WHERE xpname = ?"), name, true));
+}
+
+LineFill fillFromProduct(const ProductInfo& p, NumberStyle priceStyle) {
+  LineFill f;
+  f.code = p.code;
+  f.name = p.name;
+  f.quantity = QStringLiteral("1");
+  if (p.byPackage()) {
+    f.unit = p.packageUnit;
+    f.unitsPerPackage = plainNumber(p.unitsPerPackage.value_or(1));
+    f.flag = f.byPackage = QStringLiteral("1");
+    f.packageChecked = f.packageVisible = true;
+    f.price = priceText(p.purchasePrice, priceStyle);
+  } else {
+    f.unitsPerPackage = QStringLiteral("1");
+    f.flag = f.byPackage = QStringLiteral("0");
+    f.unit = p.unit;
+    f.price = priceText(basePrice(p), priceStyle);
+  }
+  return f;
+}
+
+PackageSwitch switchPackage(const ProductInfo& p, bool toPackages, const QString& quantityText) {
+  PackageSwitch s;
+  std::optional<double> price;
+  if (toPackages) {
+    s.byPackage = QStringLiteral("1");
+    s.unit = p.packageUnit;
+    price = p.purchasePrice;
+  } else {
+    s.byPackage = QStringLiteral("0");
+    s.unit = p.unit;
+    price = basePrice(p);
+  }
+  s.price = priceText(price, NumberStyle::Plain);
+  s.amount = plainNumber(kv::text::Val(quantityText) * price.value_or(0));
+  return s;
+}
+
+}  // namespace documents
