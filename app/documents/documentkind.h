@@ -61,8 +61,8 @@ struct DocumentCaptions {
   QString productNotFound;  // "商品名称编码错误!" (title "系统提示")
   QString saveFailed;       // a save the database refused (rolled back), title "系统提示"
   QString deleteFailed;     // a delete the database refused (rolled back), title "系统提示"
-  QString unsavedOnExit;    // "数据没有保存，请保存数据再退出！" (title "系统提示")
-  QString noRight;          // "你没有权限使用此功能！" (empty title)
+  QString unsavedOnExit;  // "数据没有保存，请保存数据再退出！" (title "系统提示")
+  QString noRight;        // "你没有权限使用此功能！" (empty title)
 };
 
 struct DocumentKind {
@@ -70,18 +70,18 @@ struct DocumentKind {
   QString counterName;  // lp of the counter row in maxdh, "商品进货单"
   QString prefix;       // "JHD"
   // Tables. The lines table's number column has the header's number column name.
-  QString headerTable;   // "jhdk"
-  QString numberColumn;  // "jhdh"
-  QString lineTable;     // "jhdk1"
+  QString headerTable;                      // "jhdk"
+  QString numberColumn;                     // "jhdh"
+  QString lineTable;                        // "jhdk1"
   std::vector<HeaderColumn> headerColumns;  // written in this order, then ja1, ja2, ja3
-  bool lineBaseQuantity = true;  // the lines table has sl1 (quantity in base units)
+  bool lineBaseQuantity = true;             // the lines table has sl1 (quantity in base units)
   // Ledger.
   QString movement;  // lp of the ledger rows, "01"
   // Rights: area of 修改 and 删除 (the window's own opening area is the main window's).
   int changeRightArea = 1;
   // Line entry.
-  int lookupMinChars = 2;        // the lookup runs when the trimmed code text has this many
-  bool lookupByName = true;      // after the exact code, search names containing the text
+  int lookupMinChars = 2;    // the lookup runs when the trimmed code text has this many
+  bool lookupByName = true;  // after the exact code, search names containing the text
   NumberStyle lookupPriceStyle = NumberStyle::TwoDecimals;  // price cell after a lookup
   NumberStyle amountStyle = NumberStyle::TwoDecimals;       // amounts and totals
   bool editLock = true;  // a stored total that differs from its lines locks change/delete

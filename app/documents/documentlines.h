@@ -33,9 +33,9 @@ const std::vector<int>& lineColumnWidths();
 
 // A line in numbers, as the save writes it.
 struct DocumentLine {
-  QString code;  // trimmed
-  QString name;  // trimmed
-  QString unit;  // trimmed
+  QString code;                // trimmed
+  QString name;                // trimmed
+  QString unit;                // trimmed
   double quantity = 0;         // sl, as entered (signed for stocktaking)
   double price = 0;            // dj, per unit of `unit`
   double amount = 0;           // ja, as the totals left it

@@ -15,8 +15,7 @@ QString formatDocumentNumber(const QString& prefix, qint64 serial) {
 }
 
 qint64 lastSerial(kv::db::Database& db, const QString& counterName) {
-  return serialOf(
-      db.scalar(QStringLiteral("SELECT maxdh FROM maxdh WHERE lp = ?"), {counterName}));
+  return serialOf(db.scalar(QStringLiteral("SELECT maxdh FROM maxdh WHERE lp = ?"), {counterName}));
 }
 
 QString previewNumber(kv::db::Database& db, const DocumentKind& kind) {
@@ -25,7 +24,8 @@ QString previewNumber(kv::db::Database& db, const DocumentKind& kind) {
 
 QString takeNumber(kv::db::Database& db, const DocumentKind& kind) {
   const kv::db::Params lp{kind.counterName};
-  if (db.execute(QStringLiteral("UPDATE maxdh SET maxdh = COALESCE(maxdh, 0) + 1 WHERE lp = ?"), lp) == 0)
+  if (db.execute(QStringLiteral("UPDATE maxdh SET maxdh = COALESCE(maxdh, 0) + 1 WHERE lp = ?"),
+                 lp) == 0)
     db.execute(QStringLiteral("INSERT INTO maxdh (lp, maxdh) VALUES (?, 1)"), lp);
   return formatDocumentNumber(kind.prefix, lastSerial(db, kind.counterName));
 }

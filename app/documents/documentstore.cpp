@@ -220,7 +220,7 @@ DocumentStore::Result DocumentStore::write(const DocumentHeader& header,
       db_.execute(insertLine_, lp);
 
       for (const LedgerRow& row : kind_.ledgerRows(header, line)) {
-        gp = {number, date,   movement, row.warehouseCode, line.code,
+        gp = {number,    date,   movement, row.warehouseCode, line.code,
               line.name, row.sl, row.dj,   row.dla,           row.sla};
         db_.execute(insertLedger_, gp);
       }

@@ -21,8 +21,8 @@
 namespace documents {
 
 struct StoredDocument {
-  DocumentHeader header;             // every column of the kind's headerColumns, ja1..ja3
-  std::vector<DocumentLine> lines;   // in stored order
+  DocumentHeader header;            // every column of the kind's headerColumns, ja1..ja3
+  std::vector<DocumentLine> lines;  // in stored order
 };
 
 class DocumentStore {
@@ -38,7 +38,7 @@ class DocumentStore {
     QString message;  // the text to show; empty when Done
     QString title;    // title for ShowMsg: "" for a refusal, "系统提示" for a failure
     std::optional<HeaderField> focus;  // Refused: the box to give the focus (a name field)
-    QString detail;   // Failed: the engine's text (not for the user)
+    QString detail;                    // Failed: the engine's text (not for the user)
     bool ok() const { return outcome == Outcome::Done; }
   };
 

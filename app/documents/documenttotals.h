@@ -20,7 +20,7 @@ enum class NumberStyle {
 QString formatNumber(double v, NumberStyle style);
 
 struct Totals {
-  double quantity = 0;    // sum of the quantities of the lines (not rounded)
+  double quantity = 0;     // sum of the quantities of the lines (not rounded)
   qint64 amountCents = 0;  // sum of the rounded line amounts, in cents
   double amount() const { return static_cast<double>(amountCents) / 100.0; }
 };

@@ -12,10 +12,10 @@ namespace documents {
 
 // The fields of a product (table xpml) a line is filled from; missing values as noted.
 struct ProductInfo {
-  QString code;         // xpbm ("" when missing)
-  QString name;         // xpname
-  QString unit;         // dw, base unit
-  QString packageUnit;  // dw1
+  QString code;                           // xpbm ("" when missing)
+  QString name;                           // xpname
+  QString unit;                           // dw, base unit
+  QString packageUnit;                    // dw1
   std::optional<double> purchasePrice;    // jj, price of one package; nullopt when missing
   std::optional<double> unitsPerPackage;  // sl; nullopt when missing
   double flag = 0;                        // 1 = handled in whole packages; missing = 0
