@@ -64,10 +64,12 @@ QString trimmed(QStringView s, bool left, bool right) {
 // v * 100 rounded half away from zero. The product is formed in long double (exact for a
 // double on x86), then moved away from zero by a relative 1e-12 - far more than the error of
 // a double or of a few operations on it, far less than a cent - so that a value meant as a
-// half (2.675, stored as 2.67499999...) rounds up as its decimal reading does.
+// half (2.675, stored as 2.67499999...) rounds up as its decimal reading does. The nudge never
+// exceeds a hundredth of a cent, so billions do not gain a cent from it.
 long double scaledCents(double v) {
   const long double x = static_cast<long double>(v) * 100.0L;
-  return std::roundl(x + x * 1e-12L);
+  const long double nudge = std::fmin(std::fabs(x) * 1e-12L, 1e-2L);
+  return std::roundl(x + std::copysign(nudge, x));
 }
 
 }  // namespace

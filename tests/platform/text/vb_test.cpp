@@ -51,9 +51,13 @@ TEST(RoundCents, RoundsHalvesAwayFromZeroAsDecimals) {
       {0.125, 0.13},   {-0.005, -0.01},  {2.6749, 2.67},    {2.674999, 2.67},
       {1.115 * 3, 3.35}, {0.1 + 0.2, 0.3}, {10.0 / 3, 3.33},  {-10.0 / 3, -3.33},
       {123456789.125, 123456789.13},      {1e14, 1e14},      {0, 0},
+      // Large amounts gain no cent from the rounding.
+      {5e9, 5e9}, {1e12, 1e12}, {-5e9, -5e9}, {5000000000.005, 5000000000.01},
   };
   for (const auto& c : cases) EXPECT_EQ(RoundCents(c.in), c.out) << c.in;
   EXPECT_FALSE(std::signbit(RoundCents(-0.004)));
+  EXPECT_EQ(ToCents(5e9), 500000000000);
+  EXPECT_EQ(Format2(5e9), "5000000000.00");
   EXPECT_TRUE(std::isnan(RoundCents(std::nan(""))));
 }
 
