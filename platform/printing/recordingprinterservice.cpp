@@ -1,0 +1,53 @@
+#include "platform/printing/recordingprinterservice.h"
+
+#include "platform/printing/recordingtarget.h"
+
+namespace kv::print {
+
+namespace {
+
+// A recording target standing for a printer of the service.
+class RecordingPrinter final : public RecordingTarget {
+ public:
+  RecordingPrinter(const PageMetrics& m, QString endError)
+      : RecordingTarget(true), endError_(std::move(endError)) {
+    PageTarget::setPaperWidth(m.paperWidth);
+    PageTarget::setPaperHeight(m.paperHeight);
+    PageTarget::setScaleWidth(m.scaleWidth);
+    PageTarget::setScaleHeight(m.scaleHeight);
+  }
+
+  void endDoc() override {
+    if (!endError_.isEmpty()) throw PrintError(endError_);
+    RecordingTarget::endDoc();
+  }
+
+  // A printer's page is its own.
+  void setPaperWidth(double) override {}
+  void setPaperHeight(double) override {}
+  void setScaleWidth(double) override {}
+  void setScaleHeight(double) override {}
+
+ private:
+  QString endError_;
+};
+
+}  // namespace
+
+std::unique_ptr<PageTarget> RecordingPrinterService::openPrinter(const QString& jobName) {
+  if (!page) throw PrintError(QStringLiteral("没有安装打印机。"));
+  if (!openError.isEmpty()) throw PrintError(openError);
+  jobNames << jobName;
+  auto target = std::make_unique<RecordingPrinter>(*page, endError);
+  target->setJournalSink([this](const QString& line) { journal << line; });
+  return target;
+}
+
+std::unique_ptr<PageTarget> RecordingPrinterService::choosePrinter(QWidget*, const QString& jobName,
+                                                                   int) {
+  ++dialogs;
+  if (!dialogAccepts) return nullptr;
+  return openPrinter(jobName);
+}
+
+}  // namespace kv::print

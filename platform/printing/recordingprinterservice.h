@@ -1,0 +1,29 @@
+#pragma once
+// A printer service that prints into recording targets (see recordingtarget.h): every job's
+// lines go to one journal, and the printer can be made absent, refuse jobs or fail at the end.
+// For tests of the print routines; nothing reaches a real printer.
+#include <QStringList>
+
+#include "platform/printing/printerservice.h"
+
+namespace kv::print {
+
+class RecordingPrinterService : public PrinterService {
+ public:
+  // The default printer's page; nothing = no printer installed (opening one fails).
+  std::optional<PageMetrics> page = a4Metrics();
+  QString openError;          // when not empty, opening a printer fails with this text
+  QString endError;           // when not empty, ending a job fails with this text
+  bool dialogAccepts = true;  // the answer of the printer dialog
+
+  QStringList journal;   // the lines of every job printed, in order
+  QStringList jobNames;  // the name of every job opened
+  int dialogs = 0;       // how often the printer dialog was shown
+
+  std::optional<PageMetrics> defaultPage() override { return page; }
+  std::unique_ptr<PageTarget> openPrinter(const QString& jobName) override;
+  std::unique_ptr<PageTarget> choosePrinter(QWidget* parent, const QString& jobName,
+                                            int pageCount) override;
+};
+
+}  // namespace kv::print
