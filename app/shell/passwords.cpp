@@ -32,6 +32,10 @@ QString hash(const QString& typed) {
   return QString::fromLatin1(out);
 }
 
+QString stored(const QString& typed) {
+  return normalized(typed).isEmpty() ? QString() : hash(typed);
+}
+
 bool matches(const QString& stored, const QString& typed) {
   if (stored.trimmed().isEmpty()) return false;  // a stored password without a value never matches
   if (needsRehash(stored)) return normalized(stored) == normalized(typed);

@@ -7,8 +7,11 @@ namespace passwords {
 
 // The text that is hashed and compared.
 QString normalized(const QString& typed);
-// A salted hash of the normalized text, for table user.
+// A salted hash of the normalized text.
 QString hash(const QString& typed);
+// What table user stores for a typed password: its hash, or an empty value for a password
+// that is empty after trimming (an empty stored password never matches, as before).
+QString stored(const QString& typed);
 // True when the typed text matches the stored value. A stored value that is not a hash is a
 // clear-text password of older data and is compared as text (see needsRehash).
 bool matches(const QString& stored, const QString& typed);

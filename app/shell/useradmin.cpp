@@ -40,7 +40,7 @@ Result UserAdmin::addUser(const QString& name, const QString& password) {
     if (const QString refusal = nameRefusal(name, 0); !refusal.isEmpty())
       return Result::failed(refusal);
     db_.execute(QStringLiteral("INSERT INTO user (username, password) VALUES (?, ?)"),
-                {name.trimmed(), passwords::hash(password)});
+                {name.trimmed(), passwords::stored(password)});
     tx.commit();
   } catch (const kv::db::Error& e) {
     return engineFailure(QStringLiteral("用户保存错误！"), e);
@@ -65,7 +65,7 @@ Result UserAdmin::changeUser(qint64 userid, const QString& name, const QString& 
                   {newName, userid});
     } else {
       db_.execute(QStringLiteral("UPDATE user SET username = ?, password = ? WHERE userid = ?"),
-                  {newName, passwords::hash(password), userid});
+                  {newName, passwords::stored(password), userid});
     }
 
     // The rights rows follow the name, so that no rows are left behind for a later user of
@@ -144,7 +144,7 @@ UserAdmin::PasswordOutcome UserAdmin::changePassword(const QString& user,
     if (passwords::normalized(newPassword) != passwords::normalized(confirmation))
       return PasswordOutcome::ConfirmationDiffers;
     db_.execute(QStringLiteral("UPDATE user SET password = ? WHERE username = ?"),
-                {passwords::hash(newPassword), user});
+                {passwords::stored(newPassword), user});
   } catch (const kv::db::Error& e) {
     if (error) *error = QStringLiteral("密码保存错误！\n") + e.text();
     return PasswordOutcome::Failed;

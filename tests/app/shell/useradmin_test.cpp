@@ -159,13 +159,14 @@ TEST_F(UserAdminTest, PasswordChangeChecksAsTheLoginDoes) {
     const char* fresh;
     const char* confirmation;
     O outcome;
-    const char* loginWith;  // a password that logs in afterwards
+    const char* loginWith;  // a password that logs in afterwards; null: none does
   };
   const Case cases[] = {
       {"  SECRET ", " NewPw ", "newpw", O::Changed, "NEWPW"},
       {"wrong", "a", "a", O::WrongOldPassword, "secret"},
       {"secret", "a", "b", O::ConfirmationDiffers, "secret"},
-      {"secret", "", "", O::Changed, ""},
+      // An empty password is stored empty, and an empty stored password never matches.
+      {"secret", "", "", O::Changed, nullptr},
   };
   for (const Case& c : cases) {
     db().execute("DELETE FROM user");
@@ -173,7 +174,10 @@ TEST_F(UserAdminTest, PasswordChangeChecksAsTheLoginDoes) {
                         {passwords::hash("secret")});
     EXPECT_EQ(admin().changePassword("u", c.oldTyped, c.fresh, c.confirmation), c.outcome)
         << c.oldTyped << "/" << c.fresh;
-    EXPECT_TRUE(passwords::matches(storedPassword("u"), c.loginWith)) << c.fresh;
+    if (c.loginWith)
+      EXPECT_TRUE(passwords::matches(storedPassword("u"), c.loginWith)) << c.fresh;
+    else
+      EXPECT_TRUE(storedPassword("u").isEmpty()) << c.fresh;
   }
   EXPECT_EQ(admin().changePassword("ghost", "", "", ""), O::NoSuchUser);
 
