@@ -1,0 +1,602 @@
+#include "app/documents/documentwindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+
+#include "app/documents/documentlines.h"
+#include "app/documents/documentnumber.h"
+#include "app/documents/documenttotals.h"
+#include "app/documents/productlookup.h"
+#include "app/masterdata/frmsel1.h"
+#include "app/masterdata/frmxp.h"
+#include "app/shell/helpfile.h"
+#include "app/shell/loginstate.h"
+#include "app/shell/rights.h"
+#include "platform/db/error.h"
+#include "platform/db/recordset.h"
+#include "platform/forms/datacontrol.h"
+#include "platform/forms/fieldbinder.h"
+#include "platform/forms/flexgrid.h"
+#include "platform/forms/indexedtoolbar.h"
+#include "platform/forms/prompter.h"
+#include "platform/forms/proportions.h"
+#include "platform/text/vb.h"
+
+namespace documents {
+
+using kv::forms::FlexGrid;
+using kv::text::Trim;
+using kv::text::Val;
+
+namespace {
+
+const QString kSystemTitle = QStringLiteral("系统提示");
+constexpr int kInitialRows = 16;  // the caption row and 15 empty lines
+
+QFont songFont(const QFont& base, int points, bool bold) {
+  QFont f = base;
+  f.setFamilies({QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN")});
+  f.setPointSize(points);
+  f.setBold(bold);
+  return f;
+}
+
+}  // namespace
+
+DocumentWindow::DocumentWindow(const DocumentKind& kind, QWidget* parent)
+    : QWidget(parent), kind_(kind), store_(std::make_unique<DocumentStore>(*ls().maindb, kind)) {
+  build();
+}
+
+DocumentWindow::~DocumentWindow() = default;
+
+void DocumentWindow::build() {
+  setWindowTitle(kind_.captions.window);
+
+  toolbar1_ = new kv::forms::IndexedToolBar(QStringLiteral("Toolbar1"), this);
+  commands_ = new DocumentToolBar(toolbar1_, this);
+  connect(toolbar1_, &kv::forms::IndexedToolBar::buttonClick, this,
+          &DocumentWindow::toolbarClick);
+
+  text2_ = new QLineEdit(kind_.captions.lockNote, this);
+  text2_->setObjectName(QStringLiteral("Text2"));
+  text2_->setReadOnly(true);
+  text2_->setFrame(false);
+  text2_->setFocusPolicy(Qt::NoFocus);
+  text2_->setFont(songFont(font(), 12, true));
+  QPalette red = text2_->palette();
+  red.setColor(QPalette::Text, Qt::red);
+  red.setColor(QPalette::Base, palette().color(QPalette::Window));
+  text2_->setPalette(red);
+  text2_->setMinimumWidth(text2_->fontMetrics().horizontalAdvance(kind_.captions.lockNote) + 12);
+  text2_->hide();
+
+  panel_ = new QWidget(this);
+  panel_->setObjectName(QStringLiteral("Picture1"));
+  panel_->setAutoFillBackground(true);
+  QPalette warm = panel_->palette();
+  warm.setColor(QPalette::Window, QColor(255, 224, 192));
+  panel_->setPalette(warm);
+
+  label1_ = new QLabel(kind_.captions.title, panel_);
+  label1_->setObjectName(QStringLiteral("Label1"));
+  label1_->setFont(songFont(font(), 15, true));
+  label1_->setAlignment(Qt::AlignCenter);
+
+  headerLayout_ = new QGridLayout;
+  headerLayout_->setHorizontalSpacing(6);
+  headerLayout_->setVerticalSpacing(6);
+
+  msfgd1_ = new FlexGrid(panel_);
+  msfgd1_->setObjectName(QStringLiteral("MSFGd1"));
+  msfgd1_->setCols(kLineColumnCount);
+  msfgd1_->setRows(kInitialRows);
+  msfgd1_->setFixedRows(1);
+  msfgd1_->setFixedCols(1);
+  msfgd1_->setMinimumHeight(FlexGrid::twipsToPixels(3600));
+
+  msfgd2_ = new FlexGrid(panel_);
+  msfgd2_->setObjectName(QStringLiteral("MSFGd2"));
+  msfgd2_->setCols(kLineColumnCount);
+  msfgd2_->setRows(1);
+  msfgd2_->setFixedRows(0);
+  msfgd2_->setFixedCols(1);
+  msfgd2_->setFocusPolicy(Qt::NoFocus);
+  msfgd2_->setSelectionMode(QAbstractItemView::NoSelection);
+  msfgd2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  msfgd2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  msfgd2_->setFixedHeight(msfgd2_->verticalHeader()->defaultSectionSize() +
+                          2 * msfgd2_->frameWidth() + 1);
+  // The totals row stays under its columns when the lines scroll sideways.
+  connect(msfgd1_->horizontalScrollBar(), &QScrollBar::valueChanged,
+          msfgd2_->horizontalScrollBar(), &QScrollBar::setValue);
+  for (int c = 0; c < kLineColumnCount; ++c) {
+    msfgd1_->setColWidth(c, lineColumnWidths()[static_cast<size_t>(c)]);
+    msfgd2_->setColWidth(c, lineColumnWidths()[static_cast<size_t>(c)]);
+  }
+
+  text4_ = new QLineEdit(panel_);
+  text4_->setObjectName(QStringLiteral("Text4"));
+  command1_ = new QPushButton(QStringLiteral(">>"), panel_);
+  command1_->setObjectName(QStringLiteral("Command1"));
+  command1_->setFixedSize(FlexGrid::twipsToPixels(315), FlexGrid::twipsToPixels(315));
+  command1_->setAutoDefault(false);
+  // The editor keeps the focus while the picker is used, so that the pick lands in it.
+  command1_->setFocusPolicy(Qt::NoFocus);
+  connect(command1_, &QPushButton::clicked, this, &DocumentWindow::pickProductIntoEditor);
+
+  check1_ = new QCheckBox(QStringLiteral("整件进货"), panel_);
+  check1_->setObjectName(QStringLiteral("Check1"));
+  check1_->hide();
+  connect(check1_, &QCheckBox::clicked, this, &DocumentWindow::packageClicked);
+
+  footerLayout_ = new QHBoxLayout;
+  footerLayout_->setSpacing(6);
+
+  auto* panelLayout = new QVBoxLayout(panel_);
+  panelLayout->setContentsMargins(10, 6, 10, 8);
+  panelLayout->setSpacing(6);
+  panelLayout->addWidget(label1_);
+  panelLayout->addLayout(headerLayout_);
+  auto* grids = new QVBoxLayout;
+  grids->setSpacing(0);
+  grids->addWidget(msfgd1_, 1);
+  grids->addWidget(msfgd2_);
+  panelLayout->addLayout(grids, 1);
+  panelLayout->addLayout(footerLayout_);
+
+  auto* top = new QHBoxLayout;
+  top->setContentsMargins(0, 0, 8, 0);
+  top->addWidget(toolbar1_, 1);
+  top->addWidget(text2_, 0, Qt::AlignVCenter);
+  auto* main = new QVBoxLayout(this);
+  main->setContentsMargins(0, 0, 0, 0);
+  main->setSpacing(0);
+  main->addLayout(top);
+  main->addWidget(panel_, 1);
+
+  data1_ = new kv::forms::DataControl(this);
+  data1_->setObjectName(QStringLiteral("Data1"));
+  binder_ = new kv::forms::FieldBinder(data1_, this);
+
+  editor_ = new LinesGridEditor(msfgd1_, text4_, command1_, [this] {
+    GridEditSettings s = stockDocumentEditSettings();
+    s.lookupAfterLength = std::max(0, kind_.lookupMinChars - 1);
+    return s;
+  }(), this);
+  editor_->canEdit = [this] { return isAdding() || isEditing(); };
+  editor_->totals = [this] { SumBill(); };
+  editor_->lookup = [this](int row, const QString& typed) { return axcelos(row, typed); };
+  connect(msfgd1_, &FlexGrid::enterCell, this, &DocumentWindow::showPackageBox);
+
+  proportions_ = new kv::forms::Proportions(this);
+}
+
+QLineEdit* DocumentWindow::headerBox(int index, HeaderField field, const QString& dataField) {
+  auto* b = new QLineEdit(panel_);
+  b->setObjectName(QStringLiteral("Text1_%1").arg(index));
+  b->setReadOnly(true);
+  binder_->bind(b, dataField);
+  boxes_[field] = b;
+  return b;
+}
+
+QLineEdit* DocumentWindow::box(HeaderField field) const {
+  const auto it = boxes_.find(field);
+  return it == boxes_.end() ? nullptr : it->second;
+}
+
+QLabel* DocumentWindow::caption(const QString& text) const {
+  auto* l = new QLabel(text, panel_);
+  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return l;
+}
+
+QPushButton* DocumentWindow::pickerButton(const QString& name) const {
+  auto* b = new QPushButton(QStringLiteral(">>"), panel_);
+  b->setObjectName(name);
+  b->setAutoDefault(false);
+  b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 16);
+  return b;
+}
+
+int DocumentWindow::Fgi(int row, int col) const { return msfgd1_->Fgi(row, col); }
+int DocumentWindow::Fgi1(int row, int col) const { return msfgd2_->Fgi(row, col); }
+void DocumentWindow::ai() { proportions_->ai(); }
+
+void DocumentWindow::MSFlexGridEdit(FlexGrid& grid, QLineEdit& box, int keyAscii) {
+  editor_->MSFlexGridEdit(grid, box, keyAscii);
+}
+
+void DocumentWindow::EditKeyCode(FlexGrid& grid, QLineEdit& box, int keyCode, int shift) {
+  editor_->EditKeyCode(grid, box, keyCode, shift);
+}
+
+QString DocumentWindow::dateText(const QDate& d) const {
+  return d.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// ---- loading and showing ----
+
+void DocumentWindow::load() {
+  fillLists();
+  data1_->setRecordset(store_->openHeadersOfDate(ls().workdate));
+  commands_->loaded(data1_->recordset().recordCount() > 0);
+  writeCaptions();
+  DispBill();
+}
+
+void DocumentWindow::writeCaptions() {
+  const QStringList& captions = lineCaptions();
+  for (int c = 1; c <= captions.size() && c < kLineColumnCount; ++c)
+    msfgd1_->setTextMatrix(0, c, captions.at(c - 1));
+  msfgd2_->setTextMatrix(0, kColCode, QStringLiteral("合计"));
+}
+
+void DocumentWindow::clearLines() {
+  editor_->discard();
+  msfgd1_->clearTexts();
+  writeCaptions();
+}
+
+void DocumentWindow::handOver(kv::db::Recordset list, bool viewOnly) {
+  data1_->setRecordset(std::move(list));
+  if (viewOnly) commands_->hideEntryButtons();
+}
+
+void DocumentWindow::DispBill() {
+  try {
+    clearLines();
+    kv::db::Recordset* rs = data1_->hasRecordset() ? &data1_->recordset() : nullptr;
+    const bool onRecord = rs && !rs->bof() && !rs->eof();
+    binder_->showCurrent();
+    showHeaderExtras(onRecord ? rs : nullptr);
+
+    std::vector<DocumentLine> lines;
+    const QString number = box(HeaderField::Number) ? Trim(box(HeaderField::Number)->text())
+                                                     : QString();
+    if (!number.isEmpty()) {
+      if (auto stored = store_->load(number)) lines = std::move(stored->lines);
+    }
+    const int needed = static_cast<int>(lines.size()) + 1;
+    if (msfgd1_->rows() < needed) msfgd1_->setRows(needed);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const QStringList cells = cellsFromLine(lines[i]);
+      for (int c = 1; c < kLineColumnCount && c < cells.size(); ++c)
+        msfgd1_->setTextMatrix(static_cast<int>(i) + 1, c, cells.at(c));
+    }
+    msfgd1_->setRow(std::max(1, static_cast<int>(lines.size())));
+    showPackageBox();
+
+    if (onRecord && kind_.editLock &&
+        totalDiffersFromLines(store_->headerFromRecord(*rs).total, lines)) {
+      text2_->setText(kind_.captions.lockNote);
+      text2_->show();
+      commands_->lockShown();
+    } else {
+      if (onRecord) SumBill();
+      text2_->hide();
+    }
+  } catch (const std::exception&) {
+    // A document that cannot be shown closes the window; nothing is saved.
+    commands_->backToBrowsing();
+    close();
+  }
+}
+
+void DocumentWindow::SumBill() {
+  const Totals t = sumLines(
+      msfgd1_->rows(), [this](int r, int c) { return msfgd1_->textMatrix(r, c); },
+      [this](int r, int c, const QString& text) { msfgd1_->setTextMatrix(r, c, text); },
+      kind_.amountStyle);
+  writeTotals(
+      t, [this](int r, int c, const QString& text) { msfgd2_->setTextMatrix(r, c, text); },
+      kind_.amountStyle);
+}
+
+// ---- product lookup and the package box ----
+
+bool DocumentWindow::axcelos(int row, const QString& typed) {
+  try {
+    kv::db::Database& db = *ls().maindb;
+    const LookupResult r = lookupProduct(db, typed, kind_.lookupByName);
+    std::optional<ProductInfo> product;
+    if (r.kind == LookupResult::Kind::One) {
+      product = r.hits.front();
+    } else if (r.kind == LookupResult::Kind::Several) {
+      std::vector<masterdata::ProductCandidate> candidates;
+      for (const ProductInfo& p : r.hits) candidates.push_back({p.name, p.unit});
+      ls().selbm.clear();
+      ShowProductChooser(candidates, nullptr, -1, this);
+      product = productByName(db, ls().selbm);
+    }
+    if (!product) {
+      kv::forms::ShowMsg(kind_.captions.productNotFound, kSystemTitle);
+      return false;
+    }
+    fillLine(row, *product);
+    return true;
+  } catch (const kv::db::Error& e) {
+    kv::forms::ShowMsg(e.text(), kSystemTitle);
+    return false;
+  }
+}
+
+void DocumentWindow::fillLine(int row, const ProductInfo& p) {
+  const LineFill f = fillFromProduct(p, kind_.lookupPriceStyle);
+  msfgd1_->setTextMatrix(row, kColCode, f.code);
+  msfgd1_->setTextMatrix(row, kColName, f.name);
+  msfgd1_->setTextMatrix(row, kColUnit, f.unit);
+  msfgd1_->setTextMatrix(row, kColQuantity, f.quantity);
+  msfgd1_->setTextMatrix(row, kColPrice, f.price);
+  msfgd1_->setTextMatrix(row, kColUnitsPerPackage, f.unitsPerPackage);
+  msfgd1_->setTextMatrix(row, kColFlag, f.flag);
+  msfgd1_->setTextMatrix(row, kColByPackage, f.byPackage);
+  if (row == msfgd1_->row()) {
+    check1_->setChecked(f.packageChecked);
+    check1_->setVisible(f.packageVisible);
+  }
+}
+
+void DocumentWindow::showPackageBox() {
+  const int r = msfgd1_->row();
+  check1_->setChecked(Val(msfgd1_->textMatrix(r, kColByPackage)) == 1);
+  check1_->setVisible(Val(msfgd1_->textMatrix(r, kColFlag)) == 1);
+}
+
+void DocumentWindow::packageClicked() {
+  const int r = msfgd1_->row();
+  try {
+    if (auto p = productByCode(*ls().maindb, Trim(msfgd1_->textMatrix(r, kColCode)))) {
+      const PackageSwitch s =
+          switchPackage(*p, check1_->isChecked(), msfgd1_->textMatrix(r, kColQuantity));
+      msfgd1_->setTextMatrix(r, kColByPackage, s.byPackage);
+      msfgd1_->setTextMatrix(r, kColUnit, s.unit);
+      msfgd1_->setTextMatrix(r, kColPrice, s.price);
+      msfgd1_->setTextMatrix(r, kColAmount, s.amount);
+    }
+  } catch (const kv::db::Error& e) {
+    kv::forms::ShowMsg(e.text(), kSystemTitle);
+  }
+  SumBill();
+}
+
+void DocumentWindow::pickProductIntoEditor() {
+  Frmxp::pickProduct(this);
+  text4_->setText(ls().selbm);
+  text4_->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- commands ----
+
+void DocumentWindow::toolbarClick(int index) {
+  editor_->commit();
+  switch (index) {
+    case kCmdPrint:
+    case kCmdPreview:
+      toPreview = index == kCmdPreview ? 1 : 0;
+      printBill();
+      break;
+    case kCmdAdd:
+      addDocument();
+      break;
+    case kCmdChange:
+      changeDocument();
+      break;
+    case kCmdDelete:
+      deleteDocument();
+      break;
+    case kCmdSave:
+      saveDocument();
+      break;
+    case kCmdCancel:
+      giveUp();
+      break;
+    case kCmdFirst:
+    case kCmdPrevious:
+    case kCmdNext:
+    case kCmdLast:
+      if (!data1_->hasRecordset()) break;
+      commands_->navigate(index, data1_->recordset());
+      data1_->currentMoved();
+      DispBill();
+      break;
+    case kCmdHelp:
+      showHelpFile();
+      break;
+    case kCmdExit:
+      if (commands_->browsing()) {
+        close();
+      } else {
+        kv::forms::ShowMsg(kind_.captions.unsavedOnExit, kSystemTitle);
+      }
+      break;
+    case kCmdDeleteLine:
+      deleteLine();
+      break;
+    case kCmdQuery:
+      if (!commands_->browsing()) break;
+      openQuery();
+      DispBill();
+      break;
+    default:  // 审核 and anything else: no action
+      break;
+  }
+}
+
+void DocumentWindow::addDocument() {
+  text2_->hide();
+  QString number;
+  try {
+    number = previewNumber(*ls().maindb, kind_);
+  } catch (const kv::db::Error& e) {
+    kv::forms::ShowMsg(e.text(), kSystemTitle);
+    return;
+  }
+  for (auto& [field, b] : boxes_) b->clear();
+  clearHeaderForNew();
+  if (QLineEdit* b = box(HeaderField::Number)) b->setText(number);
+  if (QLineEdit* b = box(HeaderField::Date)) b->setText(dateText(ls().workdate));
+  if (QLineEdit* b = box(HeaderField::Maker)) b->setText(ls().curuser);
+  clearLines();
+  commands_->startAdding();
+  entryStarted();
+}
+
+void DocumentWindow::changeDocument() {
+  if (!checkRight(static_cast<short>(kind_.changeRightArea))) return;
+  commands_->startEditing();
+  entryStarted();
+}
+
+void DocumentWindow::deleteDocument() {
+  if (!checkRight(static_cast<short>(kind_.changeRightArea))) return;
+  if (kv::forms::AskYesNoCancel(kind_.captions.deleteQuestion) != kv::forms::AnsYes) return;
+  const QString number = box(HeaderField::Number) ? box(HeaderField::Number)->text() : QString();
+  const DocumentStore::Result r = store_->remove(number);
+  if (!r.ok()) kv::forms::ShowMsg(r.message, r.title);
+  refillList();
+  DispBill();
+}
+
+void DocumentWindow::refillList() {
+  if (!data1_->hasRecordset()) return;
+  try {
+    data1_->recordset().requery();
+  } catch (const kv::db::Error&) {
+    data1_->clearRecordset();
+    return;
+  }
+  data1_->rowsChanged();
+}
+
+DocumentHeader DocumentWindow::readHeader() const {
+  DocumentHeader h;
+  for (const auto& [field, b] : boxes_) {
+    const QString text = b->text();
+    switch (field) {
+      case HeaderField::Number:
+        h.number = Trim(text);
+        break;
+      case HeaderField::Date:
+        h.date = QDate::fromString(Trim(text), QStringLiteral("yyyy-MM-dd"));
+        break;
+      case HeaderField::Handler:
+        h.handler = text;
+        break;
+      case HeaderField::Maker:
+        h.maker = text;
+        break;
+      case HeaderField::Checker:
+        h.checker = text;
+        break;
+      default:
+        break;
+    }
+  }
+  h.total = Val(msfgd2_->textMatrix(0, kColAmount));
+  return h;
+}
+
+void DocumentWindow::saveDocument() {
+  const DocumentHeader header = readHeader();
+  std::vector<QStringList> rows;  // row 0 is the caption row
+  for (int r = 0; r < msfgd1_->rows(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < kLineColumnCount; ++c) cells << msfgd1_->textMatrix(r, c);
+    rows.push_back(cells);
+  }
+  const std::vector<DocumentLine> lines = linesFromRows(rows);
+  const DocumentStore::Result r =
+      isAdding() ? store_->saveNew(header, lines) : store_->saveChange(header, lines);
+  if (!r.ok()) {
+    kv::forms::ShowMsg(r.message, r.title);
+    if (r.focus) focusField(*r.focus);
+    return;
+  }
+  afterSave(r.number);
+}
+
+void DocumentWindow::afterSave(const QString& number) {
+  if (QLineEdit* b = box(HeaderField::Number)) b->setText(number);
+  commands_->backToBrowsing();
+  // The header list stands on the saved document, so that a later display, change or delete
+  // works on it; a list it is not part of (another date) is replaced by that one document.
+  try {
+    kv::db::Recordset& list = data1_->recordset();
+    list.requery();
+    const int numberField = list.fieldIndex(kind_.numberColumn);
+    int found = -1;
+    for (int i = 0; i < list.recordCount() && numberField >= 0; ++i) {
+      if (Trim(list.storedValue(i, numberField).toString()) == Trim(number)) {
+        found = i;
+        break;
+      }
+    }
+    if (found >= 0) {
+      list.setAbsolutePosition(found);
+      data1_->rowsChanged();
+    } else {
+      data1_->setRecordset(store_->openHeaderByNumber(number));
+    }
+  } catch (const std::exception&) {
+    // The document is saved; the list is read again when the window is next loaded.
+  }
+}
+
+void DocumentWindow::giveUp() {
+  commands_->backToBrowsing();
+  const bool onRecord = data1_->hasRecordset() && !data1_->recordset().bof() &&
+                        !data1_->recordset().eof();
+  if (!onRecord) {
+    close();
+    return;
+  }
+  data1_->currentMoved();
+  DispBill();
+}
+
+void DocumentWindow::deleteLine() {
+  const int r = msfgd1_->row();
+  if (r < 1) return;
+  if (msfgd1_->rows() > 2) {
+    msfgd1_->removeItem(r);
+  } else {
+    // The grid keeps one line below its captions: the last line is only emptied.
+    for (int c = 0; c < kLineColumnCount; ++c) msfgd1_->setTextMatrix(r, c, QString());
+  }
+  SumBill();
+  showPackageBox();
+}
+
+// ---- window events ----
+
+bool DocumentWindow::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && commands_->browsing()) {
+    if (toPreview != 1) DispBill();
+    toPreview = 0;
+  }
+  return QWidget::event(e);
+}
+
+void DocumentWindow::closeEvent(QCloseEvent* e) {
+  if (!commands_->browsing()) {
+    kv::forms::ShowMsg(kind_.captions.unsavedOnExit, kSystemTitle);
+    e->ignore();
+    return;
+  }
+  QWidget::closeEvent(e);
+}
+
+}  // namespace documents

@@ -1,0 +1,157 @@
+#pragma once
+// What every stock document window shares: the toolbar and its states, the header list Data1
+// with the header boxes bound to it, the lines grid MSFGd1 with its floating editor Text4 and
+// picker button Command1, the package box Check1, the one-row totals grid MSFGd2, the lock
+// note Text2, showing a document (DispBill), totals (SumBill), product lookup (axcelos),
+// add / change / delete / save / give up / step / query through the document store. A window
+// of a kind builds its header controls and captions and fills in the few hooks below.
+#include <QString>
+#include <QWidget>
+#include <map>
+#include <memory>
+
+#include "app/documents/documentheader.h"
+#include "app/documents/documentkind.h"
+#include "app/documents/documentstore.h"
+#include "app/documents/documenttoolbar.h"
+#include "app/documents/linesgrideditor.h"
+
+class QCheckBox;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kv::db {
+class Recordset;
+}
+namespace kv::forms {
+class DataControl;
+class FieldBinder;
+class FlexGrid;
+class IndexedToolBar;
+class Proportions;
+}  // namespace kv::forms
+
+namespace documents {
+
+struct ProductInfo;
+
+class DocumentWindow : public QWidget {
+  Q_OBJECT
+ public:
+  ~DocumentWindow() override;
+
+  // Flat cell indexes of the lines grid and of the totals grid: row x column count + column.
+  int Fgi(int row, int col) const;
+  int Fgi1(int row, int col) const;
+  // Records the controls' proportions again (they follow every resize).
+  void ai();
+
+  // The shared editing operations, on any grid and box (the window passes its own).
+  void MSFlexGridEdit(kv::forms::FlexGrid& grid, QLineEdit& box, int keyAscii);
+  void EditKeyCode(kv::forms::FlexGrid& grid, QLineEdit& box, int keyCode, int shift);
+  LinesGridEditor& gridEditor() { return *editor_; }
+
+  bool isAdding() const { return commands_->mode() == DocumentMode::Adding; }
+  bool isEditing() const { return commands_->mode() == DocumentMode::Editing; }
+  DocumentToolBar& commands() { return *commands_; }
+  const DocumentKind& kind() const { return kind_; }
+  DocumentStore& store() { return *store_; }
+
+  // The header list; another window hands a document over by putting its header rows here.
+  kv::forms::DataControl* Data1() const { return data1_; }
+  // Hand-over: the list becomes these rows (shown when the window is next activated or by
+  // the caller's DispBill). viewOnly hides 增加 to 放弃 until the window closes.
+  void handOver(kv::db::Recordset list, bool viewOnly = false);
+
+  // Runs the toolbar command of a button index (the open cell editor is committed first).
+  void toolbarClick(int index);
+
+  // Shows the current record of Data1: header, lines, lock note and totals.
+  void DispBill();
+  // Recomputes the line amounts and the totals row.
+  void SumBill();
+  // Looks up what was typed for line `row` and fills the line; true when a product was found.
+  bool axcelos(int row, const QString& typed);
+
+  // 1 = the next print goes into the preview window, 0 = onto the printer.
+  int toPreview = 0;
+
+ protected:
+  DocumentWindow(const DocumentKind& kind, QWidget* parent = nullptr);
+
+  // Building blocks for the window of a kind (call from its constructor, then load()).
+  // A read-only header box Text1_<index> bound to the field dataField of Data1.
+  QLineEdit* headerBox(int index, HeaderField field, const QString& dataField);
+  QLineEdit* box(HeaderField field) const;  // nullptr when the kind has none
+  QGridLayout* headerLayout() const { return headerLayout_; }
+  QHBoxLayout* footerLayout() const { return footerLayout_; }
+  QLabel* caption(const QString& text) const;  // a label for a header control
+  QPushButton* pickerButton(const QString& name) const;  // a ">>" button
+  QCheckBox* packageBox() const { return check1_; }
+  kv::forms::FlexGrid* linesGrid() const { return msfgd1_; }
+  kv::forms::FlexGrid* totalsGrid() const { return msfgd2_; }
+  QLineEdit* cellEditor() const { return text4_; }
+  // Loading: lists, the header list of the working date, toolbar, grids, first display.
+  void load();
+
+  // Hooks of a kind.
+  virtual void fillLists() {}
+  // After the text boxes show the current record (nullptr: the list has none).
+  virtual void showHeaderExtras(const kv::db::Recordset* current) { Q_UNUSED(current); }
+  // 增加 empties the text boxes; the kind empties its own controls as it needs.
+  virtual void clearHeaderForNew() {}
+  // 增加 and 修改 have started an entry.
+  virtual void entryStarted() {}
+  // The header to save: the base fills the text-box fields and the total.
+  virtual DocumentHeader readHeader() const;
+  // A refused save names the box to give the focus.
+  virtual void focusField(HeaderField field) { Q_UNUSED(field); }
+  virtual void printBill() {}
+  virtual void openQuery() {}
+
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void build();
+  void clearLines();
+  void writeCaptions();
+  void showPackageBox();
+  void packageClicked();
+  void pickProductIntoEditor();
+  void fillLine(int row, const ProductInfo& p);
+  void addDocument();
+  void changeDocument();
+  void deleteDocument();
+  void saveDocument();
+  void giveUp();
+  void deleteLine();
+  void afterSave(const QString& number);
+  void refillList();
+  QString dateText(const QDate& d) const;
+
+  const DocumentKind& kind_;
+  std::unique_ptr<DocumentStore> store_;
+  kv::forms::IndexedToolBar* toolbar1_ = nullptr;
+  DocumentToolBar* commands_ = nullptr;
+  QLineEdit* text2_ = nullptr;
+  QLabel* label1_ = nullptr;
+  QWidget* panel_ = nullptr;
+  QGridLayout* headerLayout_ = nullptr;
+  QHBoxLayout* footerLayout_ = nullptr;
+  kv::forms::FlexGrid* msfgd1_ = nullptr;
+  kv::forms::FlexGrid* msfgd2_ = nullptr;
+  QLineEdit* text4_ = nullptr;
+  QPushButton* command1_ = nullptr;
+  QCheckBox* check1_ = nullptr;
+  kv::forms::DataControl* data1_ = nullptr;
+  kv::forms::FieldBinder* binder_ = nullptr;
+  LinesGridEditor* editor_ = nullptr;
+  kv::forms::Proportions* proportions_ = nullptr;
+  std::map<HeaderField, QLineEdit*> boxes_;
+};
+
+}  // namespace documents

@@ -1,0 +1,226 @@
+#include "app/purchase/frmjhd.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/documents/documentlines.h"
+#include "app/masterdata/listpickers.h"
+#include "app/printing/printdocument.h"
+#include "app/purchase/frmjhdlq.h"
+#include "app/purchase/purchasekind.h"
+#include "app/purchase/receiptprint.h"
+#include "app/shell/frmdate.h"
+#include "app/shell/loginstate.h"
+#include "platform/db/recordset.h"
+#include "platform/forms/enterfilter.h"
+#include "platform/forms/flexgrid.h"
+#include "platform/text/vb.h"
+
+using documents::DocumentHeader;
+using documents::HeaderField;
+using kv::text::Trim;
+
+namespace {
+
+const char* const kDateFormat = "yyyy-MM-dd";
+
+// Shows a stored name in a list box: the first entry equal to the trimmed name is selected,
+// otherwise the name stands as the box's text with no entry selected.
+void showName(QComboBox* box, const QString& name) {
+  const int i = box->findText(Trim(name), Qt::MatchExactly);
+  box->setCurrentIndex(i);
+  if (i < 0) box->setEditText(name);
+}
+
+// The code of the entry whose name is the box's text (trimmed); empty for a text that is
+// none of the entries.
+QString codeOf(const QComboBox* box, const QStringList& codes) {
+  const int i = box->findText(Trim(box->currentText()), Qt::MatchExactly);
+  return i >= 0 && i < codes.size() ? codes.at(i) : QString();
+}
+
+}  // namespace
+
+Frmjhd::Frmjhd(QWidget* parent) : documents::DocumentWindow(purchase::purchaseKind(), parent) {
+  setObjectName(QStringLiteral("Frmjhd"));
+
+  QLineEdit* number = headerBox(0, HeaderField::Number, QStringLiteral("jhdh"));
+  QLineEdit* date = headerBox(1, HeaderField::Date, QStringLiteral("ddate"));
+  QLineEdit* handler = headerBox(2, HeaderField::Handler, QStringLiteral("cgr"));
+  QLineEdit* maker = headerBox(3, HeaderField::Maker, QStringLiteral("makeer"));
+  QLineEdit* checker = headerBox(4, HeaderField::Checker, QStringLiteral("shr"));
+
+  QWidget* host = number->parentWidget();
+  for (int i = 0; i < 3; ++i) {
+    combo1_[i] = new QComboBox(host);
+    combo1_[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
+    combo1_[i]->setEditable(true);
+    combo1_[i]->setInsertPolicy(QComboBox::NoInsert);
+    combo1_[i]->setMinimumContentsLength(10);
+    kv::forms::installEnterMovesOn(combo1_[i]);
+  }
+  check2_ = new QCheckBox(QStringLiteral("已付款"), host);
+  check2_->setObjectName(QStringLiteral("Check2"));
+  check2_->setEnabled(false);
+
+  QPushButton* command2 = pickerButton(QStringLiteral("Command2"));
+  QPushButton* command3 = pickerButton(QStringLiteral("Command3"));
+  connect(command2, &QPushButton::clicked, this, &Frmjhd::pickDate);
+  connect(command3, &QPushButton::clicked, this, &Frmjhd::pickHandler);
+
+  auto withButton = [](QLineEdit* box, QPushButton* button) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2);
+    row->addWidget(box, 1);
+    row->addWidget(button);
+    return row;
+  };
+
+  QGridLayout* g = headerLayout();
+  g->addWidget(caption(QStringLiteral("单号：")), 0, 0);
+  g->addWidget(number, 0, 1);
+  g->addWidget(caption(QStringLiteral("日期：")), 0, 2);
+  g->addLayout(withButton(date, command2), 0, 3);
+  g->addWidget(caption(QStringLiteral("入货仓库：")), 0, 4);
+  g->addWidget(combo1_[1], 0, 5);
+  g->addWidget(caption(QStringLiteral("供应商：")), 1, 0);
+  g->addWidget(combo1_[0], 1, 1, 1, 3);
+  g->addWidget(caption(QStringLiteral("经手人：")), 1, 4);
+  g->addLayout(withButton(handler, command3), 1, 5);
+  g->addWidget(caption(QStringLiteral("进货方式：")), 2, 0);
+  g->addWidget(combo1_[2], 2, 1);
+  auto* checks = new QHBoxLayout;
+  checks->addWidget(packageBox());
+  checks->addSpacing(12);
+  checks->addWidget(check2_);
+  checks->addStretch(1);
+  g->addLayout(checks, 2, 2, 1, 4);
+  for (int c : {1, 3, 5}) g->setColumnStretch(c, 1);
+
+  QHBoxLayout* f = footerLayout();
+  f->addWidget(caption(QStringLiteral("制单：")));
+  f->addWidget(maker);
+  f->addStretch(1);
+  f->addWidget(caption(QStringLiteral("审核：")));
+  f->addWidget(checker);
+  f->addStretch(1);
+
+  resize(760, 600);
+  load();
+}
+
+void Frmjhd::fillLists() {
+  kv::db::Database& db = *ls().maindb;
+  {
+    auto rs = db.openRecordset(QStringLiteral("select cwhcode, cwhname from warehouse"));
+    for (; !rs.eof(); rs.moveNext()) {
+      combo1_[1]->addItem(Trim(rs.text(1)));
+      warehouseCodes << Trim(rs.text(0));
+    }
+  }
+  {
+    auto rs = db.openRecordset(QStringLiteral("select cvencode, cvenname from vendor"));
+    for (; !rs.eof(); rs.moveNext()) {
+      combo1_[0]->addItem(Trim(rs.text(1)));
+      supplierCodes << Trim(rs.text(0));
+    }
+  }
+  {
+    auto rs = db.openRecordset(QStringLiteral("select xsname from xshs"));
+    for (; !rs.eof(); rs.moveNext()) combo1_[2]->addItem(Trim(rs.text(0)));
+  }
+  for (QComboBox* c : combo1_) {
+    c->setCurrentIndex(-1);
+    c->setEditText(QString());
+  }
+}
+
+void Frmjhd::showHeaderExtras(const kv::db::Recordset* current) {
+  combo1_[0]->setCurrentIndex(-1);
+  combo1_[0]->setEditText(QString());
+  if (!current) return;
+  showName(combo1_[0], current->value(QStringLiteral("gxname")).toString());
+  check2_->setChecked(current->value(QStringLiteral("fk")).toBool());
+  showName(combo1_[1], current->value(QStringLiteral("whname")).toString());
+  combo1_[2]->setEditText(current->value(QStringLiteral("xsname")).toString());
+}
+
+void Frmjhd::clearHeaderForNew() {
+  for (QComboBox* c : {combo1_[0], combo1_[1]}) {
+    c->setCurrentIndex(-1);
+    c->setEditText(QString());
+  }
+}
+
+void Frmjhd::entryStarted() { check2_->setEnabled(true); }
+
+DocumentHeader Frmjhd::readHeader() const {
+  DocumentHeader h = DocumentWindow::readHeader();
+  h.supplierName = combo1_[0]->currentText();
+  h.supplierCode = codeOf(combo1_[0], supplierCodes);
+  h.warehouseName = combo1_[1]->currentText();
+  h.warehouseCode = codeOf(combo1_[1], warehouseCodes);
+  h.method = combo1_[2]->currentText();
+  h.paidInFull = check2_->isChecked();
+  return h;
+}
+
+void Frmjhd::focusField(HeaderField field) {
+  switch (field) {
+    case HeaderField::SupplierCode:
+    case HeaderField::SupplierName:
+      combo1_[0]->setFocus();
+      break;
+    case HeaderField::WarehouseCode:
+    case HeaderField::WarehouseName:
+      combo1_[1]->setFocus();
+      break;
+    default:
+      break;
+  }
+}
+
+void Frmjhd::pickDate() {
+  // The picker opens on the date shown; leaving it without a choice keeps that date.
+  const QDate shown = QDate::fromString(Trim(box(HeaderField::Date)->text()),
+                                        QString::fromLatin1(kDateFormat));
+  ls().seldate = shown.isValid() ? shown : ls().workdate;
+  Frmdate picker(this);
+  picker.exec();
+  box(HeaderField::Date)->setText(ls().seldate.toString(QString::fromLatin1(kDateFormat)));
+}
+
+void Frmjhd::pickHandler() {
+  ShowRefer(ls().maindb, QStringLiteral("Person"), this);
+  QLineEdit* handler = box(HeaderField::Handler);
+  handler->setText(ls().selname);
+  handler->setProperty("Tag", ls().selbm);
+}
+
+void Frmjhd::printBill() {
+  purchase::ReceiptPrintData d;
+  d.company = ls().curdw;
+  d.dateText = box(HeaderField::Date)->text();
+  d.supplier = combo1_[0]->currentText();
+  d.number = box(HeaderField::Number)->text();
+  const kv::forms::FlexGrid* lines = linesGrid();
+  for (int r = 1; r < lines->rows(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < documents::kLineColumnCount; ++c) cells << lines->textMatrix(r, c);
+    d.rows.push_back(cells);
+  }
+  d.totalText = totalsGrid()->textMatrix(0, documents::kColAmount);
+  printDocument(
+      toPreview == 1, [&d](PrnCls& prn) { purchase::drawReceipt(prn, d); }, PreviewMode::Modal,
+      kind().captions.printTitle);
+}
+
+void Frmjhd::openQuery() {
+  Frmjhdlq query(this, this);
+  query.exec();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The purchase receipt window (商品进货单): one receipt at a time, with the warehouse, supplier
+// and purchase method lists, handler and date pickers, the paid mark, the lines grid and its
+// totals, on the shared document window. Other windows show a receipt in it by handing its
+// header row over (Data1).
+#include <QStringList>
+
+#include "app/documents/documentwindow.h"
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+
+class Frmjhd : public documents::DocumentWindow {
+  Q_OBJECT
+ public:
+  explicit Frmjhd(QWidget* parent = nullptr);
+
+  // Supplier and warehouse codes, one per entry of the supplier and warehouse lists.
+  QStringList supplierCodes;
+  QStringList warehouseCodes;
+
+ protected:
+  void fillLists() override;
+  void showHeaderExtras(const kv::db::Recordset* current) override;
+  void clearHeaderForNew() override;
+  void entryStarted() override;
+  documents::DocumentHeader readHeader() const override;
+  void focusField(documents::HeaderField field) override;
+  void printBill() override;
+  void openQuery() override;
+
+ private:
+  void pickDate();     // Command2
+  void pickHandler();  // Command3
+
+  QComboBox* combo1_[3] = {};  // 0 supplier, 1 warehouse, 2 purchase method
+  QCheckBox* check2_ = nullptr;
+};
