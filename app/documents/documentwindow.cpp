@@ -160,6 +160,8 @@ void DocumentWindow::build() {
   top->setContentsMargins(0, 0, 8, 0);
   top->addWidget(toolbar1_, 1);
   top->addWidget(text2_, 0, Qt::AlignVCenter);
+  // Wide enough for every button and the lock note beside them.
+  setMinimumWidth(toolbar1_->sizeHint().width() + text2_->minimumWidth() + 16);
   auto* main = new QVBoxLayout(this);
   main->setContentsMargins(0, 0, 0, 0);
   main->setSpacing(0);
@@ -251,7 +253,13 @@ void DocumentWindow::clearLines() {
 }
 
 void DocumentWindow::handOver(kv::db::Recordset list, bool viewOnly) {
+  // A document being entered stays on the screen; the list shows after it is saved or given up.
+  std::map<HeaderField, QString> entered;
+  if (!commands_->browsing()) {
+    for (const auto& [field, b] : boxes_) entered[field] = b->text();
+  }
   data1_->setRecordset(std::move(list));
+  for (const auto& [field, text] : entered) boxes_[field]->setText(text);
   if (viewOnly) commands_->hideEntryButtons();
 }
 

@@ -63,7 +63,8 @@ class DocumentWindow : public QWidget {
   // The header list; another window hands a document over by putting its header rows here.
   kv::forms::DataControl* Data1() const { return data1_; }
   // Hand-over: the list becomes these rows (shown when the window is next activated or by
-  // the caller's DispBill). viewOnly hides 增加 to 放弃 until the window closes.
+  // the caller's DispBill; a document being entered stays on the screen until it is saved or
+  // given up). viewOnly hides 增加 to 放弃 until the window closes.
   void handOver(kv::db::Recordset list, bool viewOnly = false);
 
   // Runs the toolbar command of a button index (the open cell editor is committed first).

@@ -25,6 +25,11 @@ namespace {
 
 int px(int twips) { return kv::forms::GridBase::twipsToPixels(twips); }
 
+// The result grid holds its four columns (1400, 3400, 1600 and 1100 twips for the amount)
+// side by side; the filter panel stays in its middle.
+constexpr int kGridWidth = 7900;
+constexpr int kWiden = (kGridWidth - 6315) / 2;
+
 const char* const kDateFormat = "yyyy-MM-dd";
 
 // A date typed or picked into a box: "2024-03-15" (single-digit month and day allowed).
@@ -48,14 +53,14 @@ Frmjhdlq::Frmjhdlq(Frmjhd* target, QWidget* parent) : QDialog(parent), target_(t
   title.setBold(true);
   label1->setFont(title);
   label1->setAlignment(Qt::AlignCenter);
-  label1->setGeometry(px(210), px(120), px(6315), px(500));
+  label1->setGeometry(px(210), px(120), px(kGridWidth), px(500));
 
   data1_ = new kv::forms::DataControl(this);
   data1_->setObjectName(QStringLiteral("Data1"));
   grid_ = new kv::forms::DbGrid(this);
   grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
   grid_->setDataSource(data1_);
-  grid_->setGeometry(px(210), px(690), px(6315), px(5925));
+  grid_->setGeometry(px(210), px(690), px(kGridWidth), px(5925));
   connect(grid_, &kv::forms::GridBase::dblClick, this, &Frmjhdlq::pick);
   connect(grid_, &kv::forms::GridBase::keyDown, this, [this](QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
@@ -68,7 +73,7 @@ Frmjhdlq::Frmjhdlq(Frmjhd* target, QWidget* parent) : QDialog(parent), target_(t
   picture1_ = new QWidget(this);
   picture1_->setObjectName(QStringLiteral("Picture1"));
   picture1_->setAutoFillBackground(true);
-  picture1_->setGeometry(px(1440), px(1830), px(3945), px(3525));
+  picture1_->setGeometry(px(1440 + kWiden), px(1830), px(3945), px(3525));
 
   auto* label2 = new QLabel(QStringLiteral("起始日期："), picture1_);
   label2->setObjectName(QStringLiteral("Label2"));
@@ -127,7 +132,7 @@ Frmjhdlq::Frmjhdlq(Frmjhd* target, QWidget* parent) : QDialog(parent), target_(t
   g->addLayout(buttons, 4, 0, 1, 3);
   g->setColumnStretch(1, 1);
 
-  setFixedSize(px(210 + 6315 + 210), px(690 + 5925 + 210));
+  setFixedSize(px(210 + kGridWidth + 210), px(690 + 5925 + 210));
 
   auto rs = ls().maindb->openRecordset(QStringLiteral("select cvencode, cvenname from vendor"));
   for (; !rs.eof(); rs.moveNext()) {
@@ -196,6 +201,7 @@ bool Frmjhdlq::runQuery() {
   grid_->setColWidth(0, 1400);
   grid_->setColWidth(1, 3400);
   grid_->setColWidth(2, 1600);
+  grid_->setColWidth(3, 1100);
   picture1_->hide();
   grid_->setFocus();
   return true;

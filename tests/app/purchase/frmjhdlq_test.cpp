@@ -101,6 +101,20 @@ TEST_F(FrmjhdlqTest, APickBecomesTheOnlyReceiptOfThePurchaseWindow) {
   }
 }
 
+TEST_F(FrmjhdlqTest, APickWhileAReceiptIsEnteredKeepsTheEntryUntilItIsGivenUp) {
+  Frmjhd& w = open();
+  click(w, documents::kCmdAdd);
+  Frmjhdlq q(&w);  // as the stocktaking window's query would
+  q.findChild<QLineEdit*>("Text3")->setText("7");
+  ASSERT_TRUE(q.runQuery());
+  q.pick();
+  EXPECT_TRUE(w.isAdding());
+  EXPECT_EQ(text1(w, 0)->text(), "JHD0000001");
+  EXPECT_EQ(text1(w, 3)->text(), "clerk");
+  click(w, documents::kCmdCancel);
+  EXPECT_EQ(text1(w, 0)->text(), "JHD0000007");
+}
+
 TEST_F(FrmjhdlqTest, APickWithoutAnOpenWindowLoadsItHidden) {
   Frmjhdlq q;
   q.findChild<QLineEdit*>("Text3")->setText("7");
