@@ -17,6 +17,7 @@
 #include "app/masterdata/codelist.h"
 #include "app/masterdata/frmpb.h"
 #include "app/masterdata/frmxpadd.h"
+#include "app/masterdata/gridpageprint.h"
 #include "app/masterdata/products.h"
 #include "app/shell/helpfile.h"
 #include "app/shell/loginstate.h"
@@ -70,8 +71,6 @@ void Frmxp::buildControls() {
                                 {"退出", QStyle::SP_DialogCloseButton}});
   toolbar_->button(Preview)->setVisible(false);
   toolbar_->button(Setup)->setVisible(false);
-  // The list print needs the program's print layer, which is not there yet.
-  toolbar_->button(Print)->setEnabled(false);
   connect(toolbar_, &kv::forms::IndexedToolBar::buttonClick, this, &Frmxp::toolbarClick);
 
   auto* command1 = new QPushButton(QStringLiteral("增加商品分类"), this);
@@ -80,6 +79,7 @@ void Frmxp::buildControls() {
   connect(command1, &QPushButton::clicked, this, &Frmxp::editCategories);
 
   auto* picture1 = new QFrame(this);
+  picture1_ = picture1;
   picture1->setObjectName(QStringLiteral("Picture1"));
   picture1->setFrameShape(QFrame::StyledPanel);
   tree_ = new masterdata::CategoryTreeView(picture1);
@@ -189,6 +189,9 @@ void Frmxp::toolbarClick(int index) {
     }
   };
   switch (index) {
+    case Print:
+      printList();
+      break;
     case Add:
       run([this] { addProduct(); });
       break;
@@ -257,6 +260,20 @@ void Frmxp::deleteProduct() {
             QStringLiteral("系统提示"));
   }
   refresh();
+}
+
+void Frmxp::printList() {
+  // The title over the list, in the grid's font, and the list where the panel stands.
+  const QTreeWidgetItem* node = tree_->currentItem();
+  const QString title =
+      QStringLiteral(" 商品信息表(") + (node ? node->text(0) : QString()) + QStringLiteral(")");
+  GridPageLayout layout;
+  layout.fontName = grid_->font().family();
+  layout.texts = {{3200, 100, title, 14}};
+  layout.gridAt = QPointF(kv::forms::GridBase::pixelsToTwips(picture1_->x()),
+                          kv::forms::GridBase::pixelsToTwips(picture1_->y()) + 200);
+  layout.jobName = title.trimmed();
+  PrintGridPages(*grid_, layout);
 }
 
 void Frmxp::editCategories() {

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <memory>
 
+class QFrame;
 class QTreeWidgetItem;
 
 namespace kv::forms {
@@ -51,6 +52,7 @@ class Frmxp : public QDialog {
   void addProduct();
   void editProduct();
   void deleteProduct();
+  void printList();
   void editCategories();
   void pick();
   bool hasProductRow() const;
@@ -59,6 +61,7 @@ class Frmxp : public QDialog {
   std::unique_ptr<masterdata::CodeList> categories_;
   int currentNode_ = 0;  // creation position of the node whose products are shown
   kv::forms::IndexedToolBar* toolbar_ = nullptr;
+  QFrame* picture1_ = nullptr;
   masterdata::CategoryTreeView* tree_ = nullptr;
   kv::forms::DbGrid* grid_ = nullptr;
   kv::forms::DataControl* data1_ = nullptr;

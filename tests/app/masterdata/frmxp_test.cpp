@@ -88,7 +88,6 @@ TEST_F(ProductListTest, ShowsTheProductsOfTheChosenCategoryWithTwoDecimalPrices)
   clickNode(w, 5);  // a single product
   EXPECT_EQ(codes(w), QStringList({"C3"}));
   EXPECT_EQ(shownPrice(w, 1, 5), "4.00");
-  EXPECT_FALSE(tool(w, 1)->isEnabled());  // the list print is not there yet
   EXPECT_FALSE(tool(w, 2)->isVisible());
   EXPECT_FALSE(tool(w, 6)->isVisible());
 }
