@@ -217,6 +217,30 @@ TEST_F(FrmjhdTest, SeveralNameHitsAreOfferedInTheChooser) {
   EXPECT_TRUE(prompter->boxes.empty());
 }
 
+TEST_F(FrmjhdTest, ThePackageBoxFollowsTheLineAndAClickConvertsIt) {
+  Frmjhd& w = open();
+  startReceipt(w);
+  typeCell(w, "P1");
+  typeCell(w, "2");
+  auto* check1 = w.findChild<QCheckBox*>("Check1");
+  lines(w)->setRow(2);
+  EXPECT_FALSE(check1->isVisible());
+  lines(w)->setRow(1);
+  EXPECT_TRUE(check1->isVisible());
+  EXPECT_TRUE(check1->isChecked());
+  EXPECT_EQ(lines(w)->textMatrix(1, 3), "箱");  // moving converts nothing
+
+  check1->click();
+  EXPECT_EQ(lines(w)->textMatrix(1, 3), "瓶");
+  EXPECT_EQ(lines(w)->textMatrix(1, 5), "5");
+  EXPECT_EQ(lines(w)->textMatrix(1, 9), "0");
+  EXPECT_EQ(lines(w)->textMatrix(1, 6), "10.00");
+  check1->click();
+  EXPECT_EQ(lines(w)->textMatrix(1, 3), "箱");
+  EXPECT_EQ(lines(w)->textMatrix(1, 5), "60");
+  EXPECT_EQ(totals(w)->textMatrix(0, 6), "120.00");
+}
+
 TEST_F(FrmjhdTest, AReceiptWhoseLinesNoLongerAddUpIsLocked) {
   const QString number = storeReceipt(2);
   db().execute("UPDATE jhdk SET ja1 = 99 WHERE jhdh = ?", {number});
