@@ -3,12 +3,14 @@
 // browsing the header list, adding a new document, changing the one shown. Buttons are known
 // by their index (the window dispatches on it); their actions are kept in an indexed list.
 //
-//   state          1-2 print  3 add  4-5 change/delete  6-7 save/cancel  8-11 move  14 line  16 query
-//   loaded, rows   on         on     on                 off              on         hidden  on
-//   loaded, empty  off        on     off                off              on         hidden  on
-//   adding         off        off    off                on               off        (kept)  off
-//   editing        off        off    off                on               off        shown   off
-//   browsing again on         on     on                 off              on         hidden  on
+// Buttons 1-2 print, 3 add, 4-5 change and delete, 6-7 save and give up, 8-11 move, 14 delete
+// line, 16 query:
+//   buttons         1-2  3    4-5  6-7  8-11  14      16
+//   loaded, rows    on   on   on   off  on    hidden  on
+//   loaded, empty   off  on   off  off  on    hidden  on
+//   adding          off  off  off  on   off   (kept)  off
+//   editing         off  off  off  on   off   shown   off
+//   browsing again  on   on   on   off  on    hidden  on
 //
 // 帮助 (12) and 退出 (13) are always enabled, 审核 (15) is always hidden. 查询 is off while a
 // document is being entered or changed, so that a stored document shown by it can never be

@@ -66,8 +66,7 @@ void DocumentWindow::build() {
 
   toolbar1_ = new kv::forms::IndexedToolBar(QStringLiteral("Toolbar1"), this);
   commands_ = new DocumentToolBar(toolbar1_, this);
-  connect(toolbar1_, &kv::forms::IndexedToolBar::buttonClick, this,
-          &DocumentWindow::toolbarClick);
+  connect(toolbar1_, &kv::forms::IndexedToolBar::buttonClick, this, &DocumentWindow::toolbarClick);
 
   text2_ = new QLineEdit(kind_.captions.lockNote, this);
   text2_->setObjectName(QStringLiteral("Text2"));
@@ -119,8 +118,8 @@ void DocumentWindow::build() {
   msfgd2_->setFixedHeight(msfgd2_->verticalHeader()->defaultSectionSize() +
                           2 * msfgd2_->frameWidth() + 1);
   // The totals row stays under its columns when the lines scroll sideways.
-  connect(msfgd1_->horizontalScrollBar(), &QScrollBar::valueChanged,
-          msfgd2_->horizontalScrollBar(), &QScrollBar::setValue);
+  connect(msfgd1_->horizontalScrollBar(), &QScrollBar::valueChanged, msfgd2_->horizontalScrollBar(),
+          &QScrollBar::setValue);
   for (int c = 0; c < kLineColumnCount; ++c) {
     msfgd1_->setColWidth(c, lineColumnWidths()[static_cast<size_t>(c)]);
     msfgd2_->setColWidth(c, lineColumnWidths()[static_cast<size_t>(c)]);
@@ -172,11 +171,14 @@ void DocumentWindow::build() {
   data1_->setObjectName(QStringLiteral("Data1"));
   binder_ = new kv::forms::FieldBinder(data1_, this);
 
-  editor_ = new LinesGridEditor(msfgd1_, text4_, command1_, [this] {
-    GridEditSettings s = stockDocumentEditSettings();
-    s.lookupAfterLength = std::max(0, kind_.lookupMinChars - 1);
-    return s;
-  }(), this);
+  editor_ = new LinesGridEditor(
+      msfgd1_, text4_, command1_,
+      [this] {
+        GridEditSettings s = stockDocumentEditSettings();
+        s.lookupAfterLength = std::max(0, kind_.lookupMinChars - 1);
+        return s;
+      }(),
+      this);
   editor_->canEdit = [this] { return isAdding() || isEditing(); };
   editor_->totals = [this] { SumBill(); };
   editor_->lookup = [this](int row, const QString& typed) { return axcelos(row, typed); };
@@ -272,8 +274,8 @@ void DocumentWindow::DispBill() {
     showHeaderExtras(onRecord ? rs : nullptr);
 
     std::vector<DocumentLine> lines;
-    const QString number = box(HeaderField::Number) ? Trim(box(HeaderField::Number)->text())
-                                                     : QString();
+    const QString number =
+        box(HeaderField::Number) ? Trim(box(HeaderField::Number)->text()) : QString();
     if (!number.isEmpty()) {
       if (auto stored = store_->load(number)) lines = std::move(stored->lines);
     }
@@ -565,8 +567,8 @@ void DocumentWindow::afterSave(const QString& number) {
 
 void DocumentWindow::giveUp() {
   commands_->backToBrowsing();
-  const bool onRecord = data1_->hasRecordset() && !data1_->recordset().bof() &&
-                        !data1_->recordset().eof();
+  const bool onRecord =
+      data1_->hasRecordset() && !data1_->recordset().bof() && !data1_->recordset().eof();
   if (!onRecord) {
     close();
     return;

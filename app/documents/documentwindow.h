@@ -89,7 +89,7 @@ class DocumentWindow : public QWidget {
   QLineEdit* box(HeaderField field) const;  // nullptr when the kind has none
   QGridLayout* headerLayout() const { return headerLayout_; }
   QHBoxLayout* footerLayout() const { return footerLayout_; }
-  QLabel* caption(const QString& text) const;  // a label for a header control
+  QLabel* caption(const QString& text) const;            // a label for a header control
   QPushButton* pickerButton(const QString& name) const;  // a ">>" button
   QCheckBox* packageBox() const { return check1_; }
   kv::forms::FlexGrid* linesGrid() const { return msfgd1_; }

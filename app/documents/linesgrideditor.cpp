@@ -215,8 +215,7 @@ void LinesGridEditor::focusLost() {
   focusLossPending_ = false;
   const QString text = kv::text::Trim(box_->text());
   if (text.size() <= settings_.lookupAfterLength) return;
-  if (editCol_ == settings_.lookupColumn && lookup && editRow_ >= 0 &&
-      editRow_ < grid_->rows()) {
+  if (editCol_ == settings_.lookupColumn && lookup && editRow_ >= 0 && editRow_ < grid_->rows()) {
     const bool found = lookup(editRow_, text);
     // The lookup has the last word: a later write-back of the box carries what it filled in.
     if (found && isOpen()) box_->setText(grid_->textMatrix(editRow_, editCol_));

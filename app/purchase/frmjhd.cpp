@@ -187,8 +187,8 @@ void Frmjhd::focusField(HeaderField field) {
 
 void Frmjhd::pickDate() {
   // The picker opens on the date shown; leaving it without a choice keeps that date.
-  const QDate shown = QDate::fromString(Trim(box(HeaderField::Date)->text()),
-                                        QString::fromLatin1(kDateFormat));
+  const QDate shown =
+      QDate::fromString(Trim(box(HeaderField::Date)->text()), QString::fromLatin1(kDateFormat));
   ls().seldate = shown.isValid() ? shown : ls().workdate;
   Frmdate picker(this);
   picker.exec();

@@ -191,7 +191,8 @@ bool Frmjhdlq::runQuery() {
   }
   QString sql = QStringLiteral(
       "select ddate as 进货日期,gxname as 供商名称,jhdh as 进货单号,ja1 as 金额  from jhdk");
-  if (!conditions.isEmpty()) sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
+  if (!conditions.isEmpty())
+    sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
   try {
     data1_->setRecordset(ls().maindb->openRecordset(sql, params));
   } catch (const kv::db::Error& e) {

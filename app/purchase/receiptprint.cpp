@@ -15,10 +15,10 @@ using kv::text::Val;
 
 namespace {
 
-constexpr double kTop = 288;       // first CurrentY of a page (0.2 inch)
-constexpr double kTableX = 200;    // left edge of the table
+constexpr double kTop = 288;     // first CurrentY of a page (0.2 inch)
+constexpr double kTableX = 200;  // left edge of the table
 constexpr double kCellHeight = 30;
-constexpr int kMinimumRows = 12;   // line rows, empty ones filling up
+constexpr int kMinimumRows = 12;  // line rows, empty ones filling up
 
 struct Column {
   const char* heading;
@@ -99,13 +99,13 @@ void drawReceipt(PrnCls& prn, const ReceiptPrintData& d) {
     const QString code = Trim(cells.value(documents::kColCode));
     if (code.isEmpty()) continue;
     makeRoom(prn, d, rowHeight);
-    rowOfCells(prn,
-               {code, Trim(cells.value(documents::kColName)),
-                Trim(cells.value(documents::kColUnit)),
-                Format2(Val(cells.value(documents::kColQuantity))),
-                Format2(Val(cells.value(documents::kColPrice))),
-                Format2(Val(cells.value(documents::kColAmount)))},
-               false);
+    rowOfCells(
+        prn,
+        {code, Trim(cells.value(documents::kColName)), Trim(cells.value(documents::kColUnit)),
+         Format2(Val(cells.value(documents::kColQuantity))),
+         Format2(Val(cells.value(documents::kColPrice))),
+         Format2(Val(cells.value(documents::kColAmount)))},
+        false);
     ++printed;
   }
   for (; printed < kMinimumRows; ++printed) {
@@ -116,8 +116,8 @@ void drawReceipt(PrnCls& prn, const ReceiptPrintData& d) {
   // The total row, the signature row and the mark stay together.
   const double line = prn.TextHeight(QStringLiteral("AA"));
   const double closing = (prn.TextHeight(QStringLiteral("XX的")) + 5 + 18 + gap) +
-                         (line + gap + 16) + (prn.TextHeight(QStringLiteral("XX的")) + 5 + 120 + gap) +
-                         3 * line;
+                         (line + gap + 16) +
+                         (prn.TextHeight(QStringLiteral("XX的")) + 5 + 120 + gap) + 3 * line;
   makeRoom(prn, d, closing);
   prn.BoxOut(QStringLiteral("合计(大写) "), 1600, QStringLiteral("C"), 18, QStringLiteral("1111"));
   prn.BoxOut(documents::CapitalAmount(d.totalText) + QStringLiteral("    小写：￥") +

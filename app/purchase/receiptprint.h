@@ -13,10 +13,10 @@ namespace purchase {
 
 // What the print reads from the receipt window.
 struct ReceiptPrintData {
-  QString company;   // curdw
-  QString dateText;  // the date box ("2026-03-05")
-  QString supplier;  // the supplier box
-  QString number;    // the number box
+  QString company;                // curdw
+  QString dateText;               // the date box ("2026-03-05")
+  QString supplier;               // the supplier box
+  QString number;                 // the number box
   std::vector<QStringList> rows;  // lines grid rows 1 to the last, cells of columns 0 to 9
   QString totalText;              // totals row, column 6
 };

@@ -51,11 +51,9 @@ TEST_F(DocumentToolBarTest, StatesPerModeWithQueryOffWhileEntering) {
       {"adding", [&] { toolbar.startAdding(); }, "-----++----++..-", DocumentMode::Adding},
       {"saved", [&] { toolbar.backToBrowsing(); }, "+++++--++++++..+", DocumentMode::Browsing},
       {"editing", [&] { toolbar.startEditing(); }, "-----++----+++.-", DocumentMode::Editing},
-      {"given up", [&] { toolbar.backToBrowsing(); }, "+++++--++++++..+",
-       DocumentMode::Browsing},
+      {"given up", [&] { toolbar.backToBrowsing(); }, "+++++--++++++..+", DocumentMode::Browsing},
       {"locked", [&] { toolbar.lockShown(); }, "+++----++++++..+", DocumentMode::Browsing},
-      {"loaded empty", [&] { toolbar.loaded(false); }, "--+----++++++..+",
-       DocumentMode::Browsing},
+      {"loaded empty", [&] { toolbar.loaded(false); }, "--+----++++++..+", DocumentMode::Browsing},
       {"view only", [&] { toolbar.hideEntryButtons(); }, "--.....++++++..+",
        DocumentMode::Browsing},
   };

@@ -75,8 +75,8 @@ TEST_F(GridEditorTest, OpensOnlyOnEditableColumnsWhileEntering) {
     int col;
     bool entering;
     bool opens;
-  } cases[] = {{1, true, true},  {4, true, true},   {5, true, true},
-               {2, true, false}, {3, true, false},  {6, true, false}, {1, false, false}};
+  } cases[] = {{1, true, true},  {4, true, true},  {5, true, true},  {2, true, false},
+               {3, true, false}, {6, true, false}, {1, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "col " << c.col << " entering " << c.entering);
     editor->discard();
@@ -95,8 +95,8 @@ TEST_F(GridEditorTest, ATypedCharacterReplacesTheCellEnterKeepsIt) {
   ASSERT_TRUE(box->isVisible());
   EXPECT_EQ(box->text(), "5");
   EXPECT_EQ(box->cursorPosition(), 1);
-  EXPECT_EQ(box->geometry(), QRect(grid->mapTo(&host, grid->cellRect(1, 4).topLeft()),
-                                   grid->cellRect(1, 4).size()));
+  EXPECT_EQ(box->geometry(),
+            QRect(grid->mapTo(&host, grid->cellRect(1, 4).topLeft()), grid->cellRect(1, 4).size()));
   EXPECT_FALSE(picker->isVisible());
 
   editor->discard();

@@ -200,18 +200,23 @@ TEST_F(FrmjhdTest, AToolbarCommandCommitsTheCellStillBeingEdited) {
 }
 
 TEST_F(FrmjhdTest, SeveralNameHitsAreOfferedInTheChooser) {
-  db().execute("INSERT INTO xpml (xpbm, xpname, dw, sl, flag, jj) VALUES ('P3', '可乐大瓶', '瓶', 1, 0, 8)");
+  db().execute(
+      "INSERT INTO xpml (xpbm, xpname, dw, sl, flag, jj) VALUES ('P3', '可乐大瓶', '瓶', 1, 0, 8)");
   Frmjhd& w = open();
   startReceipt(w);
   QTest::keyClick(lines(w), 'x');
   editor(w)->setText("可乐");
-  whileModal([&] { QTest::keyClick(editor(w), Qt::Key_Return); QTest::qWait(20); },
-             [](QDialog& d) {
-               EXPECT_EQ(d.windowTitle(), "商品选择");
-               auto* list = d.findChild<kv::forms::GridBase*>("MSFlexGrid1");
-               list->setRow(2);
-               QTest::keyClick(list, Qt::Key_Return);
-             });
+  whileModal(
+      [&] {
+        QTest::keyClick(editor(w), Qt::Key_Return);
+        QTest::qWait(20);
+      },
+      [](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "商品选择");
+        auto* list = d.findChild<kv::forms::GridBase*>("MSFlexGrid1");
+        list->setRow(2);
+        QTest::keyClick(list, Qt::Key_Return);
+      });
   EXPECT_EQ(lines(w)->textMatrix(1, 1), "P3");
   EXPECT_EQ(lines(w)->textMatrix(1, 5), "8.00");
   EXPECT_TRUE(prompter->boxes.empty());

@@ -50,8 +50,8 @@ TEST_F(FrmjhdlqTest, TheFilledBoxesMakeTheConditions) {
       {"2024-01-01", "", "", "%", {}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.start << "|" << c.end << "|" << c.supplier << "|"
-                                    << c.number);
+    SCOPED_TRACE(testing::Message()
+                 << c.start << "|" << c.end << "|" << c.supplier << "|" << c.number);
     Frmjhdlq q;
     q.findChild<QLineEdit*>("Text1")->setText(c.start);
     q.findChild<QLineEdit*>("Text2")->setText(c.end);

@@ -25,7 +25,8 @@ class PurchaseWindowTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    db().execute("INSERT INTO vendor (cvencode, cvenname) VALUES ('V1', '东方批发'), ('V2', '南方')");
+    db().execute(
+        "INSERT INTO vendor (cvencode, cvenname) VALUES ('V1', '东方批发'), ('V2', '南方')");
     db().execute("INSERT INTO warehouse (cwhcode, cwhname) VALUES ('01', '总仓')");
     db().execute("INSERT INTO xshs (xsbm, xsname) VALUES ('1', '现金')");
     db().execute(

@@ -52,10 +52,23 @@ TEST_F(ReceiptPrintTest, TheWindowPrintsTheReceiptWithItsLayout) {
 
   ASSERT_EQ(printers->jobNames, QStringList({"商品进货单"}));
   const QStringList t = textsOnly();
-  const QStringList expectedStart = {
-      "测试商店", "商品进货单", " 2024年 3月 15日 ", "供应商名称：东方批发", "NO：JHD0000001",
-      "商品编码", "商品名称", "单位", "数量", "单价", "金额",
-      "P2", "饼干", "包", "4.00", "3.08", "12.30"};
+  const QStringList expectedStart = {"测试商店",
+                                     "商品进货单",
+                                     " 2024年 3月 15日 ",
+                                     "供应商名称：东方批发",
+                                     "NO：JHD0000001",
+                                     "商品编码",
+                                     "商品名称",
+                                     "单位",
+                                     "数量",
+                                     "单价",
+                                     "金额",
+                                     "P2",
+                                     "饼干",
+                                     "包",
+                                     "4.00",
+                                     "3.08",
+                                     "12.30"};
   // The printer's job opens with an empty line.
   ASSERT_GE(t.size(), expectedStart.size() + 1);
   EXPECT_EQ(t.first(), "");
@@ -97,7 +110,8 @@ TEST_F(ReceiptPrintTest, LinesBeyondThePageContinueUnderTheHeadingRepeated) {
   EXPECT_EQ(codes.first(), "C1");
   EXPECT_EQ(codes.last(), "C80");
   const int secondHeading = static_cast<int>(t.indexOf("商品编码", t.indexOf("商品编码") + 1));
-  const int firstOnPage2 = static_cast<int>(t.indexOf(QRegularExpression("^C\\d+$"), secondHeading));
+  const int firstOnPage2 =
+      static_cast<int>(t.indexOf(QRegularExpression("^C\\d+$"), secondHeading));
   EXPECT_GT(firstOnPage2, secondHeading);
   EXPECT_GT(t.at(firstOnPage2).mid(1).toInt(), 1);
 }
