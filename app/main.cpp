@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/masterdata/masterdatawindows.h"
+#include "app/purchase/purchasewindows.h"
 #include "app/shell/shellwindows.h"
 #include "app/shell/startup.h"
 
@@ -9,5 +10,6 @@ int main(int argc, char** argv) {
   // Each subsystem tells the main window how its windows open.
   registerShellWindows();
   registerMasterDataWindows();
+  registerPurchaseWindows();
   return korvane::runProgram(app, QCoreApplication::applicationDirPath());
 }
