@@ -1,0 +1,67 @@
+#pragma once
+// `SavePosSlip`: the slip on the counter becomes stored data.
+//
+// Checks first, writing nothing: an empty slip ("没有数据录入!"); the payment (cash sale when
+// nothing is owed, else the credit question, see counterpayment.h); a new customer (a name
+// that equals no stored customer name) needs a telephone ("电话号码必须录入！"). Then one
+// transaction (BEGIN IMMEDIATE) takes the next "商品销售单" number ("XSD" + 7 digits) and writes
+//   xsdk      the header (makeer + two blanks, tel1 and kfderr + one blank, xsname "销售"),
+//   xsdk1     one row per line whose quantity is not 0,
+//   xpmxk     one ledger row per such line, movement "02" (sl1, dj1, dj2 = cost per base
+//             unit, memo "销售"),
+//   kf        the new customer: code = telephone (credit sale: code, name, telephone + one
+//             blank), address + one blank,
+//   ap_bill   credit sale: the receivable (cdwcode + one blank, tel1 + two blanks),
+//   ap_billmx credit sale: its log row (ismoney = total - outstanding, cvouch + two blanks).
+// A new customer's code (the telephone) is the slip's and the receivable's customer code too.
+// Any failure rolls everything back, the counter included, and reports
+// "保存数据出现错误!请检查" (title "系统提示"); the slip stays open for another try.
+#include <QString>
+#include <QTime>
+#include <functional>
+#include <optional>
+
+#include "app/counter/counterpayment.h"
+#include "app/counter/counterslip.h"
+#include "app/documents/documentkind.h"
+#include "platform/db/database.h"
+
+namespace counter {
+
+// The counter's document kind for numbering: counter row "商品销售单", prefix "XSD".
+const documents::DocumentKind& salesSlipKind();
+
+inline const QString kSaveFailed = QStringLiteral("保存数据出现错误!请检查");
+inline const QString kNothingEntered = QStringLiteral("没有数据录入!");
+inline const QString kPayFirst = QStringLiteral("请收款后再保存！");
+inline const QString kNameRequired = QStringLiteral("必须录入客户名称");
+inline const QString kTelephoneRequired = QStringLiteral("电话号码必须录入！");
+
+struct SaveResult {
+  enum class Outcome {
+    Saved,    // written and committed; the slip is read-only under its new number
+    Refused,  // a check failed before anything was written: show refusal
+    Failed,   // the database refused a statement: everything rolled back
+    Ignored,  // the slip is not editable (saved or reloaded): F5 does nothing
+  };
+  Outcome outcome = Outcome::Ignored;
+  QString number;                  // Saved: the number taken
+  std::optional<SaleKind> kind;    // Saved: cash or credit
+  bool newCustomer = false;        // Saved: a kf row was added
+  std::optional<Refusal> refusal;  // Refused, and Failed (message kSaveFailed, "系统提示")
+  QString detail;                  // Failed: the engine's text (for logs, not for the user)
+  bool saved() const { return outcome == Outcome::Saved; }
+};
+
+// Saves the slip. askCredit is called only when something is owed (return true for Yes to
+// "是否为欠单？"). `now` is the time of day stored in ttime. On every outcome but Ignored the
+// slip's outstanding amount (header.outstanding) is recomputed; a walk-in refusal empties
+// header.customerCode; Saved marks the slip saved under its number.
+SaveResult SavePosSlip(kv::db::Database& db, CounterSlip& slip,
+                       const std::function<bool()>& askCredit, const QTime& now);
+
+// Whether a customer name is new: not the walk-in name, not blank, and equal (blanks around
+// ignored) to no stored customer name.
+bool isNewCustomer(kv::db::Database& db, const QString& customerName);
+
+}  // namespace counter
