@@ -94,9 +94,10 @@ class CounterSlip {
   PaymentOutcome settleCash();
 
   // --- slip lifecycle -----------------------------------------------------------------------------
-  // `NewPosSlip`: no lines, header boxes emptied except the address (kept) and the warehouse
-  // (replaced by the given default when it has a code), walk-in customer, date, cashier and
-  // provisional number set; isNewSlip, trackChanges := true, false.
+  // `NewPosSlip`: no lines, every header box emptied (the address too) except the warehouse
+  // (replaced by the given default when it has a code, else kept); walk-in customer, date,
+  // cashier and provisional number set; card and voucher "0"; isNewSlip true, isDirty and
+  // trackChanges false.
   void startNew(const QString& provisionalNumber, const QDate& date, const QString& cashier,
                 const QString& warehouseCode, const QString& warehouseName);
   // After a successful save: the taken number, read-only (isNewSlip, isDirty false).

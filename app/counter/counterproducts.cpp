@@ -1,0 +1,184 @@
+#include "app/counter/counterproducts.h"
+
+#include "app/counter/counterslip.h"
+#include "app/counter/countersave.h"
+#include "app/documents/documentnumber.h"
+#include "platform/db/query.h"
+#include "platform/text/vb.h"
+
+namespace counter {
+
+using kv::text::Trim;
+using kv::text::Val;
+
+namespace {
+
+const QString kProductColumns =
+    QStringLiteral("SELECT xpbm, xpname, dw, dw1, dj, dj1, sl, flag, lp, jj FROM xpml ");
+
+CounterProduct readProduct(const kv::db::Query& q) {
+  CounterProduct p;
+  p.code = q.text(0);
+  p.name = q.text(1);
+  p.unit = q.text(2);
+  p.packageUnit = q.text(3);
+  p.price = q.number(4);
+  p.packagePrice = q.number(5);
+  p.unitsPerPackage = q.isNull(6) ? 1 : q.number(6);
+  p.flag = q.number(7);
+  p.brand = q.text(8);
+  p.purchasePrice = q.number(9);
+  return p;
+}
+
+std::vector<CounterProduct> readProducts(kv::db::Database& db, const QString& where,
+                                         const QString& param) {
+  std::vector<CounterProduct> out;
+  kv::db::Query q(db, kProductColumns + where, {param});
+  while (q.next()) out.push_back(readProduct(q));
+  return out;
+}
+
+std::optional<double> optionalNumber(const kv::db::Query& q, int col) {
+  if (q.isNull(col)) return std::nullopt;
+  return q.number(col);
+}
+
+QString optionalText(const std::optional<double>& v) { return v ? plainText(*v) : QString(); }
+
+}  // namespace
+
+CounterLine lineFromProduct(const CounterProduct& p, const QString& warehouseCode,
+                            const QString& warehouseName) {
+  CounterLine l;
+  const bool byPackage = p.byPackage();
+  const double price = byPackage ? p.packagePrice : p.price;
+  const double pack = p.unitsPerPackage > 0 ? p.unitsPerPackage : 1;
+  l.name = p.name;
+  l.price = plainText(price);
+  l.unit = byPackage ? p.packageUnit : p.unit;
+  l.quantity = QStringLiteral("1");
+  l.amount = moneyText(price);
+  l.warehouseCode = warehouseCode;
+  l.warehouseName = warehouseName;
+  l.code = p.code;
+  l.brand = p.brand;
+  l.cost = plainText(p.purchasePrice / pack);
+  l.flag = plainText(p.flag);
+  l.unitsPerPackage = plainText(p.unitsPerPackage);
+  l.byPackage = byPackage ? QStringLiteral("1") : QStringLiteral("0");
+  l.discount = QStringLiteral("100");
+  l.invoicedPrice = l.price;
+  l.invoicedAmount = l.amount;
+  l.listPrice = l.price;
+  return l;
+}
+
+QStringList RecentSale::promptRow() const {
+  return {productName, optionalText(listPrice), optionalText(discount), optionalText(price),
+          optionalText(invoicedPrice)};
+}
+
+bool offersRecentSale(int optscj, const QString& customerName) {
+  return optscj == 1 && customerName != kWalkInName;
+}
+
+QString applyRecentSale(CounterLine& line, const RecentSale& sale) {
+  const double q = Val(line.quantity);
+  if (sale.price) line.price = plainText(*sale.price);
+  if (sale.discount) line.discount = plainText(*sale.discount);
+  if (sale.invoicedPrice) line.invoicedPrice = plainText(*sale.invoicedPrice);
+  if (sale.listPrice) line.listPrice = plainText(*sale.listPrice);
+  line.amount = moneyText(q * Val(line.price));
+  line.invoicedAmount = moneyText(q * Val(line.invoicedPrice));
+  return moneyText(Val(line.price));
+}
+
+ProductLookup CounterProducts::lookup(const QString& typed) {
+  const QString text = Trim(typed);
+  ProductLookup r;
+  if (text.isEmpty()) return r;
+  if (auto p = byCode(text)) {
+    r.kind = ProductLookup::Kind::One;
+    r.hits.push_back(std::move(*p));
+    return r;
+  }
+  r.hits = readProducts(db_, QStringLiteral("WHERE xpname LIKE ? ESCAPE '\\'"),
+                        u'%' + kv::db::likeEscape(text) + u'%');
+  if (r.hits.size() == 1)
+    r.kind = ProductLookup::Kind::One;
+  else if (r.hits.size() > 1)
+    r.kind = ProductLookup::Kind::Several;
+  return r;
+}
+
+std::optional<CounterProduct> CounterProducts::byCode(const QString& code) {
+  auto v = readProducts(db_, QStringLiteral("WHERE xpbm = ? LIMIT 1"), Trim(code));
+  if (v.empty()) return std::nullopt;
+  return std::move(v.front());
+}
+
+std::optional<CounterProduct> CounterProducts::byName(const QString& name) {
+  auto v = readProducts(db_, QStringLiteral("WHERE xpname = ? LIMIT 1"), name);
+  if (v.empty()) return std::nullopt;
+  return std::move(v.front());
+}
+
+std::optional<RecentSale> CounterProducts::recentSale(const QString& productCode,
+                                                      const QString& customerName) {
+  kv::db::Query q(db_,
+                  QStringLiteral(
+                      "SELECT xsdk1.cinvname, xsdk1.d4, xsdk1.d1, xsdk1.dj, xsdk1.d2 "
+                      "FROM xsdk1 INNER JOIN xsdk ON xsdk.xsdh = xsdk1.xsdh "
+                      "WHERE xsdk1.cinvcode = ? AND xsdk.kfname LIKE ? ESCAPE '\\' "
+                      "ORDER BY xsdk.xsdh DESC, xsdk1.rowid DESC LIMIT 1"),
+                  {Trim(productCode), u'%' + kv::db::likeEscape(Trim(customerName)) + u'%'});
+  if (!q.next()) return std::nullopt;
+  RecentSale s;
+  s.productName = q.text(0);
+  s.listPrice = optionalNumber(q, 1);
+  s.discount = optionalNumber(q, 2);
+  s.price = optionalNumber(q, 3);
+  s.invoicedPrice = optionalNumber(q, 4);
+  return s;
+}
+
+std::optional<double> CounterProducts::stockOnHand(const QString& warehouseCode,
+                                                   const QString& productCode) {
+  const kv::db::Value v = db_.scalar(
+      QStringLiteral("SELECT sum(sl) FROM vvxpzk WHERE cwhcode = ? AND cinvcode = ? "
+                     "GROUP BY cinvcode"),
+      {Trim(warehouseCode), Trim(productCode)});
+  if (v.isNull()) return std::nullopt;
+  return v.toDouble();
+}
+
+std::optional<QString> CounterProducts::stockWarning(const QString& warehouseCode,
+                                                     const QString& productCode,
+                                                     double quantity) {
+  const auto stock = stockOnHand(warehouseCode, productCode);
+  if (stock && *stock < quantity) return kStockShort;
+  return std::nullopt;
+}
+
+std::optional<std::pair<QString, QString>> CounterProducts::firstWarehouse() {
+  kv::db::Query q(db_, QStringLiteral("SELECT cwhcode, cwhname FROM warehouse LIMIT 1"));
+  if (!q.next()) return std::nullopt;
+  return std::make_pair(q.text(0), q.text(1));
+}
+
+QString CounterProducts::provisionalNumber() {
+  return documents::previewNumber(db_, salesSlipKind());
+}
+
+std::vector<CounterProducts::Customer> CounterProducts::customersByName(const QString& namePart) {
+  std::vector<Customer> out;
+  kv::db::Query q(db_,
+                  QStringLiteral("SELECT kfbm, kfname, tel, aderr FROM kf "
+                                 "WHERE kfname LIKE ? ESCAPE '\\'"),
+                  {u'%' + kv::db::likeEscape(Trim(namePart)) + u'%'});
+  while (q.next()) out.push_back({q.text(0), q.text(1), q.text(2), q.text(3)});
+  return out;
+}
+
+}  // namespace counter

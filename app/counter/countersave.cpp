@@ -1,0 +1,198 @@
+#include "app/counter/countersave.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "app/documents/documentnumber.h"
+#include "platform/db/transaction.h"
+#include "platform/text/vb.h"
+
+namespace counter {
+
+using kv::db::Value;
+using kv::text::IsNumeric;
+using kv::text::RoundCents;
+using kv::text::Trim;
+using kv::text::Val;
+
+namespace {
+
+const QString kTitle = QStringLiteral("系统提示");
+const QString kMemo = QStringLiteral("销售");
+const QString kMovement = QStringLiteral("02");
+const QString kVouchType = QStringLiteral("03");
+
+// A number a line or box holds: blank reads 0, text that is not a number fails the save.
+double number(const QString& text) {
+  const QString t = Trim(text);
+  if (t.isEmpty()) return 0;
+  if (!IsNumeric(t)) throw std::runtime_error("not a number: " + t.toStdString());
+  return Val(t);
+}
+
+bool lineIsWritten(const CounterLine& l) {
+  return !Trim(l.quantity).isEmpty() && number(l.quantity) != 0;
+}
+
+struct SlipValues {
+  QString number;
+  QDate date;
+  QString customerCode;  // the slip's, the receivable's (the telephone for a new customer)
+  QString customerName;
+  QString telephone;
+  QString address;
+  double total = 0;
+  double cash = 0;
+  double outstanding = 0;
+};
+
+void writeCustomer(kv::db::Database& db, const SlipValues& v, SaleKind kind) {
+  const QString blank = kind == SaleKind::Credit ? QStringLiteral(" ") : QString();
+  db.execute(QStringLiteral("INSERT INTO kf (kfbm, kfname, tel, aderr) VALUES (?, ?, ?, ?)"),
+             {v.telephone + blank, v.customerName + blank, v.telephone + blank,
+              v.address + u' '});
+}
+
+void writeHeader(kv::db::Database& db, const SlipValues& v, const QString& cashier,
+                 const QTime& now) {
+  db.execute(QStringLiteral("INSERT INTO xsdk (xsdh, ddate, kfbm, kfname, makeer, ja1, ja2, ja3, "
+                            "xsname, ttime, tel1, kfderr) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             {v.number, v.date, v.customerCode, v.customerName, Trim(cashier) + QStringLiteral("  "),
+              v.total, v.cash, v.outstanding, kMemo, now.toString(QStringLiteral("HH:mm:ss")),
+              v.telephone + u' ', v.address + u' '});
+}
+
+void writeReceivable(kv::db::Database& db, const SlipValues& v) {
+  db.execute(QStringLiteral("INSERT INTO ap_bill (cvouchid, cvouchtype, ddate, cdwcode, cdwname, "
+                            "cmemo, imoney, irmoney, cflag, tel1) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             {v.number, kVouchType, v.date, v.customerCode + u' ', v.customerName, kMemo, v.total,
+              v.outstanding, QStringLiteral("AR"), v.telephone + QStringLiteral("  ")});
+  db.execute(QStringLiteral("INSERT INTO ap_billmx (cvouchid, cvouchtype, ddate, cdwcode, "
+                            "cdwname, cmemo, imoney, ismoney, cvouch) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             {v.number, kVouchType, v.date, v.customerCode + u' ', v.customerName, kMemo, v.total,
+              RoundCents(v.total - v.outstanding), v.number + QStringLiteral("  ")});
+}
+
+void writeLines(kv::db::Database& db, const SlipValues& v, const std::vector<CounterLine>& lines) {
+  const QString insertLine = QStringLiteral(
+      "INSERT INTO xsdk1 (xsdh, cinvcode, cinvname, sl, dj, dw, ja, whcode, whname, jj, flag, gk, "
+      "sz, sl1, dj1, d1, d2, d3, d4) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+      "?)");
+  const QString insertLedger = QStringLiteral(
+      "INSERT INTO xpmxk (dh, ddate, lp, cwhcode, cinvcode, cinvname, sl1, dj1, dj2, memo) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  for (const CounterLine& l : lines) {
+    if (!lineIsWritten(l)) continue;
+    const QString code = Trim(l.code);
+    const QString warehouse = Trim(l.warehouseCode);
+    const double cost = number(l.cost);
+    const double baseQuantity = l.baseQuantity();
+    const double basePrice = l.basePrice();
+    db.execute(insertLine,
+               {v.number, code, l.name, number(l.quantity), number(l.price), l.unit,
+                number(l.amount), warehouse, l.warehouseName, cost, number(l.flag),
+                number(l.unitsPerPackage), number(l.byPackage), baseQuantity, basePrice,
+                number(l.discount), number(l.invoicedPrice), number(l.invoicedAmount),
+                number(l.listPrice)});
+    db.execute(insertLedger, {v.number, v.date, kMovement, warehouse, code, l.name, baseQuantity,
+                              basePrice, cost, kMemo});
+  }
+}
+
+SaveResult refusedWith(Refusal r) {
+  SaveResult out;
+  out.outcome = SaveResult::Outcome::Refused;
+  out.refusal = std::move(r);
+  return out;
+}
+
+}  // namespace
+
+const documents::DocumentKind& salesSlipKind() {
+  static const documents::DocumentKind kind = [] {
+    documents::DocumentKind k;
+    k.counterName = QStringLiteral("商品销售单");
+    k.prefix = QStringLiteral("XSD");
+    k.headerTable = QStringLiteral("xsdk");
+    k.numberColumn = QStringLiteral("xsdh");
+    k.lineTable = QStringLiteral("xsdk1");
+    k.movement = kMovement;
+    return k;
+  }();
+  return kind;
+}
+
+bool isNewCustomer(kv::db::Database& db, const QString& customerName) {
+  const QString name = Trim(customerName);
+  if (name.isEmpty() || name == kWalkInName) return false;
+  return db.scalar(QStringLiteral("SELECT 1 FROM kf WHERE trim(kfname) = ? LIMIT 1"), {name})
+      .isNull();
+}
+
+SaveResult SavePosSlip(kv::db::Database& db, CounterSlip& slip,
+                       const std::function<bool()>& askCredit, const QTime& now) {
+  if (!slip.editable()) return {};
+  slip.RecalcPosTotals();
+  if (slip.lineCount() == 0) return refusedWith({kNothingEntered, kTitle, SlipBox::None, false});
+
+  SlipHeader& h = slip.header;
+  const PaymentOutcome payment = outstandingOf(h.total, h.cash, h.card, h.voucher);
+  if (payment.refusal) return refusedWith(*payment.refusal);
+  h.outstanding = payment.outstanding;
+
+  SaveResult result;
+  try {
+    const bool newCustomer = isNewCustomer(db, h.customerName);
+    if (newCustomer && Trim(h.telephone).isEmpty())
+      return refusedWith({kTelephoneRequired, QString(), SlipBox::Telephone, false});
+
+    const SaleDecision decision = decideSale(payment, h.customerCode, h.customerName, askCredit);
+    if (decision.refusal) {
+      if (decision.refusal->clearCustomerCode) h.customerCode.clear();
+      return refusedWith(*decision.refusal);
+    }
+    const SaleKind kind = *decision.kind;
+
+    SlipValues v;
+    v.date = h.date;
+    v.customerName = Trim(h.customerName);
+    v.telephone = Trim(h.telephone);
+    v.address = Trim(h.address);
+    v.customerCode = newCustomer ? v.telephone : Trim(h.customerCode);
+    v.total = RoundCents(number(h.total));
+    v.cash = RoundCents(number(h.cash));
+    v.outstanding = RoundCents(number(h.outstanding));
+
+    kv::db::Transaction tx(db);
+    v.number = documents::takeNumber(db, salesSlipKind());
+    if (kind == SaleKind::Cash) {
+      if (newCustomer) writeCustomer(db, v, kind);
+      writeHeader(db, v, h.cashier, now);
+      writeLines(db, v, slip.posLines());
+    } else {
+      writeHeader(db, v, h.cashier, now);
+      writeReceivable(db, v);
+      writeLines(db, v, slip.posLines());
+      if (newCustomer) writeCustomer(db, v, kind);
+    }
+    tx.commit();
+
+    if (newCustomer) h.customerCode = v.customerCode;
+    slip.markSaved(v.number);
+    result.outcome = SaveResult::Outcome::Saved;
+    result.number = v.number;
+    result.kind = kind;
+    result.newCustomer = newCustomer;
+    return result;
+  } catch (const std::exception& e) {
+    result.outcome = SaveResult::Outcome::Failed;
+    result.refusal = Refusal{kSaveFailed, kTitle, SlipBox::None, false};
+    result.detail = QString::fromUtf8(e.what());
+    return result;
+  }
+}
+
+}  // namespace counter

@@ -1,0 +1,121 @@
+#include "app/counter/storedslips.h"
+
+#include <QStringList>
+
+#include "platform/db/query.h"
+#include "platform/text/vb.h"
+
+namespace counter {
+
+using kv::text::Trim;
+
+namespace {
+
+const QString kListColumns =
+    QStringLiteral("SELECT xsdh AS 销售单号, ja1 AS 销售金额, kfname AS 客户名称 FROM xsdk");
+
+// A stored number as line text; a missing value gives the default.
+QString numberOr(const kv::db::Query& q, int col, double fallback) {
+  return plainText(q.isNull(col) ? fallback : q.number(col));
+}
+
+// Stored texts carry the blanks the save puts after some of them; the boxes show them without.
+QString stored(const kv::db::Query& q, int col) { return kv::text::RTrim(q.text(col)); }
+
+}  // namespace
+
+kv::db::Recordset openDaySlips(kv::db::Database& db, const QDate& day) {
+  return db.openRecordset(kListColumns + QStringLiteral(" WHERE ddate = ? ORDER BY xsdh"), {day});
+}
+
+QList<int> daySlipWidths() { return {2000, 1800, 4200}; }
+
+std::optional<CounterSlip> loadSlip(kv::db::Database& db, const QString& number,
+                                    const LineOptions& options) {
+  kv::db::Query h(db,
+                  QStringLiteral("SELECT xsdh, ddate, tel1, kfbm, kfname, makeer, kfderr, ja2, "
+                                 "ja3 FROM xsdk WHERE xsdh = ?"),
+                  {number});
+  if (!h.next()) return std::nullopt;
+  CounterSlip slip(options);
+  SlipHeader& header = slip.header;
+  header.number = h.text(0);
+  header.date = h.value(1).toDate();
+  header.telephone = stored(h, 2);
+  header.customerCode = stored(h, 3);
+  header.customerName = stored(h, 4);
+  header.cashier = stored(h, 5);
+  header.address = stored(h, 6);
+  header.cash = plainText(h.number(7));
+  header.outstanding = plainText(h.number(8));
+
+  std::vector<CounterLine> lines;
+  kv::db::Query q(db,
+                  QStringLiteral("SELECT cinvname, dj, dw, sl, ja, whcode, whname, cinvcode, lp, "
+                                 "jj, flag, gk, sz, d1, d2, d3, d4 FROM xsdk1 WHERE xsdh = ? "
+                                 "ORDER BY rowid"),
+                  {header.number});
+  while (q.next()) {
+    CounterLine l;
+    l.name = q.text(0);
+    l.price = plainText(q.number(1));
+    l.unit = q.text(2);
+    l.quantity = plainText(q.number(3));
+    l.amount = moneyText(q.number(4));
+    l.warehouseCode = q.text(5);
+    l.warehouseName = q.text(6);
+    l.code = q.text(7);
+    l.brand = q.text(8);
+    l.cost = numberOr(q, 9, 0);
+    l.flag = numberOr(q, 10, 0);
+    l.unitsPerPackage = numberOr(q, 11, 1);
+    l.byPackage = numberOr(q, 12, 0);
+    l.discount = numberOr(q, 13, 0);
+    l.invoicedPrice = numberOr(q, 14, 0);
+    l.invoicedAmount = moneyText(q.isNull(15) ? 0 : q.number(15));
+    l.listPrice = numberOr(q, 16, 0);
+    lines.push_back(std::move(l));
+  }
+  slip.setLines(std::move(lines));
+  slip.markReloaded();
+  return slip;
+}
+
+kv::db::Recordset openSlipQuery(kv::db::Database& db, const SlipCriteria& criteria) {
+  QStringList conditions;
+  kv::db::Params params;
+  const QString number = Trim(criteria.number);
+  if (!number.isEmpty()) {
+    conditions << QStringLiteral("xsdh = ?");
+    params.emplace_back(number);
+  }
+  if (criteria.from) {
+    conditions << QStringLiteral("ddate >= ?");
+    params.emplace_back(*criteria.from);
+  }
+  if (criteria.to) {
+    conditions << QStringLiteral("ddate <= ?");
+    params.emplace_back(*criteria.to);
+  }
+  QString sql = kListColumns;
+  if (!conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+  sql += QStringLiteral(" ORDER BY xsdh");
+  return db.openRecordset(sql, params);
+}
+
+QList<int> slipQueryWidths() { return {1600, 1600, 2600}; }
+
+std::optional<QDate> readDateBox(const QString& text, bool* ok) {
+  const QString t = text.trimmed();
+  if (ok) *ok = true;
+  if (t.isEmpty()) return std::nullopt;
+  for (const QString& format : {QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy-M-d"),
+                                QStringLiteral("yyyy/M/d"), QStringLiteral("yyyy.M.d")}) {
+    const QDate d = QDate::fromString(t, format);
+    if (d.isValid()) return d;
+  }
+  if (ok) *ok = false;
+  return std::nullopt;
+}
+
+}  // namespace counter
