@@ -1,0 +1,191 @@
+#include "app/counter/frmlslq.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <optional>
+
+#include "app/counter/storedslips.h"
+#include "app/shell/frmdate.h"
+#include "app/shell/loginstate.h"
+#include "platform/db/error.h"
+#include "platform/forms/datacontrol.h"
+#include "platform/forms/enterfilter.h"
+#include "platform/forms/prompter.h"
+#include "platform/system/services.h"
+#include "platform/text/vb.h"
+
+using kv::text::Trim;
+
+namespace {
+
+int px(int twips) { return kv::forms::GridBase::twipsToPixels(twips); }
+
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+
+Frmlslq::SlipEditorOpener& slipEditorOpener() {
+  static Frmlslq::SlipEditorOpener opener;
+  return opener;
+}
+
+QPushButton* makeButton(QWidget* owner, const char* name, const QString& caption) {
+  auto* b = new QPushButton(caption, owner);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+void Frmlslq::setSlipEditorOpener(SlipEditorOpener opener) {
+  slipEditorOpener() = std::move(opener);
+}
+
+bool Frmlslq::pickEnabled() { return static_cast<bool>(slipEditorOpener()); }
+
+Frmlslq::Frmlslq(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Frmlslq"));
+  setWindowTitle(QStringLiteral("销售单查询"));
+
+  data1_ = new kv::forms::DataControl(this);
+  data1_->setObjectName(QStringLiteral("Data1"));
+  grid_ = new kv::forms::DbGrid(this);
+  grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
+  grid_->setDataSource(data1_);
+  grid_->setGeometry(px(150), px(735), px(6780), px(5865));
+  connect(grid_, &kv::forms::GridBase::dblClick, this, &Frmlslq::pick);
+  connect(grid_, &kv::forms::GridBase::keyDown, this, [this](QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+      e->accept();
+      pick();
+    }
+  });
+
+  // The filter panel lies over the grid until the query has run.
+  auto* frame = new QFrame(this);
+  frame->setObjectName(QStringLiteral("Frame1"));
+  frame->setFrameShape(QFrame::StyledPanel);
+  frame->setAutoFillBackground(true);
+  frame1_ = frame;
+
+  const char* const captions[3] = {"销售单号：", "销售日期：", "销售日期："};
+  QLabel* labels[3];
+  for (int i = 0; i < 3; ++i) {
+    labels[i] = new QLabel(QString::fromUtf8(captions[i]), frame);
+    labels[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+    text1_[i] = new QLineEdit(frame);
+    text1_[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
+    text1_[i]->setMinimumWidth(px(2250));
+    text1_[i]->installEventFilter(this);
+  }
+  text1_[0]->setProperty("DataField", QStringLiteral("xsdh"));
+  text1_[1]->setProperty("DataField", QStringLiteral("ddate"));
+  text1_[2]->setProperty("DataField", QStringLiteral("ddate"));
+  kv::forms::installEnterMovesOn({text1_[0], text1_[1], text1_[2]});
+
+  QPushButton* command1 = makeButton(frame, "Command1", QStringLiteral("&Y 确定"));
+  QPushButton* command2 = makeButton(frame, "Command2", QStringLiteral("&C 取消"));
+  QPushButton* command3 = makeButton(frame, "Command3", QStringLiteral("?"));
+  QPushButton* command4 = makeButton(frame, "Command4", QStringLiteral("?"));
+  for (QPushButton* b : {command3, command4})
+    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("?")) + 18);
+  connect(command1, &QPushButton::clicked, this, [this] { runQuery(); });
+  connect(command2, &QPushButton::clicked, this, &QWidget::close);
+  connect(command3, &QPushButton::clicked, this, [this] { pickDate(text1_[1]); });
+  connect(command4, &QPushButton::clicked, this, [this] { pickDate(text1_[2]); });
+
+  auto* g = new QGridLayout(frame);
+  g->setContentsMargins(12, 14, 12, 12);
+  g->setVerticalSpacing(8);
+  for (int i = 0; i < 3; ++i) {
+    g->addWidget(labels[i], i, 0);
+    g->addWidget(text1_[i], i, 1);
+  }
+  g->addWidget(command3, 1, 2);
+  g->addWidget(command4, 2, 2);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(command1);
+  buttons->addSpacing(12);
+  buttons->addWidget(command2);
+  buttons->addStretch(1);
+  g->addItem(new QSpacerItem(0, 6), 3, 0);
+  g->addLayout(buttons, 4, 0, 1, 3);
+  g->setColumnStretch(1, 1);
+
+  const QSize hint = frame->sizeHint();
+  const int frameWidth = std::max(px(4050), hint.width());
+  const int frameHeight = std::max(px(2490), hint.height());
+  // Centred where the panel stands over the grid, however wide the font makes it.
+  frame->setGeometry(px(1095) - (frameWidth - px(4050)) / 2, px(1020), frameWidth, frameHeight);
+
+  setTabOrder(text1_[0], text1_[1]);
+  setTabOrder(text1_[1], text1_[2]);
+  setTabOrder(text1_[2], command1);
+  setTabOrder(command1, command2);
+  setTabOrder(command2, command3);
+  setTabOrder(command3, command4);
+  setFixedSize(px(150 + 6780 + 150), px(735 + 5865 + 150));
+  text1_[0]->setFocus();
+}
+
+bool Frmlslq::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    for (QLineEdit* box : text1_) {
+      if (watched != box) continue;
+      // After the box's own focus handling, which may place the cursor.
+      QTimer::singleShot(0, box, [box] { box->setSelection(0, Trim(box->text()).size()); });
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void Frmlslq::pickDate(QLineEdit* box) {
+  ls().seldate = kv::sys::clock().today();
+  Frmdate picker(this);
+  picker.exec();
+  box->setText(ls().seldate.toString(kDateFormat));
+  box->setFocus();
+}
+
+bool Frmlslq::runQuery() {
+  counter::SlipCriteria criteria;
+  criteria.number = Trim(text1_[0]->text());
+  std::optional<QDate>* dates[2] = {&criteria.from, &criteria.to};
+  for (int i = 0; i < 2; ++i) {
+    QLineEdit* box = text1_[i + 1];
+    bool ok = false;
+    *dates[i] = counter::readDateBox(box->text(), &ok);
+    if (!ok) {
+      kv::forms::ShowMsg(QStringLiteral("请输入正确的日期！"), QStringLiteral("系统提示"));
+      box->setFocus();
+      return false;
+    }
+  }
+  try {
+    data1_->setRecordset(counter::openSlipQuery(*ls().maindb, criteria));
+  } catch (const kv::db::Error& e) {
+    kv::forms::ShowMsg(e.text(), QStringLiteral("错误信息"));
+    return false;
+  }
+  frame1_->hide();
+  const QList<int> widths = counter::slipQueryWidths();
+  for (int c = 0; c < widths.size(); ++c) grid_->setColWidth(c, widths.at(c));
+  grid_->setFocus();
+  return true;
+}
+
+void Frmlslq::pick() {
+  if (!pickEnabled()) return;
+  if (!data1_->hasRecordset() || data1_->recordset().recordCount() == 0) return;
+  grid_->setCol(0);
+  ls().selxsdh = grid_->textMatrix(grid_->row(), 0);
+  slipEditorOpener()();
+}

@@ -1,0 +1,150 @@
+#include "app/counter/frmrjs.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "app/counter/settlement.h"
+#include "app/counter/storedslips.h"
+#include "app/counter/windowimageprint.h"
+#include "app/shell/frmdate.h"
+#include "app/shell/loginstate.h"
+#include "platform/db/error.h"
+#include "platform/forms/prompter.h"
+#include "platform/system/services.h"
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+
+QPushButton* makeButton(QWidget* owner, const char* name, const QString& caption) {
+  auto* b = new QPushButton(caption, owner);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setAutoDefault(false);
+  return b;
+}
+
+QLabel* makeLabel(QWidget* owner, const char* name, const QString& text) {
+  auto* label = new QLabel(text, owner);
+  label->setObjectName(QString::fromLatin1(name));
+  return label;
+}
+
+QLineEdit* makeDateBox(QWidget* owner, const char* name) {
+  auto* box = new QLineEdit(owner);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) + 16);
+  return box;
+}
+
+}  // namespace
+
+Frmrjs::Frmrjs(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Frmrjs"));
+  setWindowTitle(QStringLiteral("销售额结表"));
+
+  QLabel* label1 = makeLabel(this, "Label1", QStringLiteral("销售额结算表"));
+  QFont title = label1->font();
+  title.setPointSize(16);
+  title.setBold(true);
+  label1->setFont(title);
+  label1->setStyleSheet(QStringLiteral("color: blue;"));
+  label1->setAlignment(Qt::AlignCenter);
+
+  QLabel* label2 = makeLabel(this, "Label2", QStringLiteral("结算日期："));
+  text1_ = makeDateBox(this, "Text1");
+  QPushButton* command3 = makeButton(this, "Command3", QStringLiteral("??"));
+  QLabel* label6 = makeLabel(this, "Label6", QStringLiteral("--"));
+  text7_ = makeDateBox(this, "Text7");
+  QPushButton* command5 = makeButton(this, "Command5", QStringLiteral("??"));
+  for (QPushButton* b : {command3, command5})
+    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("??")) + 16);
+
+  QPushButton* command4 = makeButton(this, "Command4", QStringLiteral("&J  结算"));
+  QLabel* label3 = makeLabel(this, "Label3", QStringLiteral("总销售金额："));
+  text2_ = new QLineEdit(this);
+  text2_->setObjectName(QStringLiteral("Text2"));
+  text2_->setReadOnly(true);
+  QFont amount = text2_->font();
+  amount.setPointSize(12);
+  amount.setBold(true);
+  text2_->setFont(amount);
+  QPushButton* command1 = makeButton(this, "Command1", QStringLiteral("&P 打印"));
+  QPushButton* command2 = makeButton(this, "Command2", QStringLiteral("&Q 退出"));
+
+  connect(command3, &QPushButton::clicked, this, [this] { pickDate(text1_); });
+  connect(command5, &QPushButton::clicked, this, [this] { pickDate(text7_); });
+  connect(command4, &QPushButton::clicked, this, [this] { settle(); });
+  connect(command1, &QPushButton::clicked, this, [this] { printImage(); });
+  connect(command2, &QPushButton::clicked, this, &QWidget::close);
+
+  auto* dates = new QHBoxLayout;
+  dates->addWidget(label2);
+  dates->addWidget(text1_, 1);
+  dates->addWidget(command3);
+  dates->addWidget(label6);
+  dates->addWidget(text7_, 1);
+  dates->addWidget(command5);
+  dates->addSpacing(12);
+  dates->addWidget(command4);
+
+  auto* total = new QHBoxLayout;
+  total->addWidget(label3);
+  total->addWidget(text2_, 1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(command1);
+  buttons->addWidget(command2);
+
+  auto* main = new QVBoxLayout(this);
+  main->setContentsMargins(18, 14, 18, 14);
+  main->setSpacing(12);
+  main->addWidget(label1);
+  main->addLayout(dates);
+  main->addLayout(total);
+  main->addLayout(buttons);
+  main->setSizeConstraint(QLayout::SetFixedSize);
+
+  // Load: both dates on the working date.
+  const QString workdate = ls().workdate.toString(kDateFormat);
+  text1_->setText(workdate);
+  text7_->setText(workdate);
+}
+
+void Frmrjs::pickDate(QLineEdit* box) {
+  ls().seldate = kv::sys::clock().today();
+  Frmdate picker(this);
+  picker.exec();
+  box->setText(ls().seldate.toString(kDateFormat));
+  box->setFocus();
+}
+
+bool Frmrjs::settle() {
+  std::optional<QDate> bounds[2];
+  QLineEdit* boxes[2] = {text1_, text7_};
+  for (int i = 0; i < 2; ++i) {
+    bool ok = false;
+    bounds[i] = counter::readDateBox(boxes[i]->text(), &ok);
+    if (!ok || !bounds[i]) {
+      kv::forms::ShowMsg(QStringLiteral("请输入正确的日期！"), QStringLiteral("系统提示"));
+      boxes[i]->setFocus();
+      boxes[i]->selectAll();
+      return false;
+    }
+  }
+  text2_->setText(QStringLiteral("0"));
+  try {
+    text2_->setText(counter::periodSalesText(*ls().maindb, *bounds[0], *bounds[1]));
+  } catch (const kv::db::Error& e) {
+    kv::forms::ShowMsg(e.text(), QStringLiteral("错误信息"));
+    return false;
+  }
+  return true;
+}
+
+bool Frmrjs::printImage() { return printWindowImage(*this, windowTitle()); }

@@ -1,0 +1,38 @@
+#include "app/counter/windowimageprint.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+#include <algorithm>
+#include <memory>
+
+#include "platform/printing/pagetarget.h"
+#include "platform/printing/printerservice.h"
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15;
+
+}  // namespace
+
+bool printWindowImage(QWidget& window, const QString& jobName) {
+  const QImage picture = window.grab().toImage();
+  const QSizeF size = picture.deviceIndependentSize();
+  try {
+    std::unique_ptr<kv::print::PageTarget> printer =
+        kv::print::printerService().openPrinter(jobName);
+    printer->startDoc(1, 0, 0);
+    double width = size.width() * kTwipsPerPixel;
+    double height = size.height() * kTwipsPerPixel;
+    const double scale = std::min({1.0, printer->scaleWidth() / std::max(width, 1.0),
+                                   printer->scaleHeight() / std::max(height, 1.0)});
+    width *= scale;
+    height *= scale;
+    printer->paintPicture(picture, 0, 0, width, height);
+    printer->endDoc();
+  } catch (const kv::print::PrintError& error) {
+    kv::print::reportPrintError(error);
+    return false;
+  }
+  return true;
+}
