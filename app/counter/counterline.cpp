@@ -43,47 +43,100 @@ QString moneyText(double v) { return Format2(v); }
 
 QString CounterLine::column(int col) const {
   switch (col) {
-    case kPosName: return name;
-    case kPosPrice: return price;
-    case kPosUnit: return unit;
-    case kPosQuantity: return quantity;
-    case kPosAmount: return amount;
-    case kPosWarehouseCode: return warehouseCode;
-    case kPosWarehouseName: return warehouseName;
-    case kPosCode: return code;
-    case kPosBrand: return brand;
-    case kPosCost: return cost;
-    case kPosFlag: return flag;
-    case kPosUnitsPerPackage: return unitsPerPackage;
-    case kPosByPackage: return byPackage;
-    case kPosDiscount: return discount;
-    case kPosInvoicedPrice: return invoicedPrice;
-    case kPosInvoicedAmount: return invoicedAmount;
-    case kPosListPrice: return listPrice;
-    default: return {};
+    case kPosName:
+      return name;
+    case kPosPrice:
+      return price;
+    case kPosUnit:
+      return unit;
+    case kPosQuantity:
+      return quantity;
+    case kPosAmount:
+      return amount;
+    case kPosWarehouseCode:
+      return warehouseCode;
+    case kPosWarehouseName:
+      return warehouseName;
+    case kPosCode:
+      return code;
+    case kPosBrand:
+      return brand;
+    case kPosCost:
+      return cost;
+    case kPosFlag:
+      return flag;
+    case kPosUnitsPerPackage:
+      return unitsPerPackage;
+    case kPosByPackage:
+      return byPackage;
+    case kPosDiscount:
+      return discount;
+    case kPosInvoicedPrice:
+      return invoicedPrice;
+    case kPosInvoicedAmount:
+      return invoicedAmount;
+    case kPosListPrice:
+      return listPrice;
+    default:
+      return {};
   }
 }
 
 void CounterLine::setColumn(int col, const QString& text) {
   switch (col) {
-    case kPosName: name = text; break;
-    case kPosPrice: price = text; break;
-    case kPosUnit: unit = text; break;
-    case kPosQuantity: quantity = text; break;
-    case kPosAmount: amount = text; break;
-    case kPosWarehouseCode: warehouseCode = text; break;
-    case kPosWarehouseName: warehouseName = text; break;
-    case kPosCode: code = text; break;
-    case kPosBrand: brand = text; break;
-    case kPosCost: cost = text; break;
-    case kPosFlag: flag = text; break;
-    case kPosUnitsPerPackage: unitsPerPackage = text; break;
-    case kPosByPackage: byPackage = text; break;
-    case kPosDiscount: discount = text; break;
-    case kPosInvoicedPrice: invoicedPrice = text; break;
-    case kPosInvoicedAmount: invoicedAmount = text; break;
-    case kPosListPrice: listPrice = text; break;
-    default: break;
+    case kPosName:
+      name = text;
+      break;
+    case kPosPrice:
+      price = text;
+      break;
+    case kPosUnit:
+      unit = text;
+      break;
+    case kPosQuantity:
+      quantity = text;
+      break;
+    case kPosAmount:
+      amount = text;
+      break;
+    case kPosWarehouseCode:
+      warehouseCode = text;
+      break;
+    case kPosWarehouseName:
+      warehouseName = text;
+      break;
+    case kPosCode:
+      code = text;
+      break;
+    case kPosBrand:
+      brand = text;
+      break;
+    case kPosCost:
+      cost = text;
+      break;
+    case kPosFlag:
+      flag = text;
+      break;
+    case kPosUnitsPerPackage:
+      unitsPerPackage = text;
+      break;
+    case kPosByPackage:
+      byPackage = text;
+      break;
+    case kPosDiscount:
+      discount = text;
+      break;
+    case kPosInvoicedPrice:
+      invoicedPrice = text;
+      break;
+    case kPosInvoicedAmount:
+      invoicedAmount = text;
+      break;
+    case kPosListPrice:
+      listPrice = text;
+      break;
+    default:
+      break;
   }
 }
 
@@ -203,11 +256,11 @@ QStringList gridRow(const CounterLine& line) {
 }
 
 const QStringList& gridCaptions() {
-  static const QStringList captions{
-      QStringLiteral("商品名称"), QStringLiteral("销售单价"), QStringLiteral("单位"),
-      QStringLiteral("销售数量"), QStringLiteral("销售金额"), QString(),
-      QStringLiteral("销售定价"), QStringLiteral("折扣"),     QStringLiteral("开单单价"),
-      QStringLiteral("开单金额")};
+  static const QStringList captions{QStringLiteral("商品名称"), QStringLiteral("销售单价"),
+                                    QStringLiteral("单位"),     QStringLiteral("销售数量"),
+                                    QStringLiteral("销售金额"), QString(),
+                                    QStringLiteral("销售定价"), QStringLiteral("折扣"),
+                                    QStringLiteral("开单单价"), QStringLiteral("开单金额")};
   return captions;
 }
 

@@ -18,23 +18,23 @@ namespace counter {
 // The columns of `posLines` as numbered by the counter's items grid (for windows that address
 // a line by column number); the named fields of CounterLine are the same values.
 enum PosColumn : int {
-  kPosName = 0,             // cinvname
-  kPosPrice = 1,            // dj, unit price as sold (per package on a package line)
-  kPosUnit = 2,             // dw
-  kPosQuantity = 3,         // sl
-  kPosAmount = 4,           // ja, quantity x price, two decimals
-  kPosWarehouseCode = 6,    // whcode
-  kPosWarehouseName = 7,    // whname
-  kPosCode = 8,             // cinvcode
-  kPosBrand = 9,            // lp (not stored)
-  kPosCost = 11,            // jj, cost per base unit
-  kPosFlag = 12,            // flag, the product is sold by package
-  kPosUnitsPerPackage = 13, // gk
-  kPosByPackage = 14,       // sz, "1" = this line is sold in whole packages
-  kPosDiscount = 15,        // d1, percent ("100" = no discount)
-  kPosInvoicedPrice = 16,   // d2, 开单单价
-  kPosInvoicedAmount = 17,  // d3, 开单金额 = quantity x invoiced price, two decimals
-  kPosListPrice = 18,       // d4, 销售定价
+  kPosName = 0,              // cinvname
+  kPosPrice = 1,             // dj, unit price as sold (per package on a package line)
+  kPosUnit = 2,              // dw
+  kPosQuantity = 3,          // sl
+  kPosAmount = 4,            // ja, quantity x price, two decimals
+  kPosWarehouseCode = 6,     // whcode
+  kPosWarehouseName = 7,     // whname
+  kPosCode = 8,              // cinvcode
+  kPosBrand = 9,             // lp (not stored)
+  kPosCost = 11,             // jj, cost per base unit
+  kPosFlag = 12,             // flag, the product is sold by package
+  kPosUnitsPerPackage = 13,  // gk
+  kPosByPackage = 14,        // sz, "1" = this line is sold in whole packages
+  kPosDiscount = 15,         // d1, percent ("100" = no discount)
+  kPosInvoicedPrice = 16,    // d2, 开单单价
+  kPosInvoicedAmount = 17,   // d3, 开单金额 = quantity x invoiced price, two decimals
+  kPosListPrice = 18,        // d4, 销售定价
   kPosColumnCount = 21
 };
 
@@ -61,16 +61,16 @@ struct CounterLine {
   QString column(int col) const;
   void setColumn(int col, const QString& text);
 
-  bool isByPackage() const;        // byPackage reads as 1
-  double packSize() const;         // units per package; 0, empty or negative read as 1
-  double baseQuantity() const;     // quantity x units per package on a package line, else quantity
-  double basePrice() const;        // price / units per package on a package line, else price
+  bool isByPackage() const;     // byPackage reads as 1
+  double packSize() const;      // units per package; 0, empty or negative read as 1
+  double baseQuantity() const;  // quantity x units per package on a package line, else quantity
+  double basePrice() const;     // price / units per package on a package line, else price
 };
 
 // The option flags that decide which prices follow the sale price (login state optkdj, optzk).
 struct LineOptions {
   bool invoicedPrices = false;  // optkdj: 开单单价 kept apart from the sale price
-  bool discounts = false;       // optzk: 销售定价 and 销售折扣 kept apart from the sale price
+  bool discounts = false;  // optzk: 销售定价 and 销售折扣 kept apart from the sale price
 };
 
 // What an edit did.
@@ -130,14 +130,14 @@ EditResult switchPackage(CounterLine& line, const PackagePrices& product, bool t
 
 // What the entry boxes show for a line (the grid's row selection fills them from it).
 struct LineBoxes {
-  QString code;           // 商品编码 Text10
-  QString quantity;       // 销售数量 Text11
-  QString warehouseCode;  // 出货地点 Text12 tag
-  QString warehouseName;  // 出货地点 Text12
-  QString price;          // 销售单价 Text16
-  QString discount;       // 销售折扣 Text17
-  QString invoicedPrice;  // 开单单价 Text21
-  QString listPrice;      // 销售定价 Text23
+  QString code;                 // 商品编码 Text10
+  QString quantity;             // 销售数量 Text11
+  QString warehouseCode;        // 出货地点 Text12 tag
+  QString warehouseName;        // 出货地点 Text12
+  QString price;                // 销售单价 Text16
+  QString discount;             // 销售折扣 Text17
+  QString invoicedPrice;        // 开单单价 Text21
+  QString listPrice;            // 销售定价 Text23
   bool packageChecked = false;  // 整件销售 Check3
   bool packageVisible = false;  // Check3 shown exactly on a package line
 };

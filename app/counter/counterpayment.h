@@ -13,7 +13,7 @@ enum class SlipBox { None, Cash, CustomerName, Telephone, ProductCode };
 // A check that stops the save (or an edit) before anything is written.
 struct Refusal {
   QString message;
-  QString title;                   // "系统提示", or "" for the message procedure's default title
+  QString title;  // "系统提示", or "" for the message procedure's default title
   SlipBox focus = SlipBox::None;
   bool clearCustomerCode = false;  // the walk-in refusal empties 客户代码
 };

@@ -1,7 +1,7 @@
 #include "app/counter/counterproducts.h"
 
-#include "app/counter/counterslip.h"
 #include "app/counter/countersave.h"
+#include "app/counter/counterslip.h"
 #include "app/documents/documentnumber.h"
 #include "platform/db/query.h"
 #include "platform/text/vb.h"
@@ -127,11 +127,10 @@ std::optional<CounterProduct> CounterProducts::byName(const QString& name) {
 std::optional<RecentSale> CounterProducts::recentSale(const QString& productCode,
                                                       const QString& customerName) {
   kv::db::Query q(db_,
-                  QStringLiteral(
-                      "SELECT xsdk1.cinvname, xsdk1.d4, xsdk1.d1, xsdk1.dj, xsdk1.d2 "
-                      "FROM xsdk1 INNER JOIN xsdk ON xsdk.xsdh = xsdk1.xsdh "
-                      "WHERE xsdk1.cinvcode = ? AND xsdk.kfname LIKE ? ESCAPE '\\' "
-                      "ORDER BY xsdk.xsdh DESC, xsdk1.rowid DESC LIMIT 1"),
+                  QStringLiteral("SELECT xsdk1.cinvname, xsdk1.d4, xsdk1.d1, xsdk1.dj, xsdk1.d2 "
+                                 "FROM xsdk1 INNER JOIN xsdk ON xsdk.xsdh = xsdk1.xsdh "
+                                 "WHERE xsdk1.cinvcode = ? AND xsdk.kfname LIKE ? ESCAPE '\\' "
+                                 "ORDER BY xsdk.xsdh DESC, xsdk1.rowid DESC LIMIT 1"),
                   {Trim(productCode), u'%' + kv::db::likeEscape(Trim(customerName)) + u'%'});
   if (!q.next()) return std::nullopt;
   RecentSale s;
@@ -145,17 +144,19 @@ std::optional<RecentSale> CounterProducts::recentSale(const QString& productCode
 
 std::optional<double> CounterProducts::stockOnHand(const QString& warehouseCode,
                                                    const QString& productCode) {
-  const kv::db::Value v = db_.scalar(
-      QStringLiteral("SELECT sum(sl) FROM vvxpzk WHERE cwhcode = ? AND cinvcode = ? "
-                     "GROUP BY cinvcode"),
-      {Trim(warehouseCode), Trim(productCode)});
+  // The stock rows of the stored query vvxpzk (incoming minus outgoing ledger quantities of the
+  // warehouse and product), read from the ledger through its index: the stored query would
+  // total the whole ledger first, at every product entry.
+  const kv::db::Value v =
+      db_.scalar(QStringLiteral("SELECT sum(coalesce(sl, 0)) - sum(coalesce(sl1, 0)) FROM xpmxk "
+                                "WHERE cwhcode = ? AND cinvcode = ?"),
+                 {Trim(warehouseCode), Trim(productCode)});
   if (v.isNull()) return std::nullopt;
   return v.toDouble();
 }
 
 std::optional<QString> CounterProducts::stockWarning(const QString& warehouseCode,
-                                                     const QString& productCode,
-                                                     double quantity) {
+                                                     const QString& productCode, double quantity) {
   const auto stock = stockOnHand(warehouseCode, productCode);
   if (stock && *stock < quantity) return kStockShort;
   return std::nullopt;

@@ -14,12 +14,12 @@ namespace counter {
 
 // A product row (xpml) as the counter uses it.
 struct CounterProduct {
-  QString code;         // xpbm (also the barcode)
-  QString name;         // xpname
-  QString unit;         // dw, base unit
-  QString packageUnit;  // dw1
-  double price = 0;          // dj, sale price per base unit
-  double packagePrice = 0;   // dj1, sale price per package
+  QString code;                // xpbm (also the barcode)
+  QString name;                // xpname
+  QString unit;                // dw, base unit
+  QString packageUnit;         // dw1
+  double price = 0;            // dj, sale price per base unit
+  double packagePrice = 0;     // dj1, sale price per package
   double unitsPerPackage = 1;  // sl (null reads 1)
   double flag = 0;             // 1 = sold by package
   QString brand;               // lp
@@ -42,11 +42,11 @@ CounterLine lineFromProduct(const CounterProduct& p, const QString& warehouseCod
 
 // The customer's earlier sale of a product (the last line on the highest slip number).
 struct RecentSale {
-  QString productName;                 // cinvname
-  std::optional<double> listPrice;     // d4
-  std::optional<double> discount;      // d1
-  std::optional<double> price;         // dj
-  std::optional<double> invoicedPrice; // d2
+  QString productName;                  // cinvname
+  std::optional<double> listPrice;      // d4
+  std::optional<double> discount;       // d1
+  std::optional<double> price;          // dj
+  std::optional<double> invoicedPrice;  // d2
   // Row 1 of the prompt "最近的销售": name, list price, discount, price, invoiced price
   // (plain number text; empty for a missing value).
   QStringList promptRow() const;
@@ -76,8 +76,9 @@ class CounterProducts {
   // (every named slip when it is blank), the line on the highest slip number.
   std::optional<RecentSale> recentSale(const QString& productCode, const QString& customerName);
 
-  // Stock on hand of a product in a warehouse (vvxpzk, column sl summed); nullopt when the
-  // warehouse holds no stock rows for it.
+  // Stock on hand of a product in a warehouse in base units (the sl of vvxpzk: incoming minus
+  // outgoing quantities of the ledger); nullopt when the ledger has no rows of the warehouse
+  // and product.
   std::optional<double> stockOnHand(const QString& warehouseCode, const QString& productCode);
   // "库存数量少于销售数量!" when stock rows exist and hold less than the quantity.
   std::optional<QString> stockWarning(const QString& warehouseCode, const QString& productCode,

@@ -41,11 +41,12 @@ QByteArray receiptBytes(const CounterSlip& slip, const ReceiptContext& ctx) {
   line(bt::kLargeOn + bt::gbk(QString(12, u' ') + QStringLiteral("商品销售单")) + bt::kLargeOff);
   line(bt::kFs + bt::gbk(QString(5, u' ')) + ruleOf(26) + " ");
   line(bt::kFs + bt::gbk(QStringLiteral(" 单号：") + h.number));
-  line(bt::kFs + bt::gbk(QString(7, u' ') + str(d.year()) + u'年' + str(d.month()) + u'月' +
-                         str(d.day()) + QStringLiteral("日 ") +
-                         ctx.now.toString(QStringLiteral("HH:mm:ss"))));
+  line(bt::kFs +
+       bt::gbk(QString(7, u' ') + str(d.year()) + u'年' + str(d.month()) + u'月' + str(d.day()) +
+               QStringLiteral("日 ") + ctx.now.toString(QStringLiteral("HH:mm:ss"))));
   line(bt::kFs + " " + ruleOf(40));
-  line(bt::kLineStart + bt::gbk(QStringLiteral("  商品名称(编码)   单价   数量   金额")) + bt::kPad);
+  line(bt::kLineStart + bt::gbk(QStringLiteral("  商品名称(编码)   单价   数量   金额")) +
+       bt::kPad);
   for (const CounterLine& l : slip.posLines()) {
     if (Trim(l.code).isEmpty()) continue;
     line(bt::kLineStart + bt::gbk(Trim(l.name)));
@@ -53,8 +54,8 @@ QByteArray receiptBytes(const CounterSlip& slip, const ReceiptContext& ctx) {
          receiptColumn(l.quantity, 6) + receiptColumn(l.invoicedAmount, 8, true));
   }
   line(bt::kFs + " " + ruleOf(40));
-  const QByteArray total =
-      bt::kLineStart + bt::gbk(QStringLiteral("  合  计  ")) + bt::kPad + bt::gbk(Trim(h.invoicedTotal));
+  const QByteArray total = bt::kLineStart + bt::gbk(QStringLiteral("  合  计  ")) + bt::kPad +
+                           bt::gbk(Trim(h.invoicedTotal));
   line(total);
   line(total);
   line(bt::kLineStart + bt::gbk(QStringLiteral("   ") + ctx.footer));

@@ -49,8 +49,7 @@ struct SlipValues {
 void writeCustomer(kv::db::Database& db, const SlipValues& v, SaleKind kind) {
   const QString blank = kind == SaleKind::Credit ? QStringLiteral(" ") : QString();
   db.execute(QStringLiteral("INSERT INTO kf (kfbm, kfname, tel, aderr) VALUES (?, ?, ?, ?)"),
-             {v.telephone + blank, v.customerName + blank, v.telephone + blank,
-              v.address + u' '});
+             {v.telephone + blank, v.customerName + blank, v.telephone + blank, v.address + u' '});
 }
 
 void writeHeader(kv::db::Database& db, const SlipValues& v, const QString& cashier,
@@ -58,9 +57,9 @@ void writeHeader(kv::db::Database& db, const SlipValues& v, const QString& cashi
   db.execute(QStringLiteral("INSERT INTO xsdk (xsdh, ddate, kfbm, kfname, makeer, ja1, ja2, ja3, "
                             "xsname, ttime, tel1, kfderr) "
                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-             {v.number, v.date, v.customerCode, v.customerName, Trim(cashier) + QStringLiteral("  "),
-              v.total, v.cash, v.outstanding, kMemo, now.toString(QStringLiteral("HH:mm:ss")),
-              v.telephone + u' ', v.address + u' '});
+             {v.number, v.date, v.customerCode, v.customerName,
+              Trim(cashier) + QStringLiteral("  "), v.total, v.cash, v.outstanding, kMemo,
+              now.toString(QStringLiteral("HH:mm:ss")), v.telephone + u' ', v.address + u' '});
 }
 
 void writeReceivable(kv::db::Database& db, const SlipValues& v) {
@@ -91,12 +90,11 @@ void writeLines(kv::db::Database& db, const SlipValues& v, const std::vector<Cou
     const double cost = number(l.cost);
     const double baseQuantity = l.baseQuantity();
     const double basePrice = l.basePrice();
-    db.execute(insertLine,
-               {v.number, code, l.name, number(l.quantity), number(l.price), l.unit,
-                number(l.amount), warehouse, l.warehouseName, cost, number(l.flag),
-                number(l.unitsPerPackage), number(l.byPackage), baseQuantity, basePrice,
-                number(l.discount), number(l.invoicedPrice), number(l.invoicedAmount),
-                number(l.listPrice)});
+    db.execute(insertLine, {v.number, code, l.name, number(l.quantity), number(l.price), l.unit,
+                            number(l.amount), warehouse, l.warehouseName, cost, number(l.flag),
+                            number(l.unitsPerPackage), number(l.byPackage), baseQuantity, basePrice,
+                            number(l.discount), number(l.invoicedPrice), number(l.invoicedAmount),
+                            number(l.listPrice)});
     db.execute(insertLedger, {v.number, v.date, kMovement, warehouse, code, l.name, baseQuantity,
                               basePrice, cost, kMemo});
   }

@@ -35,9 +35,9 @@ struct SlipHeader {
   QString cash;           // Text14 已付现金
   QString card = QStringLiteral("0");     // Text18 刷卡金额 (hidden at this counter)
   QString voucher = QStringLiteral("0");  // Text19 现金券 (hidden at this counter)
-  QString total;          // Text13 合计金额, written by RecalcPosTotals
-  QString invoicedTotal;  // Text24 开单金额, written by RecalcPosTotals
-  QString outstanding;    // Text15 应收款, written by settleCash() and by the save
+  QString total;                          // Text13 合计金额, written by RecalcPosTotals
+  QString invoicedTotal;                  // Text24 开单金额, written by RecalcPosTotals
+  QString outstanding;  // Text15 应收款, written by settleCash() and by the save
 };
 
 class CounterSlip {
@@ -93,11 +93,11 @@ class CounterSlip {
   // Ignored when not editable; Refused when a payment box holds text that is not a number.
   PaymentOutcome settleCash();
 
-  // --- slip lifecycle -----------------------------------------------------------------------------
-  // `NewPosSlip`: no lines, every header box emptied (the address too) except the warehouse
-  // (replaced by the given default when it has a code, else kept); walk-in customer, date,
-  // cashier and provisional number set; card and voucher "0"; isNewSlip true, isDirty and
-  // trackChanges false.
+  // --- slip lifecycle
+  // ----------------------------------------------------------------------------- `NewPosSlip`: no
+  // lines, every header box emptied (the address too) except the warehouse (replaced by the given
+  // default when it has a code, else kept); walk-in customer, date, cashier and provisional number
+  // set; card and voucher "0"; isNewSlip true, isDirty and trackChanges false.
   void startNew(const QString& provisionalNumber, const QDate& date, const QString& cashier,
                 const QString& warehouseCode, const QString& warehouseName);
   // After a successful save: the taken number, read-only (isNewSlip, isDirty false).

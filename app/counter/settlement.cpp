@@ -14,8 +14,8 @@ QString DailySettlement::cashText() const { return plainText(RoundCents(cash()))
 
 DailySettlement dailySettlement(kv::db::Database& db, const QDate& day) {
   DailySettlement s;
-  s.sales = db.scalar(QStringLiteral("SELECT sum(ja1) FROM xsdk WHERE ddate = ?"), {day})
-                .toDouble();
+  s.sales =
+      db.scalar(QStringLiteral("SELECT sum(ja1) FROM xsdk WHERE ddate = ?"), {day}).toDouble();
   s.credit = db.scalar(QStringLiteral("SELECT sum(ja3) FROM xsdk WHERE ddate = ? "
                                       "AND abs(ja2) < abs(ja1)"),
                        {day})
@@ -32,8 +32,9 @@ QString settlementTimeLabel(const QTime& now) {
 }
 
 double periodSales(kv::db::Database& db, const QDate& from, const QDate& to) {
-  return db.scalar(QStringLiteral("SELECT sum(ja1) FROM xsdk WHERE ddate >= ? AND ddate <= ?"),
-                   {from, to})
+  return db
+      .scalar(QStringLiteral("SELECT sum(ja1) FROM xsdk WHERE ddate >= ? AND ddate <= ?"),
+              {from, to})
       .toDouble();
 }
 

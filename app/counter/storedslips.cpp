@@ -98,7 +98,8 @@ kv::db::Recordset openSlipQuery(kv::db::Database& db, const SlipCriteria& criter
     params.emplace_back(*criteria.to);
   }
   QString sql = kListColumns;
-  if (!conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+  if (!conditions.isEmpty())
+    sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
   sql += QStringLiteral(" ORDER BY xsdh");
   return db.openRecordset(sql, params);
 }
