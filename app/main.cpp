@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/counter/counterwindows.h"
 #include "app/masterdata/masterdatawindows.h"
 #include "app/purchase/purchasewindows.h"
 #include "app/shell/shellwindows.h"
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
   registerShellWindows();
   registerMasterDataWindows();
   registerPurchaseWindows();
+  registerCounterWindows();
   return korvane::runProgram(app, QCoreApplication::applicationDirPath());
 }
