@@ -4,6 +4,7 @@
 #include "app/counter/counterslip.h"
 #include "app/documents/documentnumber.h"
 #include "platform/db/query.h"
+#include "platform/db/recordset.h"
 #include "platform/text/vb.h"
 
 namespace counter {
@@ -16,7 +17,8 @@ namespace {
 const QString kProductColumns =
     QStringLiteral("SELECT xpbm, xpname, dw, dw1, dj, dj1, sl, flag, lp, jj FROM xpml ");
 
-CounterProduct readProduct(const kv::db::Query& q) {
+// Products are read through recordsets: their statements stay prepared between lookups.
+CounterProduct readProduct(const kv::db::Recordset& q) {
   CounterProduct p;
   p.code = q.text(0);
   p.name = q.text(1);
@@ -34,12 +36,12 @@ CounterProduct readProduct(const kv::db::Query& q) {
 std::vector<CounterProduct> readProducts(kv::db::Database& db, const QString& where,
                                          const QString& param) {
   std::vector<CounterProduct> out;
-  kv::db::Query q(db, kProductColumns + where, {param});
-  while (q.next()) out.push_back(readProduct(q));
+  kv::db::Recordset rs = db.openRecordset(kProductColumns + where, {param});
+  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) out.push_back(readProduct(rs));
   return out;
 }
 
-std::optional<double> optionalNumber(const kv::db::Query& q, int col) {
+std::optional<double> optionalNumber(const kv::db::Recordset& q, int col) {
   if (q.isNull(col)) return std::nullopt;
   return q.number(col);
 }
@@ -126,13 +128,13 @@ std::optional<CounterProduct> CounterProducts::byName(const QString& name) {
 
 std::optional<RecentSale> CounterProducts::recentSale(const QString& productCode,
                                                       const QString& customerName) {
-  kv::db::Query q(db_,
-                  QStringLiteral("SELECT xsdk1.cinvname, xsdk1.d4, xsdk1.d1, xsdk1.dj, xsdk1.d2 "
-                                 "FROM xsdk1 INNER JOIN xsdk ON xsdk.xsdh = xsdk1.xsdh "
-                                 "WHERE xsdk1.cinvcode = ? AND xsdk.kfname LIKE ? ESCAPE '\\' "
-                                 "ORDER BY xsdk.xsdh DESC, xsdk1.rowid DESC LIMIT 1"),
-                  {Trim(productCode), u'%' + kv::db::likeEscape(Trim(customerName)) + u'%'});
-  if (!q.next()) return std::nullopt;
+  kv::db::Recordset q = db_.openRecordset(
+      QStringLiteral("SELECT xsdk1.cinvname, xsdk1.d4, xsdk1.d1, xsdk1.dj, xsdk1.d2 "
+                     "FROM xsdk1 INNER JOIN xsdk ON xsdk.xsdh = xsdk1.xsdh "
+                     "WHERE xsdk1.cinvcode = ? AND xsdk.kfname LIKE ? ESCAPE '\\' "
+                     "ORDER BY xsdk.xsdh DESC, xsdk1.rowid DESC LIMIT 1"),
+      {Trim(productCode), u'%' + kv::db::likeEscape(Trim(customerName)) + u'%'});
+  if (q.eof()) return std::nullopt;
   RecentSale s;
   s.productName = q.text(0);
   s.listPrice = optionalNumber(q, 1);
