@@ -24,7 +24,7 @@ struct PosSlipPrintLine {
 
 // What the print reads from the counter window.
 struct PosSlipPrint {
-  QString company;        // curdw
+  QString company;  // curdw
   QString title = QStringLiteral("商品销售单");
   QString dateText;       // 销售日期 box, as shown
   QString customer;       // customer name box
@@ -35,7 +35,7 @@ struct PosSlipPrint {
   QString cashText;       // 已付现金 box
   QString invoicedTotal;  // 开单金额 box: payment line and the total row
   std::vector<PosSlipPrintLine> lines;
-  QString footer;         // sfilter
+  QString footer;  // sfilter
 };
 
 // Draws the slip with prn, already started on its target. Lines that do not fit the page

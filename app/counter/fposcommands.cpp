@@ -1,0 +1,214 @@
+// The counter's commands: save, the two prints, the working day's slips, the calculator, the
+// daily settlement, help and leaving, from the toolbar and the function keys.
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include "app/counter/counterproducts.h"
+#include "app/counter/counterreceipt.h"
+#include "app/counter/countersave.h"
+#include "app/counter/fpos.h"
+#include "app/counter/fposdsel.h"
+#include "app/counter/frmjs.h"
+#include "app/counter/posslipprint.h"
+#include "app/counter/storedslips.h"
+#include "app/shell/helpfile.h"
+#include "app/shell/loginstate.h"
+#include "platform/db/error.h"
+#include "platform/forms/flexgrid.h"
+#include "platform/forms/prompter.h"
+#include "platform/system/services.h"
+#include "platform/text/vb.h"
+
+using kv::forms::AskYesNoCancel;
+using kv::forms::ShowMsg;
+using kv::text::Trim;
+
+namespace {
+
+const QString kSystemTitle = QStringLiteral("系统提示");
+const QString kNotSaved = QStringLiteral("数据没有保存！请保存后再退出！");
+const QString kDiscardForList =
+    QStringLiteral("当前销售单还没有保存，放弃它并调出当日的销售单吗？");
+const QString kNoCalculator = QStringLiteral("找不到计算器程序！");
+
+// Calculators of the usual desktops, the first one installed is started.
+const char* const kCalculators[] = {"gnome-calculator", "kcalc",         "mate-calc",
+                                    "galculator",       "qalculate-gtk", "xcalc"};
+
+std::function<void()>& settlementOpener() {
+  static std::function<void()> open;
+  return open;
+}
+
+}  // namespace
+
+void Fpos::setDailySettlementOpener(std::function<void()> open) {
+  settlementOpener() = std::move(open);
+}
+
+void Fpos::toolbarClick(int index) {
+  switch (index) {
+    case kPrint:
+      print();
+      break;
+    case kAdd:
+      NewPosSlip();
+      break;
+    case kQuery:
+      ListTodaySlips();
+      break;
+    case kSave:
+      if (slip_.editable()) SavePosSlip();
+      break;
+    case kCancel:
+      slip_.trackChanges = false;
+      NewPosSlip();
+      break;
+    case kHelp:
+      showHelpFile();
+      break;
+    case kExit:
+      leave();
+      break;
+    default:
+      break;  // buttons without an action
+  }
+}
+
+void Fpos::SavePosSlip() {
+  readHeader();
+  const counter::SaveResult result = counter::SavePosSlip(
+      *ls().maindb, slip_,
+      [] { return AskYesNoCancel(counter::kCreditQuestion) == kv::forms::AnsYes; },
+      kv::sys::clock().now().time());
+  if (result.outcome == counter::SaveResult::Outcome::Ignored) return;
+
+  if (result.saved()) {
+    showHeader();
+    setSlipLocked(true);
+    setButton(kSave, false);
+    setButton(kCancel, false);
+    setButton(kPrint, true);
+    return;
+  }
+  filling_ = true;
+  text_[15]->setText(slip_.header.outstanding);
+  if (result.refusal && result.refusal->clearCustomerCode) text_[7]->clear();
+  filling_ = false;
+  if (!result.refusal) {
+    ShowMsg(counter::kSaveFailed, kSystemTitle);
+    return;
+  }
+  ShowMsg(result.refusal->message, result.refusal->title);
+  switch (result.refusal->focus) {
+    case counter::SlipBox::Cash:
+      text_[14]->setFocus();
+      break;
+    case counter::SlipBox::CustomerName:
+      text_[8]->setFocus();
+      break;
+    case counter::SlipBox::Telephone:
+      text_[6]->setFocus();
+      break;
+    case counter::SlipBox::ProductCode:
+      text_[10]->setFocus();
+      break;
+    case counter::SlipBox::None:
+      break;
+  }
+}
+
+void Fpos::print() {
+  if (ls().spos == QStringLiteral("0")) {
+    counter::printPosSlip(pageSlip());
+  } else {
+    PrintPosReceipt();
+  }
+}
+
+counter::PosSlipPrint Fpos::pageSlip() const {
+  counter::PosSlipPrint p;
+  p.company = ls().curdw;
+  p.title = mode_.pageSlipTitle;
+  p.dateText = text_[5]->text();
+  p.customer = text_[8]->text();
+  p.phone = text_[6]->text();
+  p.address = text_[22]->text();
+  p.number = text_[1]->text();
+  p.totalText = text_[13]->text();
+  p.cashText = text_[14]->text();
+  p.invoicedTotal = text_[24]->text();
+  for (const counter::CounterLine& l : slip_.posLines())
+    p.lines.push_back({l.code, l.name, l.unit, l.quantity, l.invoicedPrice, l.invoicedAmount});
+  p.footer = ls().sfilter;
+  return p;
+}
+
+void Fpos::PrintPosReceipt() {
+  readHeader();
+  const counter::ReceiptContext context{ls().curdw, ls().sfilter, kv::sys::clock().now().time()};
+  QString message;
+  if (!counter::PrintPosReceipt(slip_, context, &message)) ShowMsg(message, kSystemTitle);
+}
+
+void Fpos::ListTodaySlips() {
+  if (hasUnsavedLines() && AskYesNoCancel(kDiscardForList) != kv::forms::AnsYes) return;
+  kv::db::Database& db = *ls().maindb;
+  ls().selxsdh.clear();
+  std::optional<counter::CounterSlip> loaded;
+  try {
+    Fposdsel list(text_[4]->text(), ls().workdate, counter::openDaySlips(db, ls().workdate), this);
+    list.exec();
+    if (Trim(ls().selxsdh).isEmpty()) return;  // nothing picked: the slip on the screen stays
+    loaded = counter::loadSlip(db, ls().selxsdh, slip_.options());
+  } catch (const kv::db::Error& e) {
+    ShowMsg(QStringLiteral("读取数据出现错误：") + e.text(), QStringLiteral("错误信息"));
+    return;
+  }
+  if (!loaded) return;
+
+  // The slip is shown again to be looked at and printed; nothing of it can be changed here.
+  slip_ = std::move(*loaded);
+  codeChanged_ = false;
+  msflexGrid1_->hide();
+  SetupItemGrid();
+  showAllLines();
+  showHeader();
+  msfgd1_->setRow(1);
+  msfgd1_->setCol(0);
+  showLineInBoxes(1);
+  setSlipLocked(true);
+  check1_->setEnabled(false);
+  check2_->setEnabled(false);
+  setButton(kSave, false);
+  setButton(kCancel, false);
+  setButton(kPrint, true);
+}
+
+void Fpos::startCalculator() {
+  kv::sys::Launcher& launcher = kv::sys::launcher();
+  for (const char* name : kCalculators) {
+    const QString path = launcher.findProgram(QString::fromLatin1(name));
+    if (!path.isEmpty() && launcher.start(path, {})) return;
+  }
+  ShowMsg(kNoCalculator, kSystemTitle);
+}
+
+void Fpos::dailySettlement() {
+  if (settlementOpener()) {
+    settlementOpener()();
+    return;
+  }
+  Frmjs::showDaily(this);
+}
+
+void Fpos::leave() {
+  if (hasUnsavedLines()) {
+    refuseLeaving();
+    return;
+  }
+  close();
+}
+
+void Fpos::refuseLeaving() { ShowMsg(kNotSaved, kSystemTitle); }

@@ -1,0 +1,35 @@
+#pragma once
+// The counter windows are one window in four modes: the sales counter, the returns counter, the
+// slip editor and the slip viewer share the screen, the keys, the line store and the routines;
+// a mode names only what differs between them.
+#include <QString>
+
+namespace counter {
+
+enum class PosMode {
+  Sale,     // Fpos: the sales counter
+  Returns,  // Fpos4: goods taken back or exchanged on one slip
+  Editor,   // Fpos1: a saved slip changed and saved again under its number
+  Viewer,   // Fpos2: a saved slip shown and printed
+};
+
+struct PosModeTraits {
+  PosMode mode = PosMode::Sale;
+  QString formName;       // object name of the window ("Fpos")
+  QString caption;        // window title
+  QString pageSlipTitle;  // title of the printed page slip
+  // Product entry: by code, then by the names containing the text (sales counter), or by the
+  // exact code only, as a barcode scanner delivers it.
+  bool entryByName = true;
+  // The entry runs on Enter in the code box (slip editor) rather than when the box is left.
+  bool entryOnEnter = false;
+  // A new slip puts the focus in 商品编码 rather than in 客户代码.
+  bool newSlipFocusOnCode = false;
+  // Any key on the customer list takes its current row (sales counter); otherwise only a
+  // double click does and keys move in the list.
+  bool customerListKeysPick = true;
+};
+
+const PosModeTraits& posModeTraits(PosMode mode);
+
+}  // namespace counter
