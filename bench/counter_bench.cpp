@@ -15,6 +15,8 @@
 // of a save includes the fsyncs of COMMIT and is noisy: use --benchmark_repetitions=N (medians
 // are compared) and --benchmark_enable_random_interleaving=true on a busy machine.
 #include <benchmark/benchmark.h>
+
+#include "bench/ratioreporter.h"
 #include <sqlite3.h>
 
 #include <QDate>
@@ -457,61 +459,20 @@ BENCHMARK(Save_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(Lookup_Code)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Lookup_Raw)->Unit(benchmark::kMicrosecond);
 
-// The console report, remembering each benchmark's time (the median when repeated) so that
-// the pairs can be compared at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.error_occurred) continue;
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (run.run_type == Run::RT_Aggregate && !median) continue;
-      Time& t = times_[run.run_name.function_name];
-      if (t.fromMedian && !median) continue;
-      t = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), median};
-    }
-  }
-
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    GetOutputStream() << "\ncounter / raw            real     cpu\n";
-    pair("Save_Counter", "Save_Raw", "Save 20-line credit slip", " (goal: below 1.50)");
-    pair("Lookup_Code", "Lookup_Raw", "Lookup by code", "");
-    auto lookup = times_.find("Lookup_Code");
-    if (lookup != times_.end()) {
-      char line[128];
-      std::snprintf(line, sizeof line, "Lookup by code among %d products: %.1f us each\n",
-                    kProducts, lookup->second.real);
-      GetOutputStream() << line;
-    }
-  }
-
- private:
-  void pair(const char* layer, const char* raw, const char* label, const char* goal) {
-    auto a = times_.find(layer);
-    auto b = times_.find(raw);
-    if (a == times_.end() || b == times_.end()) return;
-    char line[160];
-    std::snprintf(line, sizeof line, "%-24s %5.2f %7.2f%s\n", label,
-                  a->second.real / b->second.real, a->second.cpu / b->second.cpu, goal);
-    GetOutputStream() << line;
-  }
-
-  struct Time {
-    double real = 0, cpu = 0;
-    bool fromMedian = false;
-  };
-  std::map<std::string, Time> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  bench::RatioReporter reporter(
+      "counter / raw",
+      {{"Save 20-line credit slip", "Save_Counter", "Save_Raw", " (goal: below 1.50)"},
+       {"Lookup by code", "Lookup_Code", "Lookup_Raw", ""}},
+      [](std::ostream& out, const bench::RatioReporter& r) {
+        const double lookup = r.realTime("Lookup_Code");
+        if (lookup < 0) return;
+        char line[128];
+        std::snprintf(line, sizeof line, "Lookup by code among %d products: %.1f us each\n",
+                      kProducts, lookup);
+        out << line;
+      });
+  return bench::runWithRatios(argc, argv, reporter);
 }

@@ -17,6 +17,8 @@
 // make their real time noisy; the CPU ratio is the steadier figure there.
 // KORVANE_BENCH_ROWS sets the ledger size (default 200000; a small one suits callgrind).
 #include <benchmark/benchmark.h>
+
+#include "bench/ratioreporter.h"
 #include <sqlite3.h>
 
 #include <QDate>
@@ -411,56 +413,14 @@ BENCHMARK(Scan_RawEveryColumn)->Unit(benchmark::kMillisecond);
 BENCHMARK(Insert_Layer)->Unit(benchmark::kMillisecond);
 BENCHMARK(Insert_Raw)->Unit(benchmark::kMillisecond);
 
-// The console report, remembering each benchmark's time (the median when repeated) so that
-// the pairs can be compared at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.error_occurred) continue;
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (run.run_type == Run::RT_Aggregate && !median) continue;
-      Time& t = times_[run.run_name.function_name];
-      if (t.fromMedian && !median) continue;
-      t = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), median};
-    }
-  }
-
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    std::ostream& out = GetOutputStream();
-    out << "\nlayer / raw              real     cpu   (goal: below 1.30)\n";
-    const char* pairs[][3] = {{"Scan (reader)", "Scan_Query", "Scan_Raw"},
-                              {"Scan (recordset)", "Scan_Layer", "Scan_RawEveryColumn"},
-                              {"Insert", "Insert_Layer", "Insert_Raw"},
-                              {"(recordset, 4 cols)", "Scan_Layer", "Scan_Raw"}};
-    for (const auto& pair : pairs) {
-      auto layer = times_.find(pair[1]);
-      auto raw = times_.find(pair[2]);
-      if (layer == times_.end() || raw == times_.end()) continue;
-      char line[96];
-      std::snprintf(line, sizeof line, "%-20s %8.2f %7.2f\n", pair[0],
-                    layer->second.real / raw->second.real, layer->second.cpu / raw->second.cpu);
-      out << line;
-    }
-  }
-
- private:
-  struct Time {
-    double real = 0, cpu = 0;
-    bool fromMedian = false;
-  };
-  std::map<std::string, Time> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  bench::RatioReporter reporter(
+      "layer / raw",
+      {{"Scan (reader)", "Scan_Query", "Scan_Raw", " (goal: below 1.30)"},
+       {"Scan (recordset)", "Scan_Layer", "Scan_RawEveryColumn", " (goal: below 1.30)"},
+       {"Insert", "Insert_Layer", "Insert_Raw", " (goal: below 1.30)"},
+       {"(recordset, 4 cols)", "Scan_Layer", "Scan_Raw", ""}});
+  return bench::runWithRatios(argc, argv, reporter);
 }

@@ -13,6 +13,8 @@
 // of COMMIT and is noisy; use --benchmark_repetitions=N (medians are compared) and
 // --benchmark_enable_random_interleaving=true on a busy machine.
 #include <benchmark/benchmark.h>
+
+#include "bench/ratioreporter.h"
 #include <sqlite3.h>
 
 #include <QDate>
@@ -341,50 +343,10 @@ void Save_Raw(benchmark::State& state) {
 BENCHMARK(Save_Store)->Unit(benchmark::kMillisecond);
 BENCHMARK(Save_Raw)->Unit(benchmark::kMillisecond);
 
-// The console report, remembering each benchmark's time (the median when repeated) so that
-// the pair can be compared at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.error_occurred) continue;
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (run.run_type == Run::RT_Aggregate && !median) continue;
-      Time& t = times_[run.run_name.function_name];
-      if (t.fromMedian && !median) continue;
-      t = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime(), median};
-    }
-  }
-
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    auto store = times_.find("Save_Store");
-    auto raw = times_.find("Save_Raw");
-    if (store == times_.end() || raw == times_.end()) return;
-    char line[128];
-    std::snprintf(line, sizeof line,
-                  "\nstore / raw              real     cpu   (goal: below 1.50)\n"
-                  "Save 30-line receipt %8.2f %7.2f\n",
-                  store->second.real / raw->second.real, store->second.cpu / raw->second.cpu);
-    GetOutputStream() << line;
-  }
-
- private:
-  struct Time {
-    double real = 0, cpu = 0;
-    bool fromMedian = false;
-  };
-  std::map<std::string, Time> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  bench::RatioReporter reporter(
+      "store / raw", {{"Save 30-line receipt", "Save_Store", "Save_Raw", " (goal: below 1.50)"}});
+  return bench::runWithRatios(argc, argv, reporter);
 }
