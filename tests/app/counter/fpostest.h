@@ -16,6 +16,7 @@
 #include "app/shell/loginstate.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/windowregistry.h"
+#include "tests/support/modal.h"
 #include "tests/support/shelltest.h"
 
 namespace counter::test {
@@ -101,34 +102,9 @@ class FposTest : public kv::test::ShellTest {
   // A product code (or name part) typed and Enter: the entry runs as the box is left.
   static void enterCode(Fpos& w, const QString& code) { type(w, 10, code); }
 
-  // Runs start(), which opens a modal window, and meanwhile act() on it; act must close it.
-  static void whileModal(const std::function<void()>& start,
+  static void whileModal(const std::function<void()>& open,
                          const std::function<void(QDialog&)>& act) {
-    bool acted = false;
-    int tries = 0;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (!d) {
-        if (++tries > 400) {
-          poll.stop();
-          ADD_FAILURE() << "no modal window";
-        }
-        return;
-      }
-      poll.stop();
-      acted = true;
-      act(*d);
-      if (d->isVisible()) {
-        ADD_FAILURE() << "the modal window is still open";
-        d->reject();
-      }
-    });
-    poll.start();
-    start();
-    poll.stop();
-    EXPECT_TRUE(acted);
+    kv::test::whileModal(open, act);
   }
 };
 

@@ -11,6 +11,7 @@
 
 #include "app/shell/loginstate.h"
 #include "platform/forms/flexgrid.h"
+#include "tests/support/modal.h"
 #include "tests/support/shelltest.h"
 
 namespace kv::test {
@@ -31,28 +32,9 @@ class PickerTest : public ShellTest {
     ls().selbm = ls().selname = ls().seltel = ls().seladerr = v;
   }
 
-  // Runs open(), which shows a modal window, and meanwhile act() on that window. act must
-  // close it; a window left open fails the test and is closed so that nothing hangs.
   static void whileModal(const std::function<void()>& open,
                          const std::function<void(QDialog&)>& act) {
-    bool acted = false;
-    QTimer::singleShot(0, [&] {
-      auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (!d) {
-        ADD_FAILURE() << "no modal window";
-        return;
-      }
-      acted = true;
-      d->activateWindow();  // as a window manager would; the offscreen platform does not
-      EXPECT_TRUE(QTest::qWaitForWindowActive(d));
-      act(*d);
-      if (d->isVisible()) {
-        ADD_FAILURE() << "the modal window is still open";
-        d->done(QDialog::Rejected);
-      }
-    });
-    open();
-    EXPECT_TRUE(acted);
+    kv::test::whileModal(open, act);
   }
 
   // Runs open(), which must return without showing a window.

@@ -17,6 +17,7 @@
 #include "app/shell/loginstate.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/windowregistry.h"
+#include "tests/support/modal.h"
 #include "tests/support/shelltest.h"
 
 namespace kv::test {
@@ -91,37 +92,9 @@ class PurchaseWindowTest : public ShellTest {
     lines(w)->setCol(1);
   }
 
-  // Runs open(), which shows a modal window (at once or after events it waits for), and
-  // meanwhile act() on that window, which must close it.
   static void whileModal(const std::function<void()>& open,
                          const std::function<void(QDialog&)>& act) {
-    bool acted = false;
-    int tries = 0;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (!d) {
-        if (++tries > 400) {
-          poll.stop();
-          ADD_FAILURE() << "no modal window";
-        }
-        return;
-      }
-      poll.stop();
-      acted = true;
-      d->activateWindow();
-      EXPECT_TRUE(QTest::qWaitForWindowActive(d));
-      act(*d);
-      if (d->isVisible()) {
-        ADD_FAILURE() << "the modal window is still open";
-        d->done(QDialog::Rejected);
-      }
-    });
-    poll.start();
-    open();
-    poll.stop();
-    EXPECT_TRUE(acted);
+    kv::test::whileModal(open, act);
   }
 };
 
