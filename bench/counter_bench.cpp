@@ -16,6 +16,7 @@
 // are compared) and --benchmark_enable_random_interleaving=true on a busy machine.
 #include <benchmark/benchmark.h>
 
+#include "bench/rawsqlite.h"
 #include "bench/ratioreporter.h"
 #include <sqlite3.h>
 
@@ -50,12 +51,7 @@ constexpr int kLines = 20;
 constexpr int kProducts = 100000;
 constexpr int kHistorySlips = 20000;
 
-void check(sqlite3* h, int rc, int expected, const char* what) {
-  if (rc != expected) {
-    std::fprintf(stderr, "%s: %s\n", what, sqlite3_errmsg(h));
-    std::abort();
-  }
-}
+using bench::raw::check;
 
 QString productCode(int i) { return QStringLiteral("SP%1").arg(i, 6, 10, QLatin1Char('0')); }
 
@@ -231,16 +227,9 @@ class RawSaver {
   }
 
  private:
-  void prep(sqlite3_stmt*& st, const char* sql) {
-    check(h_, sqlite3_prepare_v2(h_, sql, -1, &st, nullptr), SQLITE_OK, sql);
-  }
-  static void reset(sqlite3_stmt* st) {
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
-  }
-  static void text(sqlite3_stmt* st, int i, const std::string& s) {
-    sqlite3_bind_text(st, i, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-  }
+  void prep(sqlite3_stmt*& st, const char* sql) { bench::raw::prepare(h_, st, sql); }
+  static void reset(sqlite3_stmt* st) { bench::raw::reset(st); }
+  static void text(sqlite3_stmt* st, int i, const std::string& s) { bench::raw::text(st, i, s); }
 
   sqlite3* h_;
   std::string date_, code_, name_, maker_, tel_, address_;

@@ -14,6 +14,7 @@
 // --benchmark_enable_random_interleaving=true on a busy machine.
 #include <benchmark/benchmark.h>
 
+#include "bench/rawsqlite.h"
 #include "bench/ratioreporter.h"
 #include <sqlite3.h>
 
@@ -41,12 +42,7 @@ namespace {
 
 constexpr int kLines = 30;
 
-void check(sqlite3* h, int rc, int expected, const char* what) {
-  if (rc != expected) {
-    std::fprintf(stderr, "%s: %s\n", what, sqlite3_errmsg(h));
-    std::abort();
-  }
-}
+using bench::raw::check;
 
 // The receipt both sides save, as the window hands it over and as UTF-8 for the C API.
 struct Receipt {
@@ -215,16 +211,9 @@ class RawSaver {
   }
 
  private:
-  void prep(sqlite3_stmt*& st, const char* sql) {
-    check(h_, sqlite3_prepare_v2(h_, sql, -1, &st, nullptr), SQLITE_OK, sql);
-  }
-  static void reset(sqlite3_stmt* st) {
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
-  }
-  static void text(sqlite3_stmt* st, int i, const std::string& s) {
-    sqlite3_bind_text(st, i, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-  }
+  void prep(sqlite3_stmt*& st, const char* sql) { bench::raw::prepare(h_, st, sql); }
+  static void reset(sqlite3_stmt* st) { bench::raw::reset(st); }
+  static void text(sqlite3_stmt* st, int i, const std::string& s) { bench::raw::text(st, i, s); }
   bool exists(sqlite3_stmt* st, const std::string& code, const std::string& name) {
     reset(st);
     text(st, 1, code);

@@ -1,0 +1,33 @@
+#pragma once
+// The raw sqlite3 side of the benchmarks: the few calls every raw writer repeats.
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace bench::raw {
+
+// Stops the benchmark on an unexpected result code: a raw side that fails measures nothing.
+inline void check(sqlite3* h, int rc, int expected, const char* what) {
+  if (rc != expected) {
+    std::fprintf(stderr, "%s: %s\n", what, sqlite3_errmsg(h));
+    std::abort();
+  }
+}
+
+inline void prepare(sqlite3* h, sqlite3_stmt*& st, const char* sql) {
+  check(h, sqlite3_prepare_v2(h, sql, -1, &st, nullptr), SQLITE_OK, sql);
+}
+
+inline void reset(sqlite3_stmt* st) {
+  sqlite3_reset(st);
+  sqlite3_clear_bindings(st);
+}
+
+// Binds UTF-8 text that outlives the statement's next step.
+inline void text(sqlite3_stmt* st, int i, const std::string& s) {
+  sqlite3_bind_text(st, i, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+}
+
+}  // namespace bench::raw
