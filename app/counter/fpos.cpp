@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -345,12 +346,16 @@ void Fpos::buildLayout() {
   main->addWidget(f2);
   main->addLayout(body, 1);
 
-  // Every column of the lines is shown whole beside the entry panel.
+  // The window opens wide enough to show every column of the lines beside the entry panel,
+  // as far as the screen allows; on a smaller screen the lines scroll sideways instead of
+  // disappearing under the panel.
   int gridWidth = 0;
   for (int w : counter::gridWidths(slip_.options())) gridWidth += FlexGrid::twipsToPixels(w);
-  msfgd1_->setMinimumWidth(gridWidth + 2 * msfgd1_->frameWidth() +
-                           style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
-  resize(minimumSizeHint().expandedTo(QSize(1000, 700)));
+  gridWidth += 2 * msfgd1_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+  msfgd1_->setMinimumWidth(FlexGrid::twipsToPixels(4000));
+  QSize wanted(gridWidth + f3->minimumSizeHint().width() + body->spacing() + 12, 700);
+  if (const QScreen* sc = screen()) wanted = wanted.boundedTo(sc->availableGeometry().size());
+  resize(wanted.expandedTo(minimumSizeHint()));
 }
 
 void Fpos::chainTabOrder() {
