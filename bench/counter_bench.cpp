@@ -153,16 +153,7 @@ class RawSaver {
     if (known != SQLITE_ROW) check(h_, known, SQLITE_ROW, "the customer is unknown");
 
     check(h_, sqlite3_exec(h_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK, "begin");
-    reset(counter_);
-    text(counter_, 1, counterName);
-    check(h_, sqlite3_step(counter_), SQLITE_DONE, "counter");
-    reset(serial_);
-    text(serial_, 1, counterName);
-    check(h_, sqlite3_step(serial_), SQLITE_ROW, "serial");
-    char number[32];
-    std::snprintf(number, sizeof number, "XSD%07lld",
-                  static_cast<long long>(sqlite3_column_double(serial_, 0) + 0.5));
-    const std::string no = number;
+    const std::string no = bench::raw::takeNumber(h_, counter_, serial_, counterName, "XSD");
 
     reset(header_);
     int i = 1;

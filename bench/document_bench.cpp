@@ -155,16 +155,7 @@ class RawSaver {
       std::abort();
     }
     static const std::string counterName = "商品进货单";
-    reset(counter_);
-    text(counter_, 1, counterName);
-    check(h_, sqlite3_step(counter_), SQLITE_DONE, "counter");
-    reset(serial_);
-    text(serial_, 1, counterName);
-    check(h_, sqlite3_step(serial_), SQLITE_ROW, "serial");
-    char number[32];
-    std::snprintf(number, sizeof number, "JHD%07lld",
-                  static_cast<long long>(sqlite3_column_double(serial_, 0) + 0.5));
-    const std::string no = number;
+    const std::string no = bench::raw::takeNumber(h_, counter_, serial_, counterName, "JHD");
 
     reset(header_);
     int i = 1;

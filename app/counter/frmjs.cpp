@@ -11,16 +11,11 @@
 #include "app/counter/windowimageprint.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/error.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
 #include "platform/system/services.h"
 
 namespace {
-
-QLabel* makeLabel(QWidget* owner, const char* name, const QString& text) {
-  auto* label = new QLabel(text, owner);
-  label->setObjectName(QString::fromLatin1(name));
-  return label;
-}
 
 // A read-only amount box: blue, bold 15 pt.
 QLineEdit* makeAmountBox(QWidget* owner, const char* name) {
@@ -42,19 +37,14 @@ Frmjs::Frmjs(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Frmjs"));
   setWindowTitle(QStringLiteral("零售日结算"));
 
-  QLabel* label1 = makeLabel(this, "Label1", QStringLiteral("营业额日结算"));
-  QFont title = label1->font();
-  title.setPointSize(16);
-  title.setBold(true);
-  label1->setFont(title);
-  label1->setStyleSheet(QStringLiteral("color: blue;"));
-  label1->setAlignment(Qt::AlignCenter);
-  label2_ = makeLabel(this, "Label2", QString());
-  label7_ = makeLabel(this, "Label7", QString());
+  QLabel* label1 = kv::forms::namedLabel(this, "Label1", QStringLiteral("营业额日结算"));
+  kv::forms::makeTitle(label1, 16);
+  label2_ = kv::forms::namedLabel(this, "Label2", QString());
+  label7_ = kv::forms::namedLabel(this, "Label7", QString());
 
-  QLabel* label4 = makeLabel(this, "Label4", QStringLiteral("销售金额："));
-  QLabel* label5 = makeLabel(this, "Label5", QStringLiteral("已收现金："));
-  QLabel* label6 = makeLabel(this, "Label6", QStringLiteral("欠单总额："));
+  QLabel* label4 = kv::forms::namedLabel(this, "Label4", QStringLiteral("销售金额："));
+  QLabel* label5 = kv::forms::namedLabel(this, "Label5", QStringLiteral("已收现金："));
+  QLabel* label6 = kv::forms::namedLabel(this, "Label6", QStringLiteral("欠单总额："));
   text2_ = makeAmountBox(this, "Text2");
   text3_ = makeAmountBox(this, "Text3");
   text4_ = makeAmountBox(this, "Text4");

@@ -18,6 +18,7 @@
 #include "platform/db/error.h"
 #include "platform/forms/datacontrol.h"
 #include "platform/forms/enterfilter.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
 #include "platform/system/services.h"
 #include "platform/text/vb.h"
@@ -33,13 +34,6 @@ const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 Frmlslq::SlipEditorOpener& slipEditorOpener() {
   static Frmlslq::SlipEditorOpener opener;
   return opener;
-}
-
-QPushButton* makeButton(QWidget* owner, const char* name, const QString& caption) {
-  auto* b = new QPushButton(caption, owner);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setAutoDefault(false);
-  return b;
 }
 
 }  // namespace
@@ -90,10 +84,10 @@ Frmlslq::Frmlslq(QWidget* parent) : QWidget(parent) {
   text1_[2]->setProperty("DataField", QStringLiteral("ddate"));
   kv::forms::installEnterMovesOn({text1_[0], text1_[1], text1_[2]});
 
-  QPushButton* command1 = makeButton(frame, "Command1", QStringLiteral("&Y 确定"));
-  QPushButton* command2 = makeButton(frame, "Command2", QStringLiteral("&C 取消"));
-  QPushButton* command3 = makeButton(frame, "Command3", QStringLiteral("?"));
-  QPushButton* command4 = makeButton(frame, "Command4", QStringLiteral("?"));
+  QPushButton* command1 = kv::forms::namedButton(frame, "Command1", QStringLiteral("&Y 确定"));
+  QPushButton* command2 = kv::forms::namedButton(frame, "Command2", QStringLiteral("&C 取消"));
+  QPushButton* command3 = kv::forms::namedButton(frame, "Command3", QStringLiteral("?"));
+  QPushButton* command4 = kv::forms::namedButton(frame, "Command4", QStringLiteral("?"));
   for (QPushButton* b : {command3, command4})
     b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("?")) + 18);
   connect(command1, &QPushButton::clicked, this, [this] { runQuery(); });

@@ -14,25 +14,13 @@
 #include "app/shell/frmdate.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/error.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
 #include "platform/system/services.h"
 
 namespace {
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
-
-QPushButton* makeButton(QWidget* owner, const char* name, const QString& caption) {
-  auto* b = new QPushButton(caption, owner);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setAutoDefault(false);
-  return b;
-}
-
-QLabel* makeLabel(QWidget* owner, const char* name, const QString& text) {
-  auto* label = new QLabel(text, owner);
-  label->setObjectName(QString::fromLatin1(name));
-  return label;
-}
 
 QLineEdit* makeDateBox(QWidget* owner, const char* name) {
   auto* box = new QLineEdit(owner);
@@ -47,25 +35,20 @@ Frmrjs::Frmrjs(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Frmrjs"));
   setWindowTitle(QStringLiteral("销售额结表"));
 
-  QLabel* label1 = makeLabel(this, "Label1", QStringLiteral("销售额结算表"));
-  QFont title = label1->font();
-  title.setPointSize(16);
-  title.setBold(true);
-  label1->setFont(title);
-  label1->setStyleSheet(QStringLiteral("color: blue;"));
-  label1->setAlignment(Qt::AlignCenter);
+  QLabel* label1 = kv::forms::namedLabel(this, "Label1", QStringLiteral("销售额结算表"));
+  kv::forms::makeTitle(label1, 16);
 
-  QLabel* label2 = makeLabel(this, "Label2", QStringLiteral("结算日期："));
+  QLabel* label2 = kv::forms::namedLabel(this, "Label2", QStringLiteral("结算日期："));
   text1_ = makeDateBox(this, "Text1");
-  QPushButton* command3 = makeButton(this, "Command3", QStringLiteral("??"));
-  QLabel* label6 = makeLabel(this, "Label6", QStringLiteral("--"));
+  QPushButton* command3 = kv::forms::namedButton(this, "Command3", QStringLiteral("??"));
+  QLabel* label6 = kv::forms::namedLabel(this, "Label6", QStringLiteral("--"));
   text7_ = makeDateBox(this, "Text7");
-  QPushButton* command5 = makeButton(this, "Command5", QStringLiteral("??"));
+  QPushButton* command5 = kv::forms::namedButton(this, "Command5", QStringLiteral("??"));
   for (QPushButton* b : {command3, command5})
     b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("??")) + 16);
 
-  QPushButton* command4 = makeButton(this, "Command4", QStringLiteral("&J  结算"));
-  QLabel* label3 = makeLabel(this, "Label3", QStringLiteral("总销售金额："));
+  QPushButton* command4 = kv::forms::namedButton(this, "Command4", QStringLiteral("&J  结算"));
+  QLabel* label3 = kv::forms::namedLabel(this, "Label3", QStringLiteral("总销售金额："));
   text2_ = new QLineEdit(this);
   text2_->setObjectName(QStringLiteral("Text2"));
   text2_->setReadOnly(true);
@@ -73,8 +56,8 @@ Frmrjs::Frmrjs(QWidget* parent) : QWidget(parent) {
   amount.setPointSize(12);
   amount.setBold(true);
   text2_->setFont(amount);
-  QPushButton* command1 = makeButton(this, "Command1", QStringLiteral("&P 打印"));
-  QPushButton* command2 = makeButton(this, "Command2", QStringLiteral("&Q 退出"));
+  QPushButton* command1 = kv::forms::namedButton(this, "Command1", QStringLiteral("&P 打印"));
+  QPushButton* command2 = kv::forms::namedButton(this, "Command2", QStringLiteral("&Q 退出"));
 
   connect(command3, &QPushButton::clicked, this, [this] { pickDate(text1_); });
   connect(command5, &QPushButton::clicked, this, [this] { pickDate(text7_); });
