@@ -43,8 +43,6 @@ class CupsPrintSystem final : public PrintSystem {
     } else if (option("printer-state").toInt() == IPP_PSTATE_STOPPED) {
       why = QStringLiteral("打印机“%1”已停止。").arg(queue);
     }
-    const QString message = option("printer-state-message");
-    if (!why.isEmpty() && !message.isEmpty()) why += u'\n' + message;
     cupsFreeDests(1, dest);
     return why;
   }
