@@ -73,7 +73,8 @@ void drawPosSlip(PrnCls& prn, const PosSlipPrint& s) {
 
 bool printPosSlip(const PosSlipPrint& slip) {
   return printDocument(
-      false, [&slip](PrnCls& prn) { drawPosSlip(prn, slip); }, PreviewMode::Modeless, slip.title);
+      false, [&slip](PrnCls& prn) { drawPosSlip(prn, slip); }, PreviewMode::Modeless,
+      QStringLiteral("%1 %2").arg(slip.title, slip.number).trimmed());
 }
 
 }  // namespace counter

@@ -32,14 +32,16 @@ bool printDocument(bool toPreview, const std::function<void(PrnCls&)>& draw, Pre
                    const QString& jobName) {
   Frmprn& frm = kv::forms::defaultInstance<Frmprn>();
   PrnCls& prn = Frmprn::Prn();
+  const QString name = jobName.isEmpty() ? kDefaultJobName : jobName;
   std::unique_ptr<kv::print::PageTarget> printer;
   try {
     kv::print::PageTarget* target = nullptr;
     if (toPreview) {
+      // Printed from the preview, the document keeps its name.
+      frm.preview1()->setDocumentName(name);
       target = &frm.preview1()->target();
     } else {
-      printer =
-          kv::print::printerService().openPrinter(jobName.isEmpty() ? kDefaultJobName : jobName);
+      printer = kv::print::printerService().openPrinter(name);
       target = printer.get();
     }
     prn.PrintStartDoc(*target, 1);

@@ -10,7 +10,8 @@
 //   6. a preview shows the window, modal (returns when the user has closed it) or modeless; a
 //      printout unloads the window, which closes a preview still open.
 // A printer that is missing, refuses the job or fails on the way is reported to the user and
-// the document counts as not printed.
+// the document counts as not printed. The job carries jobName, also when the document is
+// printed from the preview.
 #include <QString>
 #include <functional>
 

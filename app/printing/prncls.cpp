@@ -11,9 +11,6 @@ using kv::print::PageTarget;
 
 namespace {
 
-// Where a preview puts the first line, and the line gap of its cells.
-constexpr double kPreviewTopMargin = 50;
-constexpr double kPreviewLineGap = 10;
 // The left margin of a block of no width.
 constexpr double kNoWidthMargin = 50;
 // The text that gives a cell its height, and the extra height of a BoxOut cell.
@@ -79,16 +76,11 @@ void PrnCls::PrintSetPsize(const QString& name, double width, double height) {
 void PrnCls::PrintSetTarget(PageTarget& t) {
   f_.target = &t;
   targetAlive_ = t.lifetime();
-  if (t.isPrinter()) {
-    f_.isPrinter = true;
-    return;
-  }
-  f_.lineGap = kPreviewLineGap;
-  f_.isPrinter = false;
-  CenterPrn(t.scaleWidth());
-  f_.topMargin = kPreviewTopMargin;
+  f_.isPrinter = t.isPrinter();
+  if (f_.isPrinter) return;
 
-  // The preview shows the printer's page.
+  // The preview shows the page the printer prints, laid out as the printer lays it out: the
+  // same line gap and margins, and the printer's page.
   std::optional<kv::print::PageMetrics> page;
   try {
     page = kv::print::printerService().defaultPage();
@@ -103,19 +95,20 @@ void PrnCls::PrintSetTarget(PageTarget& t) {
     t.setScaleWidth(page->scaleWidth);
     return;
   }
-  // No printer: an A4 page unless a page size was set.
-  if (f_.pageWidth == 0 || f_.pageHeight == 0) {
-    f_.pageWidth = kv::print::kA4Width;
-    f_.pageHeight = kv::print::kA4Height;
-  }
-  t.setPaperWidth(f_.pageWidth);
-  t.setScaleWidth(f_.pageWidth);
-  t.setPaperHeight(f_.pageHeight);
-  t.setScaleHeight(f_.pageHeight);
+  // No printer: the page size set for the preview, else A4. The A4 is not kept as the page
+  // size, so that a printer installed later gets its own page again.
+  const bool sized = f_.pageWidth != 0 && f_.pageHeight != 0;
+  const double width = sized ? f_.pageWidth : kv::print::kA4Width;
+  const double height = sized ? f_.pageHeight : kv::print::kA4Height;
+  t.setPaperWidth(width);
+  t.setScaleWidth(width);
+  t.setPaperHeight(height);
+  t.setScaleHeight(height);
 }
 
 void PrnCls::PrintStartDoc(PageTarget& t, double scale) {
-  // Every document starts from the same layout, whatever the one before it left.
+  // Every document starts from the same layout, whatever the one before it left, on the
+  // printer and in the preview alike.
   f_.lineGap = 0;
   f_.leftMargin = 0;
   f_.topMargin = 0;

@@ -3,10 +3,10 @@
 // the printer or a preview control, at the start of each document and draws text, lines, boxes
 // and table cells with the same calls on either. Measures are twips.
 //
-// Each PrintStartDoc starts from the same layout (no line gap, no margins), so a document
-// prints the same whatever was previewed before it. Binding a preview gives the cells a line
-// gap of 10, puts the cursor at the top-left and gives the page the printer's metrics, or an
-// A4 page when there is no printer.
+// Each PrintStartDoc starts from the same layout (no line gap, no margins) on either target, so
+// a document prints the same whatever was previewed before it, and the preview shows exactly
+// the page the printer prints: binding a preview gives it the printer's page, or without a
+// printer the page size set by PrintSetPsize, else A4.
 #include <QColor>
 #include <QImage>
 #include <QString>

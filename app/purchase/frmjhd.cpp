@@ -217,7 +217,7 @@ void Frmjhd::printBill() {
   d.totalText = totalsGrid()->textMatrix(0, documents::kColAmount);
   printDocument(
       toPreview == 1, [&d](PrnCls& prn) { purchase::drawReceipt(prn, d); }, PreviewMode::Modal,
-      kind().captions.printTitle);
+      QStringLiteral("%1 %2").arg(kind().captions.printTitle, d.number).trimmed());
 }
 
 void Frmjhd::openQuery() {

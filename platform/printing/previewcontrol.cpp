@@ -237,8 +237,9 @@ bool PreviewControl::printPages() {
   // A copy: printing must not see pages drawn while the printer dialog is open.
   const std::vector<RecordedPage> pages = recorder_->pages();
   try {
+    const QString jobName = documentName_.isEmpty() ? window()->windowTitle() : documentName_;
     std::unique_ptr<PageTarget> printer =
-        printerService().choosePrinter(window(), window()->windowTitle(), pageCount());
+        printerService().choosePrinter(window(), jobName, pageCount());
     if (!printer) return false;
     for (size_t i = 0; i < pages.size(); ++i) {
       if (i > 0) printer->newPage();

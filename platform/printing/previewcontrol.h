@@ -42,6 +42,11 @@ class PreviewControl : public QWidget {
   // Lays the view out again for the control's size (fit-to-width follows it).
   void adjustView();
 
+  // The name of the document shown, the name its print job carries; without one the job is
+  // named after the window.
+  const QString& documentName() const { return documentName_; }
+  void setDocumentName(const QString& name) { documentName_ = name; }
+
   // Prints the pages on a printer chosen in the printer dialog. False when there is nothing to
   // print, the dialog was cancelled or the printer failed (the failure has been shown).
   bool printPages();
@@ -72,6 +77,7 @@ class PreviewControl : public QWidget {
   QToolButton* zoomOut_ = nullptr;
   QToolButton* fit_ = nullptr;
   QLabel* pageLabel_ = nullptr;
+  QString documentName_;
   int current_ = 0;
   double zoom_ = 1;
   bool fitWidth_ = true;

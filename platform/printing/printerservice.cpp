@@ -1,48 +1,18 @@
 #include "platform/printing/printerservice.h"
 
 #include <QPageLayout>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include "platform/forms/prompter.h"
 #include "platform/printing/pagetarget.h"
-#include "platform/printing/printertarget.h"
+#include "platform/printing/printsystem.h"
+#include "platform/printing/systemprinterservice.h"
 
 namespace kv::print {
 
 namespace {
 
 constexpr double kTwipsPerInch = 1440;
-
-class SystemPrinterService final : public PrinterService {
- public:
-  std::optional<PageMetrics> defaultPage() override {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) return std::nullopt;
-    const QPrinter printer(info, QPrinter::HighResolution);
-    if (!printer.isValid()) return std::nullopt;
-    return metricsOf(printer);
-  }
-
-  std::unique_ptr<PageTarget> openPrinter(const QString& jobName) override {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) throw PrintError(QStringLiteral("没有安装打印机。"));
-    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    printer->setDocName(jobName);
-    return std::make_unique<PrinterTarget>(std::move(printer));
-  }
-
-  std::unique_ptr<PageTarget> choosePrinter(QWidget* parent, const QString& jobName,
-                                            int pageCount) override {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setDocName(jobName);
-    QPrintDialog dialog(printer.get(), parent);
-    dialog.setMinMax(1, pageCount > 0 ? pageCount : 1);
-    if (dialog.exec() != QDialog::Accepted) return nullptr;
-    return std::make_unique<PrinterTarget>(std::move(printer));
-  }
-};
 
 std::unique_ptr<PrinterService>& installed() {
   static std::unique_ptr<PrinterService> service;
@@ -62,7 +32,7 @@ PageMetrics metricsOf(const QPrinter& printer) {
 }
 
 PrinterService& printerService() {
-  static SystemPrinterService system;
+  static SystemPrinterService system(makeCupsPrintSystem());
   if (auto& s = installed()) return *s;
   return system;
 }

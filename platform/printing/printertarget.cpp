@@ -17,7 +17,8 @@ QString printerName(const QPrinter& p) {
 
 }  // namespace
 
-PrinterTarget::PrinterTarget(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {
+PrinterTarget::PrinterTarget(std::unique_ptr<QPrinter> printer, std::function<QString()> jobRefusal)
+    : printer_(std::move(printer)), jobRefusal_(std::move(jobRefusal)) {
   printer_->setFullPage(false);
   const PageMetrics m = metricsOf(*printer_);
   PageTarget::setPaperWidth(m.paperWidth);
@@ -67,6 +68,11 @@ void PrinterTarget::endDoc() {
   const bool ended = painter_.end();
   if (!ended || printer_->printerState() == QPrinter::Error) {
     throw PrintError(QStringLiteral("打印作业没有完成：") + printerName(*printer_));
+  }
+  const QString refusal = jobRefusal_ ? jobRefusal_() : QString();
+  if (!refusal.isEmpty()) {
+    throw PrintError(
+        QStringLiteral("打印机没有接受打印作业：%1\n%2").arg(printerName(*printer_), refusal));
   }
   PageTarget::endDoc();
 }

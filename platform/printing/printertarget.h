@@ -4,6 +4,7 @@
 // job. A printer that refuses the job or fails throws PrintError; a job left unfinished when
 // the target goes away is aborted.
 #include <QPainter>
+#include <functional>
 #include <memory>
 
 #include "platform/printing/pagetarget.h"
@@ -14,7 +15,10 @@ namespace kv::print {
 
 class PrinterTarget : public PageTarget {
  public:
-  explicit PrinterTarget(std::unique_ptr<QPrinter> printer);
+  // jobRefusal, when given, is asked after each job has been sent: why the printer's queue
+  // refused it (empty when the job was taken).
+  explicit PrinterTarget(std::unique_ptr<QPrinter> printer,
+                         std::function<QString()> jobRefusal = {});
   ~PrinterTarget() override;
 
   bool isPrinter() const override { return true; }
@@ -40,6 +44,7 @@ class PrinterTarget : public PageTarget {
   void toTwips();  // painter coordinates in twips
 
   std::unique_ptr<QPrinter> printer_;
+  std::function<QString()> jobRefusal_;
   QPainter painter_;
 };
 

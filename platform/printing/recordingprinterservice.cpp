@@ -9,8 +9,8 @@ namespace {
 // A recording target standing for a printer of the service.
 class RecordingPrinter final : public RecordingTarget {
  public:
-  RecordingPrinter(const PageMetrics& m, QString endError)
-      : RecordingTarget(true), endError_(std::move(endError)) {
+  RecordingPrinter(const PageMetrics& m, Metrics metrics, QString endError)
+      : RecordingTarget(true, metrics), endError_(std::move(endError)) {
     PageTarget::setPaperWidth(m.paperWidth);
     PageTarget::setPaperHeight(m.paperHeight);
     PageTarget::setScaleWidth(m.scaleWidth);
@@ -38,7 +38,7 @@ std::unique_ptr<PageTarget> RecordingPrinterService::openPrinter(const QString& 
   if (!page) throw PrintError(QStringLiteral("没有安装打印机。"));
   if (!openError.isEmpty()) throw PrintError(openError);
   jobNames << jobName;
-  auto target = std::make_unique<RecordingPrinter>(*page, endError);
+  auto target = std::make_unique<RecordingPrinter>(*page, metrics, endError);
   target->setJournalSink([this](const QString& line) { journal << line; });
   return target;
 }

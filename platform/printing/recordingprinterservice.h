@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "platform/printing/printerservice.h"
+#include "platform/printing/recordingtarget.h"
 
 namespace kv::print {
 
@@ -15,6 +16,9 @@ class RecordingPrinterService : public PrinterService {
   QString openError;          // when not empty, opening a printer fails with this text
   QString endError;           // when not empty, ending a job fails with this text
   bool dialogAccepts = true;  // the answer of the printer dialog
+  // How the printers measure text: fixed cells by default, or the fonts' own metrics as the
+  // preview measures them.
+  RecordingTarget::Metrics metrics = RecordingTarget::Metrics::Fixed;
 
   QStringList journal;   // the lines of every job printed, in order
   QStringList jobNames;  // the name of every job opened

@@ -202,7 +202,7 @@ TEST_F(FposPrintTest, F8WithRoute0PrintsThePageSlip) {
   type(w, 14, "10");  // partly paid and not saved: it prints all the same
   key(w, Qt::Key_F8);
 
-  ASSERT_EQ(printers->jobNames, QStringList({"商品销售单"}));
+  ASSERT_EQ(printers->jobNames, QStringList({"商品销售单 XSD0000001"}));
   const QStringList t = texts();
   // Texts in order; where the layout places a text, "@x " gives its left edge.
   const QStringList start = {

@@ -15,13 +15,15 @@
 #include "platform/printing/pdfprinterservice.h"
 #include "platform/printing/previewcontrol.h"
 #include "platform/printing/recordingprinterservice.h"
+#include "platform/printing/systemprinterservice.h"
+#include "tests/support/fakeprintsystem.h"
 #include "tests/support/shelltest.h"
 
 using namespace kv::print;
 
 namespace {
 
-class PrintDocumentTest : public kv::test::ShellTest {
+class PrintingTest : public kv::test::ShellTest {
  protected:
   void TearDown() override {
     kv::forms::closeAll();
@@ -47,6 +49,35 @@ class PrintDocumentTest : public kv::test::ShellTest {
     };
   }
 
+  // A table of rows that runs over pages: a row that would cross the foot of the printable
+  // area goes on the next page, as the documents break their tables.
+  static std::function<void(PrnCls&)> longDocument(int rows) {
+    return [rows](PrnCls& prn) {
+      prn.setFontName(QStringLiteral("宋体"));
+      prn.setFontSize(14);
+      prn.setCurrentY(288);
+      prn.BoxOut(QStringLiteral("商品进货单"), 10800, QStringLiteral("C"), 30,
+                 QStringLiteral("0000"));
+      prn.NewLineBG(30);
+      const double rowHeight =
+          prn.TextHeight(QStringLiteral("XX的")) + 5 + 30 + prn.fields().lineGap;
+      for (int i = 1; i <= rows; ++i) {
+        if (prn.CurrentY() + rowHeight > prn.PaperHeight() - 288) {
+          prn.NewPage();
+          prn.setCurrentY(288);
+        }
+        prn.setCurrentX(200);
+        prn.BoxOut(QStringLiteral("C%1").arg(i), 1800, QStringLiteral("C"), 30,
+                   QStringLiteral("1111"));
+        prn.BoxOut(QStringLiteral("饼干"), 4800, QString(), 30, QStringLiteral("1111"));
+        prn.BoxOut(QStringLiteral("12.30"), 1400, QStringLiteral("R"), 30, QStringLiteral("1111"));
+        prn.NewLineBG(30);
+      }
+      prn.setCurrentX(100);
+      prn.PrintPrint(QStringLiteral("[Tamsworth软件]"));
+    };
+  }
+
   static QStringList pageTexts(const PreviewControl& preview) {
     QStringList texts;
     for (const RecordedPage& page : preview.pages()) {
@@ -56,8 +87,19 @@ class PrintDocumentTest : public kv::test::ShellTest {
     }
     return texts;
   }
+};
 
+class PrintDocumentTest : public PrintingTest {
+ protected:
   ScopedPrinterService<RecordingPrinterService> printers;
+};
+
+// The print system's queue in place of the printer: a fake whose printers write PDF files.
+class PrintQueueTest : public PrintingTest {
+ protected:
+  std::shared_ptr<kv::test::FakePrintSystem> queue =
+      std::make_shared<kv::test::FakePrintSystem>(dir.path());
+  ScopedPrinterService<SystemPrinterService> printers{queue};
 };
 
 }  // namespace
@@ -168,4 +210,92 @@ TEST_F(PrintDocumentTest, PrintsOnePageIntoAPdfFile) {
   static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
   EXPECT_EQ(QString::fromLatin1(bytes).count(page), 1);
   EXPECT_TRUE(prompter->boxes.empty());
+}
+
+// What the preview shows is what the printer prints: every operation at the same place, and
+// the table breaks to the next page after the same row.
+TEST_F(PrintDocumentTest, ThePreviewShowsExactlyThePrintedPages) {
+  printers->page = PageMetrics{11906, 16838, 11338, 16270};
+  printers->metrics = RecordingTarget::Metrics::Font;  // measured as the preview measures
+  ASSERT_TRUE(printDocument(true, longDocument(80)));
+  std::vector<QStringList> shown;
+  for (const RecordedPage& page : kv::forms::defaultInstance<Frmprn>().preview1()->pages()) {
+    shown.emplace_back();
+    for (const PageOp& op : page.ops) shown.back() << describeOp(op);
+  }
+
+  ASSERT_TRUE(printDocument(false, longDocument(80)));
+  std::vector<QStringList> printed(1);
+  for (const QString& line : printers->journal.mid(1)) {  // after the line opening the job
+    if (line == QStringLiteral("newpage")) {
+      printed.emplace_back();
+    } else if (line != QStringLiteral("enddoc")) {
+      printed.back() << line;
+    }
+  }
+  ASSERT_GE(printed.size(), 2U);
+  EXPECT_EQ(shown, printed);
+}
+
+// Printed from the preview, the job carries the document's name, not the window's.
+TEST_F(PrintDocumentTest, AJobPrintedFromThePreviewCarriesTheDocumentsName) {
+  ASSERT_TRUE(printDocument(true, document(QStringLiteral("甲公司")), PreviewMode::Modeless,
+                            QStringLiteral("商品进货单 JHD0000001")));
+  Frmprn& frm = kv::forms::defaultInstance<Frmprn>();
+  frm.findChild<QToolButton*>(QStringLiteral("cmdPrint"))->click();
+  EXPECT_EQ(printers->jobNames, QStringList{QStringLiteral("商品进货单 JHD0000001")});
+}
+
+// The queue's paper is the page of the preview and of the printout.
+TEST_F(PrintQueueTest, ThePagesAreThePaperOfTheQueue) {
+  for (const auto id : {QPageSize::Letter, QPageSize::A5}) {
+    SCOPED_TRACE(QPageSize::name(id).toStdString());
+    queue->paper = QPageSize(id);
+    const QSizeF paper = QPageSize(id).size(QPageSize::Inch) * 1440;
+    // The printable size each target gives the document.
+    const auto drawOn = [](QSizeF& printable) {
+      return [&printable](PrnCls& prn) {
+        printable = QSizeF(prn.PaperWidth(), prn.PaperHeight());
+        prn.PrintPrint(QStringLiteral("合计"));
+      };
+    };
+    QSizeF printed;
+    QSizeF previewed;
+    ASSERT_TRUE(printDocument(false, drawOn(printed)));
+    ASSERT_TRUE(printDocument(true, drawOn(previewed)));
+    EXPECT_GT(printed.width(), paper.width() * 0.9);
+    EXPECT_LE(printed.width(), paper.width());
+    EXPECT_GT(printed.height(), paper.height() * 0.9);
+    EXPECT_LE(printed.height(), paper.height());
+    EXPECT_EQ(previewed, printed);
+    const RecordedPage& shown = kv::forms::defaultInstance<Frmprn>().preview1()->pages().at(0);
+    EXPECT_NEAR(shown.paperWidth, paper.width(), 2);
+    EXPECT_NEAR(shown.paperHeight, paper.height(), 2);
+  }
+}
+
+// A queue that takes no jobs, or does not take the one sent, is reported: the document is not
+// printed.
+TEST_F(PrintQueueTest, AQueueThatTakesNoJobsOrRefusesTheJobIsReported) {
+  const struct {
+    const char* name;
+    QString kv::test::FakePrintSystem::*refusal;
+    const char* text;
+  } cases[] = {
+      {"refusing queue", &kv::test::FakePrintSystem::refuses, "打印机“office”不接受打印作业。"},
+      {"refused job", &kv::test::FakePrintSystem::refusesJob, "server-error-not-accepting-jobs"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    prompter->boxes.clear();
+    queue->refuses.clear();
+    queue->refusesJob.clear();
+    (*queue).*c.refusal = QString::fromUtf8(c.text);
+    EXPECT_FALSE(printDocument(false, document(QStringLiteral("甲公司"))));
+    ASSERT_EQ(prompter->boxes.size(), 1U);
+    EXPECT_EQ(prompter->boxes[0].title, QStringLiteral("错误信息"));
+    EXPECT_TRUE(
+        prompter->boxes[0].text.startsWith(QStringLiteral("打印出现错误，文档没有打印完成！")));
+    EXPECT_TRUE(prompter->boxes[0].text.contains(QString::fromUtf8(c.text)));
+  }
 }

@@ -38,13 +38,13 @@ QString text(double x, double y, const QString& s) {
 
 }  // namespace
 
-// On a preview the line gap is 10: the cell (1000, 2000) of width 1000 and height 60 reaches
-// x 2010 and y 2000 + 200 + 5 + 60 + 10 = 2275; its text sits at y 2000 + (60 + 10) / 2.
+// The cell (1000, 2000) of width 1000 and height 60 reaches x 2000 and y 2000 + 200 + 5 + 60 =
+// 2265; its text sits at y 2000 + 60 / 2.
 TEST_F(PrnClsTest, BoxOutDrawsTheBordersAskedForAndEndsAtTheTopRight) {
-  const QString left = QStringLiteral("line 1000,2000 1000,2275 w%1");
-  const QString top = QStringLiteral("line 1000,2000 2010,2000 w%1");
-  const QString right = QStringLiteral("line 2010,2000 2010,2275 w%1");
-  const QString bottom = QStringLiteral("line 1000,2275 2010,2275 w%1");
+  const QString left = QStringLiteral("line 1000,2000 1000,2265 w%1");
+  const QString top = QStringLiteral("line 1000,2000 2000,2000 w%1");
+  const QString right = QStringLiteral("line 2000,2000 2000,2265 w%1");
+  const QString bottom = QStringLiteral("line 1000,2265 2000,2265 w%1");
   const struct {
     const char* borders;
     QStringList lines;
@@ -64,10 +64,10 @@ TEST_F(PrnClsTest, BoxOutDrawsTheBordersAskedForAndEndsAtTheTopRight) {
     prn.setDrawWidth(3);
     prn.BoxOut(QStringLiteral("合计"), 1000, QString(), 60, QString::fromUtf8(c.borders));
     QStringList expected = c.lines;
-    expected << text(1010, 2035, QStringLiteral("合计"));
+    expected << text(1000, 2030, QStringLiteral("合计"));
     EXPECT_EQ(preview.journal(), expected);
     EXPECT_EQ(prn.DrawWidth(), 3);
-    EXPECT_EQ(prn.CurrentX(), 2010);
+    EXPECT_EQ(prn.CurrentX(), 2000);
     EXPECT_EQ(prn.CurrentY(), 2000);
   }
 }
@@ -77,14 +77,14 @@ TEST_F(PrnClsTest, BoxOutAlignsByTheFirstLetterInEitherCase) {
     const char* align;
     double x;
   } cases[] = {
-      {"R", 1600}, {"r", 1600}, {"C", 1300}, {"c", 1300}, {"L", 1010}, {"", 1010}, {"Right", 1010},
+      {"R", 1600}, {"r", 1600}, {"C", 1300}, {"c", 1300}, {"L", 1000}, {"", 1000}, {"Right", 1000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.align);
     start(preview);
     prn.BoxOut(QStringLiteral("合计"), 1000, QString::fromUtf8(c.align), 60,
                QStringLiteral("0000"));
-    EXPECT_EQ(preview.journal(), QStringList{text(c.x, 2035, QStringLiteral("合计"))});
+    EXPECT_EQ(preview.journal(), QStringList{text(c.x, 2030, QStringLiteral("合计"))});
   }
 }
 
@@ -106,7 +106,6 @@ TEST_F(PrnClsTest, BoxOutCutsTheTextFromItsEndUntilItFits) {
     start(printer);
     const QString original = QString::fromUtf8(c.text);
     prn.BoxOut(original, c.width, QString(), 0, QStringLiteral("0000"));
-    // On the printer there is no line gap: the text sits at the cell's left edge.
     EXPECT_EQ(printer.journal(), QStringList{text(1000, 2000, QString::fromUtf8(c.printed))});
     EXPECT_EQ(prn.CurrentX(), 1000 + c.width);
   }
@@ -134,10 +133,10 @@ TEST_F(PrnClsTest, BoxOutADrawsAFullBoxWithoutTheExtraHeight) {
   start(preview);
   prn.setDrawWidth(2);
   prn.BoxOutA(QStringLiteral("合计"), 1000, QStringLiteral("c"), 60);
-  EXPECT_EQ(preview.journal(), QStringList({QStringLiteral("box 1000,2000 2010,2270 w1"),
-                                            text(1300, 2035, QStringLiteral("合计"))}));
+  EXPECT_EQ(preview.journal(), QStringList({QStringLiteral("box 1000,2000 2000,2260 w1"),
+                                            text(1300, 2030, QStringLiteral("合计"))}));
   EXPECT_EQ(prn.DrawWidth(), 2);
-  EXPECT_EQ(prn.CurrentX(), 2010);
+  EXPECT_EQ(prn.CurrentX(), 2000);
   EXPECT_EQ(prn.CurrentY(), 2000);
 }
 
@@ -153,22 +152,23 @@ TEST_F(PrnClsTest, NewLinesReturnToTheLeftMargin) {
   prn.CenterPrn(9000);  // the A4 page of no printer is 11907 wide
   EXPECT_EQ(prn.fields().leftMargin, 1453.5);
   EXPECT_EQ(prn.CurrentX(), 1453.5);
-  EXPECT_EQ(prn.CurrentY(), 50);
+  EXPECT_EQ(prn.CurrentY(), 0);
   prn.NewLineBG(60);
   EXPECT_EQ(prn.CurrentX(), 1453.5);
-  EXPECT_EQ(prn.CurrentY(), 50 + 200 + 10 + 60);
+  EXPECT_EQ(prn.CurrentY(), 200 + 60);
   prn.CenterPrn(0);
   EXPECT_EQ(prn.fields().leftMargin, 50);
   prn.CenterPrn(20000);
   EXPECT_EQ(prn.fields().leftMargin, 0);
 }
 
-TEST_F(PrnClsTest, BindingTheTargetSetsTheLayoutOfItsKind) {
+// The preview is laid out as the printer prints: no line gap and no margins on either.
+TEST_F(PrnClsTest, BothTargetsGetTheSameLayout) {
   prn.PrintStartDoc(preview, 1);
   EXPECT_FALSE(prn.fields().isPrinter);
-  EXPECT_EQ(prn.fields().lineGap, 10);
+  EXPECT_EQ(prn.fields().lineGap, 0);
   EXPECT_EQ(prn.fields().leftMargin, 0);
-  EXPECT_EQ(prn.fields().topMargin, 50);
+  EXPECT_EQ(prn.fields().topMargin, 0);
   EXPECT_EQ(preview.journal(),
             QStringList({QStringLiteral("cls"), QStringLiteral("startdoc 11907x16832")}));
 
@@ -218,8 +218,13 @@ TEST_F(PrnClsTest, PreviewTakesThePrintersPageOrA4WithoutAPrinter) {
   EXPECT_EQ(other.paperHeight(), 16832);
   EXPECT_EQ(prn.PaperWidth(), 11907);
   EXPECT_EQ(prn.PaperHeight(), 16832);
-  EXPECT_EQ(prn.fields().pageWidth, 11907);
-  EXPECT_EQ(prn.fields().pageHeight, 16832);
+
+  // A printer installed later gets its own page again.
+  printers->page = PageMetrics{12240, 15840, 11520, 15120};
+  prn.PrintStartDoc(preview, 1);
+  EXPECT_EQ(preview.paperWidth(), 12240);
+  EXPECT_EQ(preview.paperHeight(), 15840);
+  EXPECT_EQ(prn.PaperHeight(), 15120);
 }
 
 TEST_F(PrnClsTest, PageSizeByName) {

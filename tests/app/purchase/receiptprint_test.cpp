@@ -50,7 +50,7 @@ TEST_F(ReceiptPrintTest, TheWindowPrintsTheReceiptWithItsLayout) {
   click(w, documents::kCmdSave);
   click(w, documents::kCmdPrint);
 
-  ASSERT_EQ(printers->jobNames, QStringList({"商品进货单"}));
+  ASSERT_EQ(printers->jobNames, QStringList({"商品进货单 JHD0000001"}));
   const QStringList t = textsOnly();
   const QStringList expectedStart = {"测试商店",
                                      "商品进货单",
