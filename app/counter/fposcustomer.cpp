@@ -28,12 +28,13 @@ struct ListColumn {
   int width;  // twips
 };
 const ListColumn kCustomerColumns[] = {
-    {"客户编码", 1400}, {"客户名称", 3400}, {"客户电话", 1600}, {"客户地址", 3400}};
+    {"客户编码", 1400}, {"客户名称", 3400}, {"客户电话", 1400}, {"客户地址", 3400}};
 
 }  // namespace
 
 void Fpos::customerNameEnter() {
-  if (!slip_.editable()) return;
+  // The lookup runs in any state of the slip: after a save it only changes what is shown (and
+  // printed), never what was stored.
   const QString name = text_[8]->text();
   if (name == counter::kWalkInName) {
     text_[10]->setFocus();
