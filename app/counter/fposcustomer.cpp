@@ -27,8 +27,10 @@ struct ListColumn {
   const char* heading;
   int width;  // twips
 };
+// The telephone column is wide enough for a landline with its area code ("0571-88886666") in
+// the interface font, whose digits are wider than those of the printed forms' font.
 const ListColumn kCustomerColumns[] = {
-    {"客户编码", 1400}, {"客户名称", 3400}, {"客户电话", 1400}, {"客户地址", 3400}};
+    {"客户编码", 1400}, {"客户名称", 3400}, {"客户电话", 1600}, {"客户地址", 3400}};
 
 }  // namespace
 

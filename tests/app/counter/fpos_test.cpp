@@ -364,25 +364,25 @@ TEST_F(FposTest, TheWarehouseBoxTakesTypingWhileASlipIsEnteredAndIsLockedAfterTh
 TEST_F(FposTest, SeveralCustomersContainingTheNameAreListedToPickFrom) {
   db().execute(
       "INSERT INTO kf (kfbm, kfname, tel, aderr) VALUES "
-      "('K2', '张三丰', '13900000000', '武当山'), ('K3', '小张', '', '')");
+      "('K2', '张三丰', '0571-88886666', '武当山'), ('K3', '小张', '', '')");
   Fpos& w = open();
   type(w, 8, "张");
   auto* list = w.findChild<kv::forms::FlexGrid*>("MSFlexGrid1");
   ASSERT_TRUE(list->isVisible());
   EXPECT_EQ(list->rows(), 5);  // three customers and an empty row
   EXPECT_EQ(rowOf(list, 0, 4), QStringList({"客户编码", "客户名称", "客户电话", "客户地址"}));
-  EXPECT_EQ(rowOf(list, 2, 4), QStringList({"K2", "张三丰", "13900000000", "武当山"}));
+  EXPECT_EQ(rowOf(list, 2, 4), QStringList({"K2", "张三丰", "0571-88886666", "武当山"}));
   EXPECT_EQ(rowOf(list, 4, 4), QStringList(4, QString()));
-  QList<int> widths;
-  for (int c = 0; c < 4; ++c) widths << list->colWidth(c);
-  EXPECT_EQ(widths, QList<int>({1400, 3400, 1400, 3400}));
+  // A landline with its area code shows whole.
+  EXPECT_LE(list->fontMetrics().horizontalAdvance("0571-88886666") + 8,
+            kv::forms::FlexGrid::twipsToPixels(list->colWidth(2)));
   EXPECT_EQ(QApplication::focusWidget(), list);
   list->setRow(2);
   QTest::keyClick(list, Qt::Key_Return);
   EXPECT_FALSE(list->isVisible());
   EXPECT_EQ(box(w, 7)->text(), "K2");
   EXPECT_EQ(box(w, 8)->text(), "张三丰");
-  EXPECT_EQ(box(w, 6)->text(), "13900000000");
+  EXPECT_EQ(box(w, 6)->text(), "0571-88886666");
   EXPECT_EQ(box(w, 22)->text(), "武当山");
   EXPECT_EQ(QApplication::focusWidget(), box(w, 10));
 }
