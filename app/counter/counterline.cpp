@@ -140,20 +140,22 @@ void CounterLine::setColumn(int col, const QString& text) {
   }
 }
 
-bool CounterLine::isByPackage() const { return Val(byPackage) == 1; }
-
-double CounterLine::packSize() const {
-  const double k = Val(unitsPerPackage);
-  return k > 0 ? k : 1;
+namespace {
+// The line in the numbers of the stock documents, whose package formulas it shares.
+documents::DocumentLine packageLine(const CounterLine& l) {
+  documents::DocumentLine d;
+  d.quantity = Val(l.quantity);
+  d.price = Val(l.price);
+  d.unitsPerPackage = Val(l.unitsPerPackage);
+  d.byPackage = Val(l.byPackage);
+  return d;
 }
+}  // namespace
 
-double CounterLine::baseQuantity() const {
-  return isByPackage() ? Val(quantity) * packSize() : Val(quantity);
-}
-
-double CounterLine::basePrice() const {
-  return isByPackage() ? Val(price) / packSize() : Val(price);
-}
+bool CounterLine::isByPackage() const { return packageLine(*this).isByPackage(); }
+double CounterLine::packSize() const { return packageLine(*this).packSize(); }
+double CounterLine::baseQuantity() const { return packageLine(*this).baseQuantity(); }
+double CounterLine::basePrice() const { return packageLine(*this).basePrice(); }
 
 EditResult editQuantity(CounterLine& line, const QString& text) {
   if (!usable(text, false)) return refused();
@@ -168,13 +170,8 @@ EditResult editPrice(CounterLine& line, const QString& text, const LineOptions& 
   if (!usable(text, true)) return refused();
   const QString t = Trim(text);
   line.price = t.isEmpty() ? QStringLiteral("0") : t;
-  const double q = Val(line.quantity);
   if (!options.discounts) line.listPrice = line.price;
-  if (!options.invoicedPrices) {
-    line.invoicedPrice = line.price;
-    line.invoicedAmount = moneyText(q * Val(line.invoicedPrice));
-  }
-  line.amount = moneyText(q * Val(line.price));
+  line.amount = moneyText(Val(line.quantity) * Val(line.price));
   return {};
 }
 
@@ -217,6 +214,12 @@ EditResult switchPackage(CounterLine& line, const PackagePrices& product, bool t
   EditResult r;
   r.priceBox = line.price;
   return r;
+}
+
+void invoiceAsSold(CounterLine& line, const LineOptions& options) {
+  if (options.invoicedPrices) return;
+  line.invoicedPrice = line.price;
+  line.invoicedAmount = line.amount;
 }
 
 LineBoxes boxesOf(const CounterLine& line) {

@@ -61,8 +61,9 @@ struct CounterLine {
   QString column(int col) const;
   void setColumn(int col, const QString& text);
 
+  // The package formulas of the stock documents (documents::DocumentLine).
   bool isByPackage() const;     // byPackage reads as 1
-  double packSize() const;      // units per package; 0, empty or negative read as 1
+  double packSize() const;      // units per package; 0 (or empty) reads as 1
   double baseQuantity() const;  // quantity x units per package on a package line, else quantity
   double basePrice() const;     // price / units per package on a package line, else price
 };
@@ -98,7 +99,7 @@ QString moneyText(double v);
 EditResult editQuantity(CounterLine& line, const QString& text);
 
 // 销售单价 (leaving the box): price := text ("0" when blank); with optzk off the list price
-// follows, with optkdj off the invoiced price and amount follow; amount := quantity x price.
+// follows; amount := quantity x price.
 EditResult editPrice(CounterLine& line, const QString& text, const LineOptions& options);
 
 // 销售折扣 (Enter): discount := text; price := Int(discount x list price / 100) and
@@ -127,6 +128,11 @@ struct PackagePrices {
 // price dj; prices as plain text; amount := quantity (1 when blank) x price. Quantity,
 // invoiced and list prices stay. Sets priceBox.
 EditResult switchPackage(CounterLine& line, const PackagePrices& product, bool toPackages);
+
+// With optkdj off there is no invoiced price of its own: the invoiced price and amount are the
+// line's price and amount. The slip applies it after every edit of a line; with optkdj on the
+// line is left as it is.
+void invoiceAsSold(CounterLine& line, const LineOptions& options);
 
 // What the entry boxes show for a line (the grid's row selection fills them from it).
 struct LineBoxes {

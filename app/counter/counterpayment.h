@@ -8,7 +8,7 @@
 namespace counter {
 
 // The box a refusal puts the focus in.
-enum class SlipBox { None, Cash, CustomerName, Telephone, ProductCode };
+enum class SlipBox { None, Cash, CustomerName, ProductCode };
 
 // A check that stops the save (or an edit) before anything is written.
 struct Refusal {

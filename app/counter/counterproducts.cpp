@@ -2,6 +2,7 @@
 
 #include "app/counter/countersave.h"
 #include "app/counter/counterslip.h"
+#include "app/documents/documentlines.h"
 #include "app/documents/documentnumber.h"
 #include "platform/db/query.h"
 #include "platform/db/recordset.h"
@@ -55,7 +56,8 @@ CounterLine lineFromProduct(const CounterProduct& p, const QString& warehouseCod
   CounterLine l;
   const bool byPackage = p.byPackage();
   const double price = byPackage ? p.packagePrice : p.price;
-  const double pack = p.unitsPerPackage > 0 ? p.unitsPerPackage : 1;
+  documents::DocumentLine package;
+  package.unitsPerPackage = p.unitsPerPackage;
   l.name = p.name;
   l.price = plainText(price);
   l.unit = byPackage ? p.packageUnit : p.unit;
@@ -65,7 +67,7 @@ CounterLine lineFromProduct(const CounterProduct& p, const QString& warehouseCod
   l.warehouseName = warehouseName;
   l.code = p.code;
   l.brand = p.brand;
-  l.cost = plainText(p.purchasePrice / pack);
+  l.cost = plainText(p.purchasePrice / package.packSize());
   l.flag = plainText(p.flag);
   l.unitsPerPackage = plainText(p.unitsPerPackage);
   l.byPackage = byPackage ? QStringLiteral("1") : QStringLiteral("0");

@@ -56,8 +56,8 @@ struct RecentSale {
 bool offersRecentSale(int optscj, const QString& customerName);
 
 // Accepting the prompt: price, discount, invoiced and list price of the line become the earlier
-// sale's (a missing value keeps the line's), amounts follow. The caller then recomputes the
-// totals (CounterSlip::RecalcPosTotals). Returns the new price box text.
+// sale's (a missing value keeps the line's), amounts follow. The slip applies it to a line
+// (CounterSlip::setRecentSale) and recomputes the totals. Returns the new price box text.
 QString applyRecentSale(CounterLine& line, const RecentSale& sale);
 
 inline const QString kStockShort = QStringLiteral("库存数量少于销售数量!");

@@ -126,7 +126,9 @@ const documents::DocumentKind& salesSlipKind() {
 bool isNewCustomer(kv::db::Database& db, const QString& customerName) {
   const QString name = Trim(customerName);
   if (name.isEmpty() || name == kWalkInName) return false;
-  return db.scalar(QStringLiteral("SELECT 1 FROM kf WHERE trim(kfname) = ? LIMIT 1"), {name})
+  return db
+      .scalar(QStringLiteral("SELECT 1 FROM kf WHERE kfname LIKE ? ESCAPE '\\' LIMIT 1"),
+              {u'%' + kv::db::likeEscape(name) + u'%'})
       .isNull();
 }
 
@@ -144,9 +146,6 @@ SaveResult SavePosSlip(kv::db::Database& db, CounterSlip& slip,
   SaveResult result;
   try {
     const bool newCustomer = isNewCustomer(db, h.customerName);
-    if (newCustomer && Trim(h.telephone).isEmpty())
-      return refusedWith({kTelephoneRequired, QString(), SlipBox::Telephone, false});
-
     const SaleDecision decision = decideSale(payment, h.customerCode, h.customerName, askCredit);
     if (decision.refusal) {
       if (decision.refusal->clearCustomerCode) h.customerCode.clear();

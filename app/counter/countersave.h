@@ -2,14 +2,14 @@
 // `SavePosSlip`: the slip on the counter becomes stored data.
 //
 // Checks first, writing nothing: an empty slip ("没有数据录入!"); the payment (cash sale when
-// nothing is owed, else the credit question, see counterpayment.h); a new customer (a name
-// that equals no stored customer name) needs a telephone ("电话号码必须录入！"). Then one
-// transaction (BEGIN IMMEDIATE) takes the next "商品销售单" number ("XSD" + 7 digits) and writes
+// nothing is owed, else the credit question, see counterpayment.h). Then one transaction (BEGIN
+// IMMEDIATE) takes the next "商品销售单" number ("XSD" + 7 digits) and writes
 //   xsdk      the header (makeer + two blanks, tel1 and kfderr + one blank, xsname "销售"),
 //   xsdk1     one row per line whose quantity is not 0,
 //   xpmxk     one ledger row per such line, movement "02" (sl1, dj1, dj2 = cost per base
 //             unit, memo "销售"),
-//   kf        the new customer: code = telephone (credit sale: code, name, telephone + one
+//   kf        a new customer (a name that no stored customer name contains): code =
+//             telephone, also when it is blank (credit sale: code, name, telephone + one
 //             blank), address + one blank,
 //   ap_bill   credit sale: the receivable (cdwcode + one blank, tel1 + two blanks),
 //   ap_billmx credit sale: its log row (ismoney = total - outstanding, cvouch + two blanks).
@@ -60,8 +60,8 @@ struct SaveResult {
 SaveResult SavePosSlip(kv::db::Database& db, CounterSlip& slip,
                        const std::function<bool()>& askCredit, const QTime& now);
 
-// Whether a customer name is new: not the walk-in name, not blank, and equal (blanks around
-// ignored) to no stored customer name.
+// Whether a customer name is new: not the walk-in name, not blank, and contained in no stored
+// customer name (a typed part of a stored name is that customer).
 bool isNewCustomer(kv::db::Database& db, const QString& customerName);
 
 }  // namespace counter

@@ -1,5 +1,6 @@
 #include "app/counter/counterslip.h"
 
+#include "app/counter/counterproducts.h"
 #include "platform/text/vb.h"
 
 namespace counter {
@@ -42,6 +43,7 @@ EditResult CounterSlip::editLine(int row, F&& edit) {
   CounterLine copy = *l;
   EditResult r = edit(copy);
   if (r.applied()) {
+    invoiceAsSold(copy, options_);
     *l = std::move(copy);
     if (trackChanges) isDirty = true;
     RecalcPosTotals();
@@ -71,6 +73,14 @@ EditResult CounterSlip::setListPrice(int row, const QString& text) {
 
 EditResult CounterSlip::setPackage(int row, const PackagePrices& product, bool toPackages) {
   return editLine(row, [&](CounterLine& l) { return switchPackage(l, product, toPackages); });
+}
+
+EditResult CounterSlip::setRecentSale(int row, const RecentSale& sale) {
+  return editLine(row, [&](CounterLine& l) {
+    EditResult r;
+    r.priceBox = applyRecentSale(l, sale);
+    return r;
+  });
 }
 
 EditResult CounterSlip::setWarehouse(int row, const QString& code, const QString& name) {

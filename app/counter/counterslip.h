@@ -16,6 +16,8 @@
 
 namespace counter {
 
+struct RecentSale;
+
 // The walk-in customer a new slip starts with; a credit sale to it is refused and the save
 // adds no customer row for it.
 inline const QString kWalkInCode = QStringLiteral("99999");
@@ -75,12 +77,15 @@ class CounterSlip {
 
   // --- edits of line `row`; each recomputes the totals when applied ----------------------------
   // Ignored on row 0, an empty row or a slip that is not editable; Refused for non-numbers.
+  // Without optkdj the invoiced price and amount follow every edit (invoiceAsSold).
   EditResult setQuantity(int row, const QString& text);
   EditResult setPrice(int row, const QString& text);
   EditResult setDiscount(int row, const QString& text);
   EditResult setInvoicedPrice(int row, const QString& text);
   EditResult setListPrice(int row, const QString& text);
   EditResult setPackage(int row, const PackagePrices& product, bool toPackages);
+  // The recent-sales prompt accepted: the earlier sale's prices (applyRecentSale).
+  EditResult setRecentSale(int row, const RecentSale& sale);
   // The warehouse picker: the box's warehouse, and the line's when row is a line.
   EditResult setWarehouse(int row, const QString& code, const QString& name);
 

@@ -211,7 +211,7 @@ void Fpos::buildControls() {
   }
   for (int i : {11, 12, 13, 19}) setPoints(label_[i], 12, true);
   for (int i : {13, 14, 15, 24, 11, 16, 17, 21, 23}) text_[i]->setAlignment(Qt::AlignRight);
-  for (int i : {1, 5, 9, 13, 15, 24, 12}) text_[i]->setReadOnly(true);
+  for (int i : {1, 5, 9, 13, 15, 24}) text_[i]->setReadOnly(true);
 
   // Enter moves on in the boxes whose Enter does nothing else.
   kv::forms::installEnterMovesOn({text_[7], text_[16], text_[22]});
@@ -508,7 +508,7 @@ void Fpos::readHeader() {
 void Fpos::setSlipLocked(bool locked) {
   // The boxes that describe the slip; the price boxes are as inert as the quantity once the
   // slip is saved or shown again.
-  for (int i : {2, 3, 6, 7, 8, 10, 11, 14, 16, 17, 21, 23}) {
+  for (int i : {2, 3, 6, 7, 8, 10, 11, 12, 14, 16, 17, 21, 23}) {
     text_[i]->setReadOnly(locked);
     QPalette p = text_[i]->palette();
     p.setColor(QPalette::Base, locked ? kGrey : QColor(Qt::white));

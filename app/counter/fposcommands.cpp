@@ -108,9 +108,6 @@ void Fpos::SavePosSlip() {
     case counter::SlipBox::CustomerName:
       text_[8]->setFocus();
       break;
-    case counter::SlipBox::Telephone:
-      text_[6]->setFocus();
-      break;
     case counter::SlipBox::ProductCode:
       text_[10]->setFocus();
       break;
@@ -183,7 +180,6 @@ void Fpos::ListTodaySlips() {
   check2_->setEnabled(false);
   setButton(kSave, false);
   setButton(kCancel, false);
-  setButton(kPrint, true);
 }
 
 void Fpos::startCalculator() {

@@ -27,13 +27,16 @@ struct ListColumn {
   const char* heading;
   int width;  // twips
 };
+// The telephone column is wide enough for a landline with its area code ("0571-88886666") in
+// the interface font, whose digits are wider than those of the printed forms' font.
 const ListColumn kCustomerColumns[] = {
     {"客户编码", 1400}, {"客户名称", 3400}, {"客户电话", 1600}, {"客户地址", 3400}};
 
 }  // namespace
 
 void Fpos::customerNameEnter() {
-  if (!slip_.editable()) return;
+  // The lookup runs in any state of the slip: after a save it only changes what is shown (and
+  // printed), never what was stored.
   const QString name = text_[8]->text();
   if (name == counter::kWalkInName) {
     text_[10]->setFocus();

@@ -90,7 +90,7 @@ void Fpos::productEntry(const QString& typed) {
 
 void Fpos::recentSalePrompt(int row) {
   if (!counter::offersRecentSale(ls().optscj, text_[8]->text())) return;
-  CounterLine* line = slip_.line(row);
+  const CounterLine* line = slip_.line(row);
   if (!line) return;
   const auto sale = products_->recentSale(line->code, Trim(text_[8]->text()));
   if (!sale) return;
@@ -98,8 +98,7 @@ void Fpos::recentSalePrompt(int row) {
   Frmre prompt(sale->promptRow(), this);
   prompt.exec();
   if (ls().usescj != 1) return;
-  counter::applyRecentSale(*line, *sale);
-  slip_.RecalcPosTotals();
+  if (!slip_.setRecentSale(row, *sale).applied()) return;
   showLine(row);
   showLineInBoxes(row);
   showTotals();

@@ -12,7 +12,7 @@ class Frmrjs : public QWidget {
   explicit Frmrjs(QWidget* parent = nullptr);
 
   // 结算: the total of the period into Text2. A date box that holds no date is refused with a
-  // message (false), as is a database failure.
+  // message and an empty total (false), as is a database failure.
   bool settle();
   // 打印: the window's picture on the default printer; false after a printer error (shown).
   bool printImage();

@@ -52,7 +52,7 @@ std::optional<CounterSlip> loadSlip(kv::db::Database& db, const QString& number,
   std::vector<CounterLine> lines;
   kv::db::Query q(db,
                   QStringLiteral("SELECT cinvname, dj, dw, sl, ja, whcode, whname, cinvcode, lp, "
-                                 "jj, flag, gk, sz, d1, d2, d3, d4 FROM xsdk1 WHERE xsdh = ? "
+                                 "flag, gk, sz, d1, d2, d3, d4 FROM xsdk1 WHERE xsdh = ? "
                                  "ORDER BY rowid"),
                   {header.number});
   while (q.next()) {
@@ -66,14 +66,13 @@ std::optional<CounterSlip> loadSlip(kv::db::Database& db, const QString& number,
     l.warehouseName = q.text(6);
     l.code = q.text(7);
     l.brand = q.text(8);
-    l.cost = numberOr(q, 9, 0);
-    l.flag = numberOr(q, 10, 0);
-    l.unitsPerPackage = numberOr(q, 11, 1);
-    l.byPackage = numberOr(q, 12, 0);
-    l.discount = numberOr(q, 13, 0);
-    l.invoicedPrice = numberOr(q, 14, 0);
-    l.invoicedAmount = moneyText(q.isNull(15) ? 0 : q.number(15));
-    l.listPrice = numberOr(q, 16, 0);
+    l.flag = numberOr(q, 9, 0);
+    l.unitsPerPackage = numberOr(q, 10, 1);
+    l.byPackage = numberOr(q, 11, 0);
+    l.discount = numberOr(q, 12, 0);
+    l.invoicedPrice = numberOr(q, 13, 0);
+    l.invoicedAmount = moneyText(q.isNull(14) ? 0 : q.number(14));
+    l.listPrice = numberOr(q, 15, 0);
     lines.push_back(std::move(l));
   }
   slip.setLines(std::move(lines));

@@ -101,15 +101,74 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"blank price reads 0", kNone, "2", "", Box::Price, "  ", "0", "0.00",
                                "0", "0", "0.00", ""},
                       EditCase{"discount 95 on 10.50 x 3 cuts to whole units", kDiscounts, "3",
-                               "10.50", Box::Discount, "95", "9.00", "29.00", "10.50", "12.5",
-                               "37.50", "9.00"},
+                               "10.50", Box::Discount, "95", "9.00", "29.00", "10.50", "9.00",
+                               "29.00", "9.00"},
                       EditCase{"discount 95 on 12.00 x 2 cuts to whole units", kDiscounts, "2",
-                               "12.00", Box::Discount, "95", "11.00", "22.00", "12.00", "12.5",
-                               "25.00", "11.00"},
+                               "12.00", Box::Discount, "95", "11.00", "22.00", "12.00", "11.00",
+                               "22.00", "11.00"},
                       EditCase{"list price 12 without a discount", kDiscounts, "2", "", Box::List,
-                               "12", "12.00", "24.00", "12.00", "12.5", "25.00", "12.00"},
+                               "12", "12.00", "24.00", "12.00", "12.00", "24.00", "12.00"},
                       EditCase{"invoiced price", kInvoiced, "3", "", Box::Invoiced, "8", "12.5",
                                "37.50", "12.5", "8.00", "24.00", ""}));
+
+// The edits that reprice a line without the price box: the package switch, the discount and
+// the list price. Without optkdj the line is invoiced as sold, so the page slip, the receipt and
+// the stored d2/d3 show the sale; with optkdj the invoiced price stays as entered.
+TEST(CounterLineEdit, InvoicedPriceFollowsEveryRepricingUnlessKeptApart) {
+  CounterProduct cans;  // 40.00 a case of 12, 3.50 a can
+  cans.code = "P1";
+  cans.name = "可乐罐装";
+  cans.unit = "罐";
+  cans.packageUnit = "箱";
+  cans.price = 3.5;
+  cans.packagePrice = 40;
+  cans.unitsPerPackage = 12;
+  cans.flag = 1;
+  enum class Edit { ToUnits, Discount, ListPrice };
+  const struct {
+    const char* what;
+    Edit edit;
+    const char* text;
+    const char* price;
+    const char* amount;
+  } edits[] = {
+      {"case switched to a can", Edit::ToUnits, "", "3.5", "7.00"},
+      {"discount 95", Edit::Discount, "95", "38.00", "76.00"},
+      {"list price 50", Edit::ListPrice, "50", "50.00", "100.00"},
+  };
+  for (const bool keptApart : {false, true}) {
+    for (const auto& e : edits) {
+      SCOPED_TRACE(testing::Message() << e.what << (keptApart ? ", optkdj 1" : ", optkdj 0"));
+      CounterSlip slip(LineOptions{keptApart, true});
+      ASSERT_EQ(slip.appendLine(lineFromProduct(cans, "01", "总仓")), 1);
+      ASSERT_TRUE(slip.setQuantity(1, "2").applied());
+      EditResult r;
+      switch (e.edit) {
+        case Edit::ToUnits:
+          r = slip.setPackage(1, cans.packagePrices(), false);
+          break;
+        case Edit::Discount:
+          r = slip.setDiscount(1, e.text);
+          break;
+        case Edit::ListPrice:
+          r = slip.setListPrice(1, e.text);
+          break;
+      }
+      ASSERT_TRUE(r.applied());
+      const CounterLine& l = *slip.line(1);
+      EXPECT_EQ(l.price, e.price);
+      EXPECT_EQ(l.amount, e.amount);
+      EXPECT_EQ(l.invoicedPrice, keptApart ? QString("40") : l.price);
+      EXPECT_EQ(l.invoicedAmount, keptApart ? QString("80.00") : l.amount);
+      EXPECT_EQ(slip.header.invoicedTotal, l.invoicedAmount);
+      // A later quantity keeps them together.
+      ASSERT_TRUE(slip.setQuantity(1, "3").applied());
+      if (!keptApart) {
+        EXPECT_EQ(slip.line(1)->invoicedAmount, slip.line(1)->amount);
+      }
+    }
+  }
+}
 
 TEST(CounterLineEdit, ListPriceUnderADiscountRoundsToCents) {
   CounterLine l = freshLine();

@@ -85,8 +85,7 @@ TEST_F(CounterProductData, RecentSaleOffersTheLineOnTheHighestSlipNumber) {
   // Accepted: the new line takes the earlier prices, and the totals follow.
   CounterSlip counterSlip = newSlip({true, true});
   add(counterSlip, *products().byCode("A01"), "3");
-  EXPECT_EQ(applyRecentSale(*counterSlip.line(1), *s), "2.00");
-  counterSlip.RecalcPosTotals();
+  EXPECT_EQ(counterSlip.setRecentSale(1, *s).priceBox, "2.00");
   const CounterLine& l = *counterSlip.line(1);
   EXPECT_EQ(l.price, "2");
   EXPECT_EQ(l.discount, "90");
@@ -96,6 +95,14 @@ TEST_F(CounterProductData, RecentSaleOffersTheLineOnTheHighestSlipNumber) {
   EXPECT_EQ(l.invoicedAmount, "6.30");
   EXPECT_EQ(counterSlip.header.total, "6.00");
   EXPECT_EQ(counterSlip.header.invoicedTotal, "6.30");
+
+  // Without invoiced prices of their own the line is invoiced at the price it takes.
+  CounterSlip plain = newSlip({false, true});
+  add(plain, *products().byCode("A01"), "3");
+  ASSERT_TRUE(plain.setRecentSale(1, *s).applied());
+  EXPECT_EQ(plain.line(1)->invoicedPrice, "2");
+  EXPECT_EQ(plain.line(1)->invoicedAmount, "6.00");
+  EXPECT_EQ(plain.header.invoicedTotal, "6.00");
 }
 
 TEST_F(CounterProductData, StockWarningComparesTheStockOfTheWarehouse) {

@@ -202,10 +202,52 @@ TEST_F(CounterSave, NewCustomerGetsTheTelephoneAsCodeEverywhere) {
   EXPECT_EQ(rows("SELECT cdwcode FROM ap_bill")["cdwcode"].toString(), "13700002222 ");
   EXPECT_EQ(rows("SELECT kfbm FROM xsdk WHERE kfname = '赵六'")["kfbm"].toString(), "13700002222");
 
-  // Known now (the stored blank does not make the name new again); a name part is new.
+  // Known now (the stored blank does not make the name new again), and so is a part of it.
   EXPECT_FALSE(isNewCustomer(db(), "赵六"));
+  EXPECT_FALSE(isNewCustomer(db(), "赵"));
   EXPECT_FALSE(isNewCustomer(db(), "客户"));
-  EXPECT_TRUE(isNewCustomer(db(), "赵"));
+  EXPECT_TRUE(isNewCustomer(db(), "赵七"));
+  EXPECT_TRUE(isNewCustomer(db(), "%"));  // typed text, not a pattern
+}
+
+TEST_F(CounterSave, NewCustomerWithoutTelephoneAndAPartOfAStoredNameAreSaved) {
+  db().execute("INSERT INTO kf (kfbm, kfname, tel) VALUES ('K01', '张三', '138')");
+  const struct {
+    const char* what;
+    const char* name;
+    bool credit;
+    int customerRows;  // kf rows afterwards
+    const char* code;  // the new row's code and telephone ("-" = no new row)
+  } cases[] = {
+      {"new customer, no telephone, cash", "孙七", false, 2, ""},
+      {"new customer, no telephone, credit", "周八", true, 3, " "},
+      {"part of 张三, cash", "张", false, 3, "-"},
+      {"part of 张三, credit", "三", true, 3, "-"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CounterSlip slip = newSlip();
+    slip.header.customerCode = "";
+    slip.header.customerName = c.name;
+    slip.header.telephone = " ";
+    add(slip, cola(10), "1");
+    slip.header.cash = c.credit ? "0" : "10";
+    const SaveResult r = save(slip, true);
+    ASSERT_TRUE(r.saved()) << r.detail.toStdString();
+    EXPECT_EQ(r.kind, c.credit ? SaleKind::Credit : SaleKind::Cash);
+    EXPECT_EQ(r.newCustomer, QString(c.code) != "-");
+    EXPECT_EQ(count("kf"), c.customerRows);
+    if (QString(c.code) != "-") {
+      auto k = rows("SELECT * FROM kf WHERE trim(kfname) = ?", {QString(c.name)});
+      ASSERT_EQ(k.recordCount(), 1);
+      EXPECT_EQ(k["kfbm"].toString(), c.code);
+      EXPECT_EQ(k["tel"].toString(), c.code);
+      EXPECT_EQ(k["aderr"].toString(), " ");
+    }
+    EXPECT_EQ(rows("SELECT kfname FROM xsdk WHERE xsdh = ?", {r.number})["kfname"].toString(),
+              c.name);
+  }
+  EXPECT_EQ(count("ap_bill"), 2);
 }
 
 TEST_F(CounterSave, ChecksThatFailWriteNothingAndTakeNoNumber) {
@@ -222,7 +264,6 @@ TEST_F(CounterSave, ChecksThatFailWriteNothingAndTakeNoNumber) {
       {"empty slip", 0, "客户", "", "", true, "没有数据录入!"},
       {"credit refused by the cashier", 1, "客户", "", "0", false, "请收款后再保存！"},
       {"walk-in customer on credit", 1, "客户", "", "0", true, "必须录入客户名称"},
-      {"new customer without a telephone", 1, "孙七", " ", "100", true, "电话号码必须录入！"},
   };
   for (const Case& c : cases) {
     CounterSlip slip = newSlip();
@@ -240,6 +281,25 @@ TEST_F(CounterSave, ChecksThatFailWriteNothingAndTakeNoNumber) {
   EXPECT_EQ(count("xsdk") + count("xsdk1") + count("xpmxk") + count("kf") + count("ap_bill"), 0);
 }
 
+TEST_F(CounterSave, APackageOfNoUnitsCountsAsOne) {
+  CounterProduct odd = beer();
+  odd.unitsPerPackage = 0;  // as a product row may hold it
+  CounterSlip slip = newSlip();
+  add(slip, odd, "2");
+  slip.header.cash = "60";
+  ASSERT_TRUE(save(slip).saved());
+  auto l = rows("SELECT sl, sl1, dj1, jj, gk FROM xsdk1");
+  EXPECT_EQ(l["sl"].toDouble(), 2);
+  EXPECT_EQ(l["sl1"].toDouble(), 2);
+  EXPECT_EQ(l["dj1"].toDouble(), 30);
+  EXPECT_EQ(l["jj"].toDouble(), 24);
+  EXPECT_EQ(l["gk"].toDouble(), 0);
+  auto x = rows("SELECT sl1, dj1, dj2 FROM xpmxk");
+  EXPECT_EQ(x["sl1"].toDouble(), 2);  // the stock goes down
+  EXPECT_EQ(x["dj1"].toDouble(), 30);
+  EXPECT_EQ(x["dj2"].toDouble(), 24);
+}
+
 TEST_F(CounterSave, LineWithoutQuantityWritesNoRowsButCountsInTheTotal) {
   CounterSlip slip = newSlip();
   add(slip, cola(10), "2");
@@ -253,34 +313,58 @@ TEST_F(CounterSave, LineWithoutQuantityWritesNoRowsButCountsInTheTotal) {
 }
 
 TEST_F(CounterSave, FailureHalfWayLeavesNoTraceAndTheSlipOpen) {
-  db().execute(
-      "CREATE TRIGGER refuse BEFORE INSERT ON xpmxk "
-      "BEGIN SELECT RAISE(ABORT, 'ledger refused'); END");
-  CounterSlip slip = newSlip();
-  slip.header.customerCode = "K01";
-  slip.header.customerName = "张三";
   db().execute("INSERT INTO kf (kfbm, kfname) VALUES ('K01', '张三')");
-  add(slip, cola(), "2");
-  add(slip, beer(), "1");
+  const struct {
+    const char* what;
+    const char* name;
+    const char* cash;
+    SaleKind kind;
+    const char* number;  // taken once the database takes the rows again
+  } cases[] = {
+      {"cash sale to a new customer", "王五", "100", SaleKind::Cash, "XSD0000001"},
+      {"credit sale", "张三", "0", SaleKind::Credit, "XSD0000002"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The ledger row of the second line is refused: the header, the first line and (cash) the
+    // new customer or (credit) the receivable are written by then.
+    db().execute(
+        "CREATE TRIGGER refuse BEFORE INSERT ON xpmxk WHEN NEW.cinvcode = 'B12' "
+        "BEGIN SELECT RAISE(ABORT, 'ledger refused'); END");
+    const double serialBefore = serial();
+    const int customersBefore = count("kf");
+    const int slipsBefore = count("xsdk");
+    CounterSlip slip = newSlip();
+    slip.header.customerCode = "";
+    slip.header.customerName = c.name;
+    slip.header.telephone = "139";
+    slip.header.cash = c.cash;
+    add(slip, cola(), "2");
+    add(slip, beer(), "1");
 
-  SaveResult r = save(slip, true);
-  EXPECT_EQ(r.outcome, SaveResult::Outcome::Failed);
-  ASSERT_TRUE(r.refusal);
-  EXPECT_EQ(r.refusal->message, "保存数据出现错误!请检查");
-  EXPECT_EQ(r.refusal->title, "系统提示");
-  EXPECT_TRUE(r.detail.contains("ledger refused"));
-  EXPECT_EQ(serial(), 0);
-  EXPECT_EQ(count("xsdk") + count("xsdk1") + count("xpmxk") + count("ap_bill") + count("ap_billmx"),
-            0);
-  EXPECT_TRUE(slip.editable());
-  EXPECT_FALSE(db().inTransaction());
+    SaveResult r = save(slip, true);
+    EXPECT_EQ(r.outcome, SaveResult::Outcome::Failed);
+    ASSERT_TRUE(r.refusal);
+    EXPECT_EQ(r.refusal->message, "保存数据出现错误!请检查");
+    EXPECT_EQ(r.refusal->title, "系统提示");
+    EXPECT_TRUE(r.detail.contains("ledger refused"));
+    EXPECT_EQ(serial(), serialBefore);
+    EXPECT_EQ(count("kf"), customersBefore);
+    EXPECT_EQ(count("xsdk"), slipsBefore);
+    EXPECT_EQ(count("xsdk1"), 2 * slipsBefore);
+    EXPECT_EQ(count("xpmxk"), 2 * slipsBefore);
+    EXPECT_EQ(count("ap_bill") + count("ap_billmx"), 0);
+    EXPECT_TRUE(slip.editable());
+    EXPECT_FALSE(db().inTransaction());
 
-  // Once the database takes the rows again the same slip is saved under the first number.
-  db().execute("DROP TRIGGER refuse");
-  r = save(slip, true);
-  ASSERT_TRUE(r.saved()) << r.detail.toStdString();
-  EXPECT_EQ(r.number, "XSD0000001");
-  EXPECT_EQ(count("xpmxk"), 2);
+    // Once the database takes the rows again the same slip is saved under the next number.
+    db().execute("DROP TRIGGER refuse");
+    r = save(slip, true);
+    ASSERT_TRUE(r.saved()) << r.detail.toStdString();
+    EXPECT_EQ(r.kind, c.kind);
+    EXPECT_EQ(r.number, c.number);
+    EXPECT_EQ(count("xpmxk"), 2 * (slipsBefore + 1));
+  }
   EXPECT_EQ(count("ap_billmx"), 1);
 }
 

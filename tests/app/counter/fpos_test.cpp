@@ -306,10 +306,10 @@ TEST_F(FposTest, F6AsksBeforeDiscardingAndReloadsASlipReadOnly) {
   EXPECT_EQ(box(w, 13)->text(), "42.50");
   EXPECT_EQ(box(w, 10)->text(), "P1");  // line 1 in the entry boxes
   EXPECT_FALSE(button(w, Fpos::kSave)->isEnabled());
-  EXPECT_TRUE(button(w, Fpos::kPrint)->isEnabled());
+  EXPECT_FALSE(button(w, Fpos::kPrint)->isEnabled());  // as the new slip left it; F8 prints
 
   // Read-only: the boxes are inert and F5 writes nothing.
-  for (int n : {7, 8, 10, 11, 14, 16}) EXPECT_TRUE(box(w, n)->isReadOnly()) << n;
+  for (int n : {7, 8, 10, 11, 12, 14, 16}) EXPECT_TRUE(box(w, n)->isReadOnly()) << n;
   const double serial = db().scalar("SELECT maxdh FROM maxdh WHERE lp = '商品销售单'").toDouble();
   lines(w)->setRow(1);
   type(w, 11, "9");
@@ -323,6 +323,87 @@ TEST_F(FposTest, F6AsksBeforeDiscardingAndReloadsASlipReadOnly) {
   EXPECT_FALSE(box(w, 11)->isReadOnly());
   enterCode(w, "P2");
   EXPECT_EQ(w.slip().lineCount(), 1);
+}
+
+TEST_F(FposTest, ASavedSlipKeepsThePrintButtonWhenShownAgain) {
+  Fpos& w = open();
+  enterCode(w, "P2");
+  type(w, 14, "5");
+  key(w, Qt::Key_F5);
+  ASSERT_TRUE(button(w, Fpos::kPrint)->isEnabled());
+  whileModal([&] { key(w, Qt::Key_F6); },
+             [](QDialog& list) {
+               auto* grid = list.findChild<kv::forms::GridBase*>("MSFgd1");
+               ASSERT_NE(grid, nullptr);
+               grid->setRow(1);
+               QTest::keyClick(grid, Qt::Key_Return);
+             });
+  ASSERT_EQ(w.slip().lineCount(), 1);
+  EXPECT_TRUE(button(w, Fpos::kPrint)->isEnabled());
+  // The cost of a line is not read back.
+  EXPECT_EQ(w.slip().line(1)->cost, "");
+}
+
+TEST_F(FposTest, TheWarehouseBoxTakesTypingWhileASlipIsEnteredAndIsLockedAfterTheSave) {
+  Fpos& w = open();
+  EXPECT_FALSE(box(w, 12)->isReadOnly());
+  enterCode(w, "P2");
+  type(w, 14, "5");
+  key(w, Qt::Key_F5);
+  ASSERT_EQ(count("xsdk"), 1);
+  EXPECT_TRUE(box(w, 12)->isReadOnly());
+  // It looks as locked as the quantity box.
+  EXPECT_EQ(box(w, 12)->palette().color(QPalette::Base),
+            box(w, 11)->palette().color(QPalette::Base));
+  key(w, Qt::Key_F4);
+  EXPECT_FALSE(box(w, 12)->isReadOnly());
+  EXPECT_EQ(box(w, 12)->palette().color(QPalette::Base),
+            box(w, 11)->palette().color(QPalette::Base));
+}
+
+TEST_F(FposTest, SeveralCustomersContainingTheNameAreListedToPickFrom) {
+  db().execute(
+      "INSERT INTO kf (kfbm, kfname, tel, aderr) VALUES "
+      "('K2', '张三丰', '0571-88886666', '武当山'), ('K3', '小张', '', '')");
+  Fpos& w = open();
+  type(w, 8, "张");
+  auto* list = w.findChild<kv::forms::FlexGrid*>("MSFlexGrid1");
+  ASSERT_TRUE(list->isVisible());
+  EXPECT_EQ(list->rows(), 5);  // three customers and an empty row
+  EXPECT_EQ(rowOf(list, 0, 4), QStringList({"客户编码", "客户名称", "客户电话", "客户地址"}));
+  EXPECT_EQ(rowOf(list, 2, 4), QStringList({"K2", "张三丰", "0571-88886666", "武当山"}));
+  EXPECT_EQ(rowOf(list, 4, 4), QStringList(4, QString()));
+  // A landline with its area code shows whole.
+  EXPECT_LE(list->fontMetrics().horizontalAdvance("0571-88886666") + 8,
+            kv::forms::FlexGrid::twipsToPixels(list->colWidth(2)));
+  EXPECT_EQ(QApplication::focusWidget(), list);
+  list->setRow(2);
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(box(w, 7)->text(), "K2");
+  EXPECT_EQ(box(w, 8)->text(), "张三丰");
+  EXPECT_EQ(box(w, 6)->text(), "0571-88886666");
+  EXPECT_EQ(box(w, 22)->text(), "武当山");
+  EXPECT_EQ(QApplication::focusWidget(), box(w, 10));
+}
+
+TEST_F(FposTest, EnterInTheCustomerNameLooksUpAfterASaveToo) {
+  Fpos& w = open();
+  box(w, 8)->setText("张");  // typed, and the cashier went on without Enter
+  enterCode(w, "P2");
+  type(w, 14, "5");
+  key(w, Qt::Key_F5);
+  ASSERT_EQ(count("xsdk"), 1);
+  EXPECT_EQ(count("kf"), 1);  // part of 张三: no new customer
+  ASSERT_TRUE(box(w, 8)->isReadOnly());
+
+  box(w, 8)->setFocus();
+  key(w, Qt::Key_Return);
+  EXPECT_EQ(box(w, 7)->text(), "K1");
+  EXPECT_EQ(box(w, 8)->text(), "张三");
+  EXPECT_EQ(box(w, 6)->text(), "13800000000");
+  EXPECT_EQ(QApplication::focusWidget(), box(w, 10));
+  EXPECT_EQ(count("xsdk WHERE kfbm = 'K1'"), 0);  // the stored slip is not changed
 }
 
 TEST_F(FposTest, LeavingIsRefusedOnlyWhileANewSlipHasLines) {

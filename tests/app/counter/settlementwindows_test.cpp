@@ -108,10 +108,16 @@ TEST_F(SettlementTest, ThePeriodTotalTakesBothDaysAndRefusesADateThatIsNone) {
   EXPECT_TRUE(prompter->boxes.empty());
 
   for (const char* bad : {"", "三月", "2024-02-30"}) {
+    from->setText("2024-03-05");
+    to->setText("2024-03-05");
+    w.findChild<QPushButton*>("Command4")->click();
+    ASSERT_EQ(text(&w, "Text2"), "295");
     to->setText(bad);
+    w.findChild<QPushButton*>("Command4")->click();
+    EXPECT_EQ(text(&w, "Text2"), "") << bad;  // no total of the last period stays
     EXPECT_FALSE(w.settle()) << bad;
   }
-  EXPECT_EQ(prompter->texts(), QStringList(3, "请输入正确的日期！"));
+  EXPECT_EQ(prompter->texts(), QStringList(6, "请输入正确的日期！"));
 }
 
 TEST_F(SettlementTest, ADatePickerOpensOnTheWorkingDateAndGivesTodayWhenLeftWithoutAChoice) {

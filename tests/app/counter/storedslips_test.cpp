@@ -83,10 +83,11 @@ TEST_F(CounterStoredSlips, SavedSlipReloadsReadOnly) {
                     kPosInvoicedAmount})
       EXPECT_EQ(b.column(col), a.column(col)) << "row " << row << " column " << col;
     // Numbers come back as plain number text ("11" for a price entered as "11.00").
-    for (int col : {kPosPrice, kPosQuantity, kPosCost, kPosFlag, kPosUnitsPerPackage, kPosByPackage,
+    for (int col : {kPosPrice, kPosQuantity, kPosFlag, kPosUnitsPerPackage, kPosByPackage,
                     kPosDiscount, kPosInvoicedPrice, kPosListPrice})
       EXPECT_EQ(b.column(col).toDouble(), a.column(col).toDouble())
           << "row " << row << " column " << col;
+    EXPECT_EQ(b.cost, "") << "row " << row;  // the stored cost is not read back
   }
   EXPECT_EQ(s.line(2)->invoicedPrice, "11");
 
