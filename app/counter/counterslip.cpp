@@ -41,6 +41,14 @@ EditResult CounterSlip::editLine(int row, F&& edit) {
   }
   CounterLine copy = *l;
   EditResult r = edit(copy);
+  // Amounts beyond what an amount holds would read as 0: refused like text that is no number.
+  if (r.applied() &&
+      (kv::text::ValOutOfRange(copy.amount) || kv::text::ValOutOfRange(copy.invoicedAmount))) {
+    r = EditResult{};
+    r.status = EditResult::Status::Refused;
+    r.message = QStringLiteral("发现错误!");
+    r.title = QStringLiteral("系统提示");
+  }
   if (r.applied()) {
     *l = std::move(copy);
     if (trackChanges) isDirty = true;

@@ -225,4 +225,14 @@ TEST_F(NumberBoxes, AReceiptLineWhoseAmountIsOutOfRangeIsRefused) {
   receiptUnchanged();
 }
 
+// A quantity and a price each in range whose amount is not: the counter refuses the edit.
+TEST_F(NumberBoxes, ACounterLineWhoseAmountIsOutOfRangeIsRefused) {
+  type(counterBox(16), "9999999");
+  EXPECT_EQ(counter().slip().line(1)->amount, "9999999.00");
+  type(counterBox(11), "9999999");
+  EXPECT_EQ(messages(), QStringList({"库存数量少于销售数量!", "发现错误!"}));
+  EXPECT_EQ(counter().slip().line(1)->quantity, "1");
+  EXPECT_EQ(counterBox(13)->text(), "9999999.00");
+}
+
 }  // namespace
