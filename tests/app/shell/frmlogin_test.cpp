@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -303,7 +302,6 @@ TEST_F(LoginTest, EnterOnTheFocusedDateButtonOpensThePicker) {
   QTest::keyClick(password, Qt::Key_Return);
   auto* button = child<QPushButton>("Command1");
   ASSERT_EQ(QApplication::focusWidget(), button);
-  w->grab().save(QDir::temp().filePath("korvane_login_focused_date_button.png"));
 
   kv::test::whileModal(
       [&] { QTest::keyClick(button, Qt::Key_Return); },

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -140,7 +139,6 @@ TEST_F(PreparedApplication, TheFocusedButtonIsMarked) {
   button->setFocus();
   QApplication::processEvents();
   const QImage marked = button->grab().toImage();
-  window.grab().save(QDir::temp().filePath("korvane_focused_button.png"));
   ASSERT_EQ(plain.size(), marked.size());
   // The mark runs round the button just inside its frame: left middle and top middle.
   const QColor highlight = button->palette().color(QPalette::Highlight);
