@@ -42,6 +42,14 @@ EditResult CounterSlip::editLine(int row, F&& edit) {
   }
   CounterLine copy = *l;
   EditResult r = edit(copy);
+  // Amounts beyond what an amount holds would read as 0: refused like text that is no number.
+  if (r.applied() &&
+      (kv::text::ValOutOfRange(copy.amount) || kv::text::ValOutOfRange(copy.invoicedAmount))) {
+    r = EditResult{};
+    r.status = EditResult::Status::Refused;
+    r.message = QStringLiteral("发现错误!");
+    r.title = QStringLiteral("系统提示");
+  }
   if (r.applied()) {
     invoiceAsSold(copy, options_);
     *l = std::move(copy);

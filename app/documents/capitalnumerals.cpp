@@ -10,8 +10,6 @@ namespace documents {
 
 namespace {
 
-constexpr qsizetype kMaxIntegerDigits = 16;
-
 struct Amount {
   QString integerDigits;  // without leading zeros; empty below 1
   int cents = 0;
@@ -64,9 +62,10 @@ QChar placeUnit(int place) {
 }  // namespace
 
 QString CapitalAmount(const QString& totalText) {
+  if (kv::text::ValOutOfRange(totalText)) return {};
   const double v = kv::text::Val(totalText);
   const std::optional<Amount> x = roundToCents(std::fabs(v));
-  if (!x || x->integerDigits.size() > kMaxIntegerDigits) return {};
+  if (!x) return {};
 
   QString out;
   if (v < 0) out += u'负';

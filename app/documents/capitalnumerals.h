@@ -12,8 +12,8 @@
 //
 // Amounts of up to seven integer digits read as they always have. Longer ones carry on with the
 // same place units (12345678 gives 壹仟贰佰叁拾肆万伍仟陆佰柒拾捌元, 100000000 gives
-// 壹亿零仟零佰零拾零万零仟零佰零拾零元), up to sixteen integer digits (below 10^16). A total
-// beyond that, or not a finite number, has no capital-numeral text: the result is empty.
+// 壹亿零仟零佰零拾零万零仟零佰零拾零元), as far as an amount goes (kv::text::kNumberLimit). A
+// total beyond that, or not a finite number, has no capital-numeral text: the result is empty.
 #include <QString>
 
 namespace documents {

@@ -527,6 +527,22 @@ void DocumentWindow::saveDocument() {
     for (int c = 0; c < kLineColumnCount; ++c) cells << msfgd1_->textMatrix(r, c);
     rows.push_back(cells);
   }
+  // A figure too large for an amount reads as 0: refuse it rather than store 0.
+  for (int r = 1; r < static_cast<int>(rows.size()); ++r) {
+    const QStringList& cells = rows[static_cast<size_t>(r)];
+    if (!isLineRow(cells)) continue;
+    for (int c : {kColQuantity, kColPrice, kColAmount}) {
+      if (!kv::text::ValOutOfRange(cells.value(c))) continue;
+      kv::forms::ShowMsg(QStringLiteral("数字超出范围！"), kSystemTitle);
+      msfgd1_->setRow(r);
+      msfgd1_->setCol(c);
+      return;
+    }
+  }
+  if (kv::text::ValOutOfRange(msfgd2_->textMatrix(0, kColAmount))) {
+    kv::forms::ShowMsg(QStringLiteral("数字超出范围！"), kSystemTitle);
+    return;
+  }
   const std::vector<DocumentLine> lines = linesFromRows(rows);
   const DocumentStore::Result r =
       isAdding() ? store_->saveNew(header, lines) : store_->saveChange(header, lines);

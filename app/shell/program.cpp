@@ -7,11 +7,13 @@
 #include "app/shell/frmlogin.h"
 #include "app/shell/loginstate.h"
 #include "app/shell/startup.h"
+#include "platform/forms/application.h"
 #include "platform/forms/prompter.h"
 
 namespace korvane {
 
 int runProgram(QApplication& app, const QString& programDir) {
+  kv::forms::prepareApplication();
   QApplication::setFont(QFont(QStringLiteral("WenQuanYi Micro Hei"), 10));
   QSize screen(800, 600);
   if (QScreen* sc = QGuiApplication::primaryScreen()) screen = sc->size();

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
 
 namespace kv::forms {
 
@@ -28,7 +30,32 @@ bool isEnterKey(const QKeyEvent& e) {
   return enter && !(e.modifiers() & blocking);
 }
 
+// Watches the key presses of the whole application for Enter on a focused button.
+class EnterPressesButtonFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (!button || !button->hasFocus() || !button->isEnabled()) return false;
+    if (!qobject_cast<QPushButton*>(button) && !qobject_cast<QToolButton*>(button)) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!isEnterKey(*key)) return false;
+    if (!key->isAutoRepeat()) button->click();  // a held key presses once
+    return true;
+  }
+};
+
 }  // namespace
+
+void installEnterPressesButtons() {
+  static QPointer<EnterPressesButtonFilter> filter;
+  if (filter) return;
+  filter = new EnterPressesButtonFilter(QCoreApplication::instance());
+  QCoreApplication::instance()->installEventFilter(filter);
+}
 
 EnterMovesOnFilter& EnterMovesOnFilter::instance() {
   static QPointer<EnterMovesOnFilter> filter;

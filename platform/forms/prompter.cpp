@@ -62,6 +62,9 @@ QMessageBox::Icon iconOf(int style) {
   }
 }
 
+// The title of a box that is given none.
+const QString kUntitled = QStringLiteral("系统提示");
+
 bool isBlank(const QString& s) {
   for (QChar c : s) {
     if (c != QLatin1Char(' ')) return false;
@@ -84,7 +87,8 @@ QMessageBox* makeMessageBox(const QString& text, const QString& title, int style
   auto* box = new QMessageBox(parent);
   box->setTextFormat(Qt::PlainText);
   box->setText(text);
-  box->setWindowTitle(title);
+  // An untitled box would show the program's file name.
+  box->setWindowTitle(isBlank(title) ? kUntitled : title);
   box->setIcon(iconOf(style));
   const auto buttons = buttonsOf(style);
   QList<QPushButton*> added;
@@ -114,7 +118,7 @@ int answerOf(const QMessageBox& box) {
 
 void ShowMsg(const QString& text, const QString& title, int style) {
   if (text.isEmpty()) return;
-  const QString shown = isBlank(title) ? QStringLiteral("系统提示") : title;
+  const QString shown = isBlank(title) ? kUntitled : title;
   prompter().messageBox(text, shown, style);
 }
 

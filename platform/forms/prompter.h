@@ -3,7 +3,6 @@
 // prompter, so that tests can install a scripted one that records texts and gives answers.
 #include <QString>
 #include <QStringList>
-
 #include <memory>
 
 class QMessageBox;
@@ -63,7 +62,7 @@ void PlainMsg(const QString& text);
 
 // The Qt box the default prompter shows for a style value: low 4 bits the buttons (0 OK,
 // 1 OK/Cancel, 3 Yes/No/Cancel, 4 Yes/No), bits 4-6 the icon, 256/512 the second/third button
-// as default. The caller owns the box.
+// as default. A title that is empty or all blanks shows as "系统提示". The caller owns the box.
 QMessageBox* makeMessageBox(const QString& text, const QString& title, int style,
                             QWidget* parent = nullptr);
 // The answer (MsgAnswer) of a box made by makeMessageBox once it has been closed: the button

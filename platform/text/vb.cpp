@@ -1,9 +1,10 @@
 #include "platform/text/vb.h"
 
+#include <locale.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <locale.h>
 #include <string>
 
 namespace kv::text {
@@ -72,9 +73,8 @@ long double scaledCents(double v) {
   return std::roundl(x + std::copysign(nudge, x));
 }
 
-}  // namespace
-
-double Val(QStringView s) {
+// Val's reading without the range check.
+double leadingNumber(QStringView s) {
   qsizetype i = skipBlanks(s, 0);
   if (i < s.size() && s[i] == u'&') return radixVal(s, skipBlanks(s, i + 1));
 
@@ -114,6 +114,17 @@ double Val(QStringView s) {
   const double v = parseCDouble(text);
   return v == 0 ? 0.0 : v;  // "-0" reads as 0
 }
+
+bool inRange(double v) { return std::isfinite(v) && std::fabs(v) < kNumberLimit; }
+
+}  // namespace
+
+double Val(QStringView s) {
+  const double v = leadingNumber(s);
+  return inRange(v) ? v : 0.0;
+}
+
+bool ValOutOfRange(QStringView s) { return !inRange(leadingNumber(s)); }
 
 QString Trim(QStringView s) { return trimmed(s, true, true); }
 QString LTrim(QStringView s) { return trimmed(s, true, false); }
@@ -170,7 +181,7 @@ bool IsNumeric(QStringView s) {
     if (!expDigits) return false;
   }
   while (i < n && blank(i)) ++i;
-  return i == n;
+  return i == n && inRange(leadingNumber(s));
 }
 
 }  // namespace kv::text

@@ -7,12 +7,24 @@
 
 namespace kv::text {
 
+// The numbers a box may hold: a magnitude below kNumberLimit (ten thousand billion). Amounts
+// are doubles rounded to cents; below this limit a double holds every amount exactly to the
+// cent (neighbouring doubles lie less than a fifth of a cent apart) and the cent rounding
+// applies. A number at or beyond it, or one that overflows a double ("1e400"), is no number:
+// IsNumeric refuses it and Val gives 0 for it, so that every box that reads a number refuses
+// it with its own message and nothing out of range reaches a document or the database.
+inline constexpr double kNumberLimit = 1e13;
+
 // Reads the number at the start of the text, as Basic's Val: blanks, tabs and line feeds are
 // skipped wherever they stand; then an optional sign, digits with one decimal point and an
 // optional exponent (E or D); reading stops at the first other character. "&H" and "&O" read
 // a hexadecimal or octal whole number (16 or 32 bits, signed, as Basic takes them).
-// Text without a number gives 0; a number beyond the range of double gives +-infinity.
+// Text without a number gives 0, and so does a number out of range (see kNumberLimit).
 double Val(QStringView s);
+
+// True when the text starts with a number that is out of range (see kNumberLimit), for which
+// Val gives 0: a box that reads the leading number tells it apart from text without a number.
+bool ValOutOfRange(QStringView s);
 
 // Removes ASCII blanks (U+0020 only; not tabs, line breaks or the full-width blank).
 QString Trim(QStringView s);
@@ -30,7 +42,8 @@ qint64 ToCents(double v);
 QString Format2(double v);
 
 // True for a plain decimal number: blanks around, an optional sign, digits with at most one
-// decimal point (at least one digit), an optional exponent (E or D, optional sign, digits).
+// decimal point (at least one digit), an optional exponent (E or D, optional sign, digits),
+// whose value is in range (see kNumberLimit). Val then reads the whole text as that value.
 bool IsNumeric(QStringView s);
 
 }  // namespace kv::text

@@ -62,12 +62,11 @@ TEST(CapitalAmount, LongerAmountsCarryOnWithTheSamePlaceUnits) {
       {"99999999.995", "壹亿零仟零佰零拾零万零仟零佰零拾零元零角零分"},
       {"5000000000.00", "伍拾零亿零仟零佰零拾零万零仟零佰零拾零元零角零分"},
       {"1000000000000", "壹万零仟零佰零拾零亿零仟零佰零拾零万零仟零佰零拾零元零角零分"},
-      {"9876543210987654",
-       "玖仟捌佰柒拾陆万伍仟肆佰叁拾贰亿壹仟零佰玖拾捌万柒仟陆佰伍拾肆元零角零分"},
+      {"9876543210987.65", "玖万捌仟柒佰陆拾伍亿肆仟叁佰贰拾壹万零仟玖佰捌拾柒元陆角伍分"},
   });
 }
 
-TEST(CapitalAmount, BeyondSixteenIntegerDigitsGivesNoText) {
-  for (const char* total : {"1e16", "-1e16", "1e400", "-1e400"})
+TEST(CapitalAmount, BeyondWhatAnAmountHoldsGivesNoText) {
+  for (const char* total : {"1e13", "-10000000000000", "9876543210987654", "1e400", "-1e400"})
     EXPECT_TRUE(CapitalAmount(QString::fromUtf8(total)).isEmpty()) << total;
 }

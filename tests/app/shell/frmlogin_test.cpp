@@ -18,6 +18,7 @@
 #include "app/shell/passwords.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/windowregistry.h"
+#include "tests/support/modal.h"
 #include "tests/support/shelltest.h"
 
 namespace {
@@ -286,6 +287,37 @@ TEST_F(LoginTest, DateButtonClosedWithoutChoiceGivesToday) {
   EXPECT_EQ(shownAt, QDate(2004, 3, 15));
   EXPECT_EQ(child<QLineEdit>("Text1")->text(), "2024-03-15");
   EXPECT_EQ(w->focusWidget(), child<QLineEdit>("Text1"));
+}
+
+// From the keyboard alone: Enter in the password box moves on to ">>", Enter there opens the
+// date picker, Enter on its 确定 chooses; no key confirms the login itself.
+TEST_F(LoginTest, EnterOnTheFocusedDateButtonOpensThePicker) {
+  addUser("clerk", "pw", {});
+  loginAs("clerk", QDate(2004, 3, 15));
+  showActive();
+  child<QComboBox>("Combo2")->setEditText("clerk");
+  auto* password = child<QLineEdit>("Text2");
+  password->setFocus();
+  QTest::keyClicks(password, "pw");
+  QTest::keyClick(password, Qt::Key_Return);
+  auto* button = child<QPushButton>("Command1");
+  ASSERT_EQ(QApplication::focusWidget(), button);
+
+  kv::test::whileModal(
+      [&] { QTest::keyClick(button, Qt::Key_Return); },
+      [](QDialog& picker) {
+        // The picker takes the keyboard once it is the active window.
+        picker.activateWindow();
+        for (int i = 0; i < 100 && !picker.isActiveWindow(); ++i) QTest::qWait(5);
+        picker.findChild<QCalendarWidget*>("MonthView1")->setSelectedDate(QDate(2004, 3, 10));
+        auto* ok = picker.findChild<QPushButton*>("Command1");
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Enter, Qt::KeypadModifier);
+      });
+  EXPECT_EQ(child<QLineEdit>("Text1")->text(), "2004-03-10");
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(w->succeeded());
+  EXPECT_TRUE(prompter->boxes.empty());
 }
 
 }  // namespace

@@ -117,3 +117,37 @@ TEST(IsNumeric, AcceptsPlainDecimalNumbersOnly) {
   for (const auto& c : cases) EXPECT_EQ(IsNumeric(QString::fromUtf8(c.text)), c.numeric) << c.text;
   EXPECT_FALSE(IsNumeric(QStringLiteral("１２")));
 }
+
+// A number too large for an amount held to the cent is no number: IsNumeric refuses it, Val
+// reads 0 for it as for text without a number, and ValOutOfRange tells the two apart.
+TEST(NumberRange, NumbersBeyondAnAmountAreNoNumbers) {
+  const struct {
+    const char* text;
+    bool inRange;
+    double value;  // Val, when in range
+  } cases[] = {
+      {"1e400", false, 0},
+      {"-1e400", false, 0},
+      {"1e13", false, 0},
+      {"-1e13", false, 0},
+      {"10000000000000", false, 0},
+      {"1.7976931348623157e308", false, 0},
+      {"1e400abc", false, 0},
+      {"9999999999999.99", true, 9999999999999.99},
+      {"-9999999999999", true, -9999999999999},
+      {"1e12", true, 1e12},
+      {"1e-400", true, 0},
+      {"12", true, 12},
+  };
+  for (const auto& c : cases) {
+    const QString t = QString::fromUtf8(c.text);
+    EXPECT_EQ(ValOutOfRange(t), !c.inRange) << c.text;
+    EXPECT_EQ(Val(t), c.value) << c.text;
+    if (!t.contains(u'a')) {
+      EXPECT_EQ(IsNumeric(t), c.inRange) << c.text;
+    }
+  }
+  // Text without a number is not out of range; it simply reads 0.
+  for (const char* t : {"", "abc", "&H", "."})
+    EXPECT_FALSE(ValOutOfRange(QString::fromUtf8(t))) << t;
+}
