@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QInputMethodEvent>
 
 #include "app/purchase/frmjhdlq.h"
@@ -195,14 +196,24 @@ TEST_F(FrmjhdTest, ChangeAndDeleteNeedTheRightOfArea1) {
 TEST_F(FrmjhdTest, AReceiptIsShownFromItsFirstLine) {
   storeReceipt(1, 4);
   storeReceipt(2, 30);
-  {
-    Frmjhd& w = open();
-    ASSERT_EQ(lines(w)->textMatrix(4, 1), "P2");
-    EXPECT_TRUE(firstLineOnTop(w));
-    w.close();
-  }
-  Frmjhd& w = open();  // opened again
+  Frmjhd& w = open();
+  ASSERT_EQ(lines(w)->textMatrix(4, 1), "P2");
   EXPECT_TRUE(firstLineOnTop(w));
+
+  // Shown while the grid is still small (a window manager may give the window its size after
+  // showing it), then given more room, though not enough for all its rows.
+  kv::forms::FlexGrid* grid = lines(w);
+  const int minimum = grid->minimumHeight();
+  const int room = grid->height() - 3 * grid->verticalHeader()->defaultSectionSize();
+  grid->setFixedHeight(grid->horizontalHeader()->height() + 30);
+  QApplication::processEvents();
+  w.DispBill();
+  grid->setFixedHeight(room);
+  QApplication::processEvents();
+  EXPECT_TRUE(firstLineOnTop(w));
+  grid->setMinimumHeight(minimum);
+  grid->setMaximumHeight(QWIDGETSIZE_MAX);
+
   for (int command : {documents::kCmdNext, documents::kCmdFirst, documents::kCmdLast}) {
     SCOPED_TRACE(command);
     click(w, command);
