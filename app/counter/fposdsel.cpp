@@ -40,6 +40,7 @@ Fposdsel::Fposdsel(const QString& machine, const QDate& day, kv::db::Recordset l
   grid_->setObjectName(QStringLiteral("MSFgd1"));
   grid_->setFixedRows(1);
   grid_->setFixedCols(0);
+  grid_->setColFormat(1, kv::forms::DbGrid::ColFormat::Amount);  // 销售金额
   grid_->setDataSource(data1_);
   data1_->setRecordset(std::move(list));
   const QList<int> widths = counter::daySlipWidths();

@@ -54,6 +54,7 @@ Frmlslq::Frmlslq(QWidget* parent) : QWidget(parent) {
   grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
   grid_->setDataSource(data1_);
   grid_->setGeometry(px(150), px(735), px(6780), px(5865));
+  grid_->setColFormat(1, kv::forms::DbGrid::ColFormat::Amount);  // 销售金额
   connect(grid_, &kv::forms::GridBase::dblClick, this, &Frmlslq::pick);
   connect(grid_, &kv::forms::GridBase::keyDown, this, [this](QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {

@@ -61,6 +61,7 @@ struct DocumentCaptions {
   QString productNotFound;  // "商品名称编码错误!" (title "系统提示")
   QString saveFailed;       // a save the database refused (rolled back), title "系统提示"
   QString deleteFailed;     // a delete the database refused (rolled back), title "系统提示"
+  QString noNumber;         // a change or delete of a document without a number (refused)
   QString unsavedOnExit;  // "数据没有保存，请保存数据再退出！" (title "系统提示")
   QString noRight;        // "你没有权限使用此功能！" (empty title)
 };

@@ -93,6 +93,13 @@ DocumentStore::Result failure(const QString& message, const QString& detail) {
 
 }  // namespace
 
+DocumentStore::Result DocumentStore::noNumber() const {
+  Result r;
+  r.outcome = Outcome::Refused;
+  r.message = kind_.captions.noNumber;
+  return r;
+}
+
 DocumentStore::DocumentStore(kv::db::Database& db, const DocumentKind& kind)
     : db_(db), kind_(kind) {
   const QString& head = kind_.headerTable;
@@ -121,7 +128,12 @@ DocumentStore::DocumentStore(kv::db::Database& db, const DocumentKind& kind)
   deleteHeader_ = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(head, num);
   deleteLines_ = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(lines, num);
   deleteLedger_ = QStringLiteral("DELETE FROM xpmxk WHERE dh = ?");
-  selectPaid_ = QStringLiteral("SELECT ja2 FROM %1 WHERE %2 = ?").arg(head, num);
+  // What the stored header has paid, and which part of it the paid mark paid (its total).
+  bool hasPaidMark = false;
+  for (const HeaderColumn& c : kind_.headerColumns)
+    if (c.field == HeaderField::PaidInFull) hasPaidMark = true;
+  selectPaid_ = QStringLiteral("SELECT ja1, ja2, %3 FROM %1 WHERE %2 = ?")
+                    .arg(head, num, hasPaidMark ? QStringLiteral("fk") : QStringLiteral("0"));
 
   selectHeader_ = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(head, num);
   selectLines_ =
@@ -175,22 +187,29 @@ void DocumentStore::deleteRows(const QString& number) {
 
 DocumentStore::Result DocumentStore::write(const DocumentHeader& header,
                                            const std::vector<DocumentLine>& lines, bool isNew) {
+  if (!isNew && Trim(header.number).isEmpty()) return noNumber();
   try {
     kv::db::Transaction t(db_);
     Result r = check(header);
     if (!r.ok()) return r;  // rolled back: nothing was written
 
+    // Payments booked against the document since it was saved (by the payables window) are
+    // kept; what the paid mark paid goes with the mark.
     double paid = 0;
     if (isNew) {
       r.number = takeNumber(db_, kind_);
     } else {
       r.number = Trim(header.number);
-      paid = db_.scalar(selectPaid_, {r.number}).toDouble();
+      {
+        kv::db::Query stored(db_, selectPaid_, {r.number});
+        if (stored.next())
+          paid = stored.number(1) - (stored.value(2).toBool() ? stored.number(0) : 0.0);
+      }
       deleteRows(r.number);
     }
 
     const double total = RoundCents(header.total);
-    if (header.paidInFull) paid = total;
+    if (header.paidInFull) paid += total;
     paid = RoundCents(paid);
     kv::db::Params hp;
     hp.reserve(kind_.headerColumns.size() + 3);
@@ -237,6 +256,7 @@ DocumentStore::Result DocumentStore::write(const DocumentHeader& header,
 }
 
 DocumentStore::Result DocumentStore::remove(const QString& number) {
+  if (Trim(number).isEmpty()) return noNumber();
   try {
     kv::db::Transaction t(db_);
     Result r;

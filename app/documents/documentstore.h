@@ -29,7 +29,7 @@ class DocumentStore {
  public:
   enum class Outcome {
     Done,     // written (or deleted) and committed
-    Refused,  // a check failed before anything was written (message, focus)
+    Refused,  // a check failed before anything was written (message, focus, title)
     Failed,   // the database refused a statement; everything rolled back (message, detail)
   };
   struct Result {
@@ -55,11 +55,14 @@ class DocumentStore {
   Result saveNew(const DocumentHeader& header, const std::vector<DocumentLine>& lines);
 
   // Saves a change of the stored document header.number: check, then in one transaction delete
-  // its header, lines and ledger rows and write them anew under the same number. ja2 is the
-  // total when paid in full, else the paid amount the stored header held (payments are kept).
+  // its header, lines and ledger rows and write them anew under the same number. ja2 keeps the
+  // payments booked since the save (stored ja2 less the stored total when the stored header was
+  // paid in full) and adds the new total when paid in full; ja3 = ja1 - ja2. A blank number is
+  // refused (captions.noNumber): no document is written without a number.
   Result saveChange(const DocumentHeader& header, const std::vector<DocumentLine>& lines);
 
   // Deletes header, lines and ledger rows of a number in one transaction. Purchase prices stay.
+  // A blank number is refused as by saveChange.
   Result remove(const QString& number);
 
   // The stored document of a number (trimmed), or nullopt when there is none.
@@ -77,6 +80,7 @@ class DocumentStore {
 
  private:
   Result write(const DocumentHeader& header, const std::vector<DocumentLine>& lines, bool isNew);
+  Result noNumber() const;
   void deleteRows(const QString& number);
 
   kv::db::Database& db_;

@@ -108,6 +108,11 @@ void DocumentToolBar::backToBrowsing() {
 
 void DocumentToolBar::lockShown() { set(kCmdChange, kCmdDelete, false); }
 
+void DocumentToolBar::nothingShown() {
+  set(kCmdPrint, kCmdPreview, false);
+  set(kCmdChange, kCmdDelete, false);
+}
+
 void DocumentToolBar::hideEntryButtons() {
   for (int i = kCmdAdd; i <= kCmdCancel; ++i) action(i)->setVisible(false);
 }

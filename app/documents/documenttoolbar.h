@@ -11,6 +11,7 @@
 //   adding          off  off  off  on   off   (kept)  off
 //   editing         off  off  off  on   off   shown   off
 //   browsing again  on   on   on   off  on    hidden  on
+//   nothing shown   off  -    off  -    -     -       -
 //
 // 帮助 (12) and 退出 (13) are always enabled, 审核 (15) is always hidden. 查询 is off while a
 // document is being entered or changed, so that a stored document shown by it can never be
@@ -76,6 +77,9 @@ class DocumentToolBar : public QObject {
   void backToBrowsing();
   // A shown document is locked: change and delete off (nothing else changes).
   void lockShown();
+  // No document is shown (the list is empty or was emptied): print, preview, change and delete
+  // off, as when an empty list is loaded.
+  void nothingShown();
   // A window that hands a document over for viewing only hides 3 to 7 for good.
   void hideEntryButtons();
 

@@ -286,9 +286,12 @@ void DocumentWindow::DispBill() {
       for (int c = 1; c < kLineColumnCount && c < cells.size(); ++c)
         msfgd1_->setTextMatrix(static_cast<int>(i) + 1, c, cells.at(c));
     }
+    // The current line is the last one written; the grid shows the document from its first.
     msfgd1_->setRow(std::max(1, static_cast<int>(lines.size())));
+    msfgd1_->setTopRow(1);
     showPackageBox();
 
+    if (!onRecord && commands_->browsing()) commands_->nothingShown();
     if (onRecord && kind_.editLock &&
         totalDiffersFromLines(store_->headerFromRecord(*rs).total, lines)) {
       text2_->setText(kind_.captions.lockNote);
@@ -464,16 +467,25 @@ void DocumentWindow::addDocument() {
   entryStarted();
 }
 
+bool DocumentWindow::documentShown() const {
+  const bool onRecord =
+      data1_->hasRecordset() && !data1_->recordset().bof() && !data1_->recordset().eof();
+  const QLineEdit* number = box(HeaderField::Number);
+  return onRecord && number && !Trim(number->text()).isEmpty();
+}
+
 void DocumentWindow::changeDocument() {
+  if (!commands_->browsing() || !documentShown()) return;
   if (!checkRight(static_cast<short>(kind_.changeRightArea))) return;
   commands_->startEditing();
   entryStarted();
 }
 
 void DocumentWindow::deleteDocument() {
+  if (!commands_->browsing() || !documentShown()) return;
   if (!checkRight(static_cast<short>(kind_.changeRightArea))) return;
   if (kv::forms::AskYesNoCancel(kind_.captions.deleteQuestion) != kv::forms::AnsYes) return;
-  const QString number = box(HeaderField::Number) ? box(HeaderField::Number)->text() : QString();
+  const QString number = box(HeaderField::Number)->text();
   const DocumentStore::Result r = store_->remove(number);
   if (!r.ok()) kv::forms::ShowMsg(r.message, r.title);
   refillList();
@@ -520,6 +532,7 @@ DocumentHeader DocumentWindow::readHeader() const {
 }
 
 void DocumentWindow::saveDocument() {
+  if (commands_->browsing()) return;  // nothing is being entered or changed
   const DocumentHeader header = readHeader();
   std::vector<QStringList> rows;  // row 0 is the caption row
   for (int r = 0; r < msfgd1_->rows(); ++r) {

@@ -124,6 +124,8 @@ class DocumentWindow : public QWidget {
   void packageClicked();
   void pickProductIntoEditor();
   void fillLine(int row, const ProductInfo& p);
+  // A stored document is on the screen: the list stands on a record and its number is shown.
+  bool documentShown() const;
   void addDocument();
   void changeDocument();
   void deleteDocument();

@@ -61,6 +61,7 @@ Frmjhdlq::Frmjhdlq(Frmjhd* target, QWidget* parent) : QDialog(parent), target_(t
   grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
   grid_->setDataSource(data1_);
   grid_->setGeometry(px(210), px(690), px(kGridWidth), px(5925));
+  grid_->setColFormat(3, kv::forms::DbGrid::ColFormat::Amount);  // 金额
   connect(grid_, &kv::forms::GridBase::dblClick, this, &Frmjhdlq::pick);
   connect(grid_, &kv::forms::GridBase::keyDown, this, [this](QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {

@@ -52,6 +52,7 @@ DocumentKind makeKind() {
   c.productNotFound = QStringLiteral("商品名称编码错误!");
   c.saveFailed = QStringLiteral("保存数据出现错误!请检查");
   c.deleteFailed = QStringLiteral("删除数据出现错误!请检查");
+  c.noNumber = QStringLiteral("没有单号的进货单不能保存或删除！");
   c.unsavedOnExit = QStringLiteral("数据没有保存，请保存数据再退出！");
   c.noRight = QStringLiteral("你没有权限使用此功能！");
 

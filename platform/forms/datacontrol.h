@@ -46,9 +46,18 @@ class DataControl : public QObject {
 class DbGrid : public GridBase {
   Q_OBJECT
  public:
+  // How a column shows its values: as stored, or as an amount with two decimals ("fixed":
+  // 103.3 shows as 103.30; an empty value, or a text that is no number, shows as it is).
+  enum class ColFormat { General, Amount };
+
   explicit DbGrid(QWidget* parent = nullptr);
   void setDataSource(DataControl* data);
   DataControl* dataSource() const { return data_; }
+
+  // Declares the format of a grid column (counted like setColWidth); kept when the recordset
+  // is replaced. Cells read through textMatrix() are those shown.
+  void setColFormat(int col, ColFormat format);
+  ColFormat colFormat(int col) const;
 
  protected:
   void cellEntered() override;

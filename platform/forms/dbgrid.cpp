@@ -5,9 +5,9 @@
 
 #include "platform/forms/datacontrol.h"
 #include "platform/forms/gridmodel.h"
+#include "platform/text/vb.h"
 
 namespace kv::forms {
-
 
 // Caption row: the field names; row r: the record at position r - fixedRows(). The fixed
 // column, when there is one, is an empty selector column before the fields.
@@ -16,6 +16,7 @@ class RecordsetModel : public GridModel {
   using GridModel::GridModel;
 
   DataControl* data = nullptr;
+  std::vector<DbGrid::ColFormat> formats;  // by grid column; General beyond its end
 
   int gridRows() const override { return fixedRows() + count_; }
   int gridCols() const override { return fixedCols() + static_cast<int>(names_.size()); }
@@ -24,7 +25,19 @@ class RecordsetModel : public GridModel {
     if (row < 0 || col < fixedCols() || row >= gridRows() || col >= gridCols()) return QString();
     const int field = col - fixedCols();
     if (row < fixedRows()) return names_[static_cast<size_t>(field)];
-    return recordText(row - fixedRows(), field);
+    return formatted(col, recordValue(row - fixedRows(), field));
+  }
+
+  DbGrid::ColFormat format(int col) const {
+    return col >= 0 && static_cast<size_t>(col) < formats.size() ? formats[static_cast<size_t>(col)]
+                                                                 : DbGrid::ColFormat::General;
+  }
+
+  // Tells the view that a column shows its cells another way.
+  void columnChanged(int col) {
+    const int c = col - fixedCols();
+    if (c >= 0 && c < columnCount() && rowCount() > 0)
+      emit dataChanged(index(0, c), index(rowCount() - 1, c), {Qt::DisplayRole});
   }
 
   // Shows the data control's recordset; true when the columns changed and the view was reset.
@@ -57,11 +70,28 @@ class RecordsetModel : public GridModel {
   }
 
  private:
-  QString recordText(int record, int field) const {
-    if (!data || !data->hasRecordset()) return QString();
+  kv::db::Value recordValue(int record, int field) const {
+    if (!data || !data->hasRecordset()) return {};
     const kv::db::Recordset& rs = data->recordset();
-    if (record >= rs.recordCount() || field >= rs.fieldCount()) return QString();
-    return rs.storedValue(record, field).toString();
+    if (record >= rs.recordCount() || field >= rs.fieldCount()) return {};
+    return rs.storedValue(record, field);
+  }
+
+  QString formatted(int col, const kv::db::Value& v) const {
+    if (format(col) == DbGrid::ColFormat::Amount) {
+      switch (v.type()) {
+        case kv::db::Value::Type::Integer:
+        case kv::db::Value::Type::Real:
+          return kv::text::Format2(v.toDouble());
+        case kv::db::Value::Type::Text:
+          if (kv::text::IsNumeric(v.toString()))
+            return kv::text::Format2(kv::text::Val(v.toString()));
+          break;
+        case kv::db::Value::Type::Null:
+          break;
+      }
+    }
+    return v.toString();
   }
 
   std::vector<QString> names_;
@@ -90,6 +120,17 @@ void DbGrid::setDataSource(DataControl* data) {
   showContent();
   followCurrent();
 }
+
+void DbGrid::setColFormat(int col, ColFormat format) {
+  if (col < 0) return;
+  std::vector<ColFormat>& formats = records_->formats;
+  if (static_cast<size_t>(col) >= formats.size())
+    formats.resize(static_cast<size_t>(col) + 1, ColFormat::General);
+  formats[static_cast<size_t>(col)] = format;
+  records_->columnChanged(col);
+}
+
+DbGrid::ColFormat DbGrid::colFormat(int col) const { return records_->format(col); }
 
 void DbGrid::showContent() {
   const int top = topRow();

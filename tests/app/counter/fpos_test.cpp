@@ -297,6 +297,7 @@ TEST_F(FposTest, F6AsksBeforeDiscardingAndReloadsASlipReadOnly) {
                auto* grid = list.findChild<kv::forms::GridBase*>("MSFgd1");
                ASSERT_NE(grid, nullptr);
                EXPECT_EQ(grid->textMatrix(1, 0), "XSD0000001");
+               EXPECT_EQ(grid->textMatrix(1, 1), "42.50");
                grid->setRow(1);
                QTest::keyClick(grid, Qt::Key_Return);
              });

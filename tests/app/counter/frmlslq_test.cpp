@@ -102,6 +102,7 @@ TEST_F(FrmlslqTest, ListsNumberAmountAndCustomerAndRefusesADateThatIsNone) {
     EXPECT_EQ(grid(q)->textMatrix(0, c), captions[c]);
     EXPECT_EQ(grid(q)->colWidth(c), widths[c]);
   }
+  EXPECT_EQ(grid(q)->textMatrix(1, 1), "20.50");
   EXPECT_EQ(grid(q)->textMatrix(1, 2), "客户");
 }
 

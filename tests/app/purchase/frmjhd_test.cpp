@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QInputMethodEvent>
 
 #include "app/purchase/frmjhdlq.h"
@@ -33,15 +34,15 @@ class FrmjhdTest : public kv::test::PurchaseWindowTest {
     }
     return s;
   }
-  // A stored receipt of the working date with one line of P2, saved through the store.
-  static QString storeReceipt(double quantity) {
+  // A stored receipt of the working date with `count` lines of P2, saved through the store.
+  static QString storeReceipt(double quantity, int count = 1) {
     documents::DocumentHeader h;
     h.date = ls().workdate;
     h.supplierCode = "V1";
     h.supplierName = "东方批发";
     h.warehouseCode = "01";
     h.warehouseName = "总仓";
-    h.total = quantity * 2.5;
+    h.total = quantity * 2.5 * count;
     documents::DocumentLine l;
     l.code = "P2";
     l.name = "饼干";
@@ -51,7 +52,11 @@ class FrmjhdTest : public kv::test::PurchaseWindowTest {
     l.amount = quantity * 2.5;
     l.unitsPerPackage = 1;
     documents::DocumentStore store(db(), purchase::purchaseKind());
-    return store.saveNew(h, {l}).number;
+    return store.saveNew(h, std::vector<documents::DocumentLine>(count, l)).number;
+  }
+  // Line 1 is the top line of the lines grid, right under the caption row.
+  static bool firstLineOnTop(Frmjhd& w) {
+    return lines(w)->topRow() == 1 && lines(w)->rowViewportPosition(0) == 0;
   }
 };
 
@@ -186,6 +191,64 @@ TEST_F(FrmjhdTest, ChangeAndDeleteNeedTheRightOfArea1) {
     EXPECT_FALSE(w.isEditing());
   }
   EXPECT_EQ(num("SELECT count(*) FROM jhdk WHERE jhdh = ?", {number}), 1);
+}
+
+TEST_F(FrmjhdTest, AReceiptIsShownFromItsFirstLine) {
+  storeReceipt(1, 4);
+  storeReceipt(2, 30);
+  Frmjhd& w = open();
+  ASSERT_EQ(lines(w)->textMatrix(4, 1), "P2");
+  EXPECT_TRUE(firstLineOnTop(w));
+
+  // Shown while the grid is still small (a window manager may give the window its size after
+  // showing it), then given more room, though not enough for all its rows.
+  kv::forms::FlexGrid* grid = lines(w);
+  const int minimum = grid->minimumHeight();
+  const int room = grid->height() - 3 * grid->verticalHeader()->defaultSectionSize();
+  grid->setFixedHeight(grid->horizontalHeader()->height() + 30);
+  QApplication::processEvents();
+  w.DispBill();
+  grid->setFixedHeight(room);
+  QApplication::processEvents();
+  EXPECT_TRUE(firstLineOnTop(w));
+  grid->setMinimumHeight(minimum);
+  grid->setMaximumHeight(QWIDGETSIZE_MAX);
+
+  for (int command : {documents::kCmdNext, documents::kCmdFirst, documents::kCmdLast}) {
+    SCOPED_TRACE(command);
+    click(w, command);
+    EXPECT_TRUE(firstLineOnTop(w));
+  }
+  EXPECT_EQ(lines(w)->rows(), 31);
+  EXPECT_EQ(lines(w)->row(), 30);  // the current line is the last one, as the lines were shown
+}
+
+TEST_F(FrmjhdTest, WithNoReceiptShownChangeAndDeleteAreOffAndRefused) {
+  const QString number = storeReceipt(2);
+  Frmjhd& w = open();
+  ASSERT_EQ(text1(w, 0)->text(), number);
+  prompter->answers.push_back(kv::forms::AnsYes);
+  click(w, kCmdDelete);
+  ASSERT_EQ(num("SELECT count(*) FROM jhdk"), 0);
+  EXPECT_EQ(text1(w, 0)->text(), "");
+  EXPECT_EQ(states(w), "--+----++++++..+");
+
+  // Even when asked for directly, nothing is changed, deleted or written.
+  prompter->boxes.clear();
+  w.toolbarClick(kCmdChange);
+  EXPECT_FALSE(w.isEditing());
+  w.toolbarClick(kCmdSave);
+  w.toolbarClick(kCmdDelete);
+  EXPECT_TRUE(prompter->boxes.empty());
+  EXPECT_EQ(num("SELECT count(*) FROM jhdk"), 0);
+  EXPECT_EQ(num("SELECT count(*) FROM xpmxk"), 0);
+
+  // A new receipt brings them back.
+  startReceipt(w);
+  typeCell(w, "P2");
+  click(w, kCmdSave);
+  EXPECT_EQ(states(w), "+++++--++++++..+");
+  EXPECT_EQ(num("SELECT count(*) FROM jhdk WHERE trim(jhdh) = ''"), 0);
 }
 
 TEST_F(FrmjhdTest, AToolbarCommandCommitsTheCellStillBeingEdited) {

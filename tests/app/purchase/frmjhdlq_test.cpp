@@ -80,6 +80,7 @@ TEST_F(FrmjhdlqTest, ListsDateSupplierNumberAndAmountAndRefusesADateThatIsNone) 
   EXPECT_EQ(grid->textMatrix(0, 2), "进货单号");
   EXPECT_EQ(grid->textMatrix(0, 3), "金额");
   EXPECT_EQ(grid->textMatrix(1, 2), "JHD0000017");
+  EXPECT_EQ(grid->textMatrix(1, 3), "20.00");  // amounts with two decimals
   EXPECT_EQ(grid->colWidth(1), 3400);
 }
 

@@ -166,11 +166,62 @@ TEST_F(PurchaseStore, ChangeKeepsNumberReplacesRowsAndKeepsPayments) {
   EXPECT_DOUBLE_EQ(stock("P2"), 0);
   EXPECT_DOUBLE_EQ(stock("P2", "02"), 12);
   EXPECT_DOUBLE_EQ(num("SELECT jj FROM xpml WHERE xpbm = 'P2'"), 3);
+}
 
-  h.paidInFull = true;
-  ASSERT_TRUE(store->saveChange(h, {line("P2", "饼干", "包", 12, 3, 1, 0, 0)}).ok());
-  EXPECT_DOUBLE_EQ(num("SELECT ja2 FROM jhdk"), 36);
-  EXPECT_DOUBLE_EQ(num("SELECT ja3 FROM jhdk"), 0);
+// The paid amount of a change keeps what the payables window booked (stored ja2 less the
+// total that a ticked 已付款 had paid) and adds the new total when 已付款 is ticked.
+TEST_F(PurchaseStore, AChangeKeepsBookedPaymentsAndFollowsThePaidMark) {
+  const struct {
+    bool paidBefore;
+    double booked;  // paid through the payables window after the first save
+    bool paidAfter;
+    double ja2, ja3;
+  } cases[] = {
+      {false, 0, false, 0, 36}, {false, 0, true, 36, 0},   {true, 0, false, 0, 36},
+      {true, 0, true, 36, 0},   {false, 30, false, 30, 6}, {false, 30, true, 66, -30},
+      {true, 30, false, 30, 6}, {true, 30, true, 66, -30}, {false, 50.5, false, 50.5, -14.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.paidBefore << " " << c.booked << " " << c.paidAfter);
+    DocumentHeader h = header();
+    h.total = 132.5;
+    h.paidInFull = c.paidBefore;
+    const QString number = store->saveNew(h, twoLines()).number;
+    // A payment booked by the payables window: ja2 up, ja3 down, fk untouched.
+    db().execute("UPDATE jhdk SET ja2 = ja2 + ?, ja3 = ja3 - ? WHERE jhdh = ?",
+                 {c.booked, c.booked, number});
+
+    h.number = number;
+    h.total = 36;
+    h.paidInFull = c.paidAfter;
+    ASSERT_TRUE(store->saveChange(h, {line("P2", "饼干", "包", 12, 3, 1, 0, 0)}).ok());
+    EXPECT_DOUBLE_EQ(num("SELECT ja2 FROM jhdk WHERE jhdh = ?", {number}), c.ja2);
+    EXPECT_DOUBLE_EQ(num("SELECT ja3 FROM jhdk WHERE jhdh = ?", {number}), c.ja3);
+    EXPECT_EQ(db().scalar("SELECT fk FROM jhdk WHERE jhdh = ?", {number}).toBool(), c.paidAfter);
+    // Changing it once more without touching the mark changes nothing.
+    ASSERT_TRUE(store->saveChange(h, {line("P2", "饼干", "包", 12, 3, 1, 0, 0)}).ok());
+    EXPECT_DOUBLE_EQ(num("SELECT ja2 FROM jhdk WHERE jhdh = ?", {number}), c.ja2);
+  }
+}
+
+TEST_F(PurchaseStore, AnEmptyNumberIsNeverWrittenNorDeleted) {
+  // Rows without a number (of no document) stay where they are.
+  db().execute(
+      "INSERT INTO xpmxk (dh, lp, cinvcode, cwhcode, sl) VALUES ('', '01', 'P2', '01', 4)");
+  DocumentHeader h = header();
+  h.total = 36;
+  for (const QString& number : {QString(), QStringLiteral("   ")}) {
+    h.number = number;
+    const auto change = store->saveChange(h, {line("P2", "饼干", "包", 12, 3, 1, 0, 0)});
+    EXPECT_EQ(change.outcome, DocumentStore::Outcome::Refused);
+    EXPECT_FALSE(change.message.isEmpty());
+    const auto removed = store->remove(number);
+    EXPECT_EQ(removed.outcome, DocumentStore::Outcome::Refused);
+  }
+  EXPECT_EQ(num("SELECT count(*) FROM jhdk"), 0);
+  EXPECT_EQ(num("SELECT count(*) FROM jhdk1"), 0);
+  EXPECT_EQ(num("SELECT count(*) FROM xpmxk"), 1);
+  EXPECT_DOUBLE_EQ(stock("P2"), 4);
 }
 
 TEST_F(PurchaseStore, DeleteRemovesHeaderLinesAndLedgerRowsOnly) {

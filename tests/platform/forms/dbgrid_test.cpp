@@ -160,3 +160,27 @@ TEST_F(DbGridTest, TakingOutTheRowUnderTheCurrentOneLeavesTheRecordsetAlone) {
   EXPECT_EQ(grid.row(), 2);
   EXPECT_EQ(rs().absolutePosition(), 1);
 }
+
+TEST_F(DbGridTest, AnAmountColumnShowsTwoDecimals) {
+  EXPECT_EQ(grid.colFormat(2), DbGrid::ColFormat::General);
+  grid.setColFormat(2, DbGrid::ColFormat::Amount);
+  EXPECT_EQ(grid.textMatrix(3, 2), QStringLiteral("6.50"));
+  EXPECT_EQ(grid.textMatrix(4, 2), QStringLiteral("0.00"));
+  EXPECT_EQ(grid.model()->index(0, 2).data().toString(), QStringLiteral("2.00"));
+  EXPECT_EQ(grid.textMatrix(0, 2), QStringLiteral("n"));  // the caption stays
+  EXPECT_EQ(grid.textMatrix(1, 0), QStringLiteral("B"));  // other columns too
+
+  // Kept for the next query; empty values and texts that are no number show as they are.
+  data.setRecordset(
+      db->openRecordset("SELECT kfbm, kfname, CASE kfbm WHEN 'B' THEN NULL WHEN 'D' THEN '12.345' "
+                        "WHEN 'F' THEN 'abc' ELSE -103.3 END FROM kf ORDER BY kfbm"));
+  EXPECT_EQ(grid.textMatrix(1, 2), QString());
+  EXPECT_EQ(grid.textMatrix(2, 2), QStringLiteral("12.35"));
+  EXPECT_EQ(grid.textMatrix(3, 2), QStringLiteral("abc"));
+  EXPECT_EQ(grid.textMatrix(4, 2), QStringLiteral("-103.30"));
+
+  // Columns are counted with the fixed column, as their widths are.
+  grid.setFixedCols(1);
+  EXPECT_EQ(grid.textMatrix(4, 3), QStringLiteral("-103.3"));
+  EXPECT_EQ(grid.textMatrix(4, 2), QStringLiteral("周十"));
+}
