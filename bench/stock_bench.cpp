@@ -16,116 +16,33 @@
 //                         product (the recent-sales prompt)
 //   RecentSale_Raw        the same lookup prepared once, its five columns read
 //
-// The shop is generated at start in a temporary folder with the delivered layout, upgraded (the
-// same indexes and pragmas as a customer's file): 10,000 products in 50 categories, 5
-// warehouses, 2,000 customers, 200,000 slips of four lines and 1,000,000 ledger rows (the
-// slips' 800,000 sales and 200,000 receipt lines). Products sell as in a shop, a few best
-// sellers taking a large share; the reads ask for products as the counter meets them. Both
-// sides of a pair run in the same process on the same connection, and their results are
-// compared once before the timing. The report ends with "program / raw" from the real and the
-// CPU time; the goal is below 1.20. Use --benchmark_repetitions=N on a busy machine (medians
-// are compared).
+// On the shop of bench/fullshop.h (10,000 products, 200,000 slips, 1,000,000 ledger rows),
+// generated at the first benchmark. Both sides of a pair run in the same process on the same
+// connection, and their results are compared once before the timing. The report ends with
+// "program / raw" from the real and the CPU time; the goal is below 1.20. Use
+// --benchmark_repetitions=N on a busy machine (medians are compared).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QDate>
-#include <QElapsedTimer>
 #include <QString>
-#include <QTemporaryDir>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/counter/counterproducts.h"
 #include "app/masterdata/stockreads.h"
-#include "app/shell/dbfiles.h"
+#include "bench/fullshop.h"
 #include "bench/ratioreporter.h"
 #include "bench/rawsqlite.h"
 #include "platform/db/recordset.h"
 
 using bench::raw::check;
+using bench::shop::FullShop;
 
 namespace {
-
-constexpr int kProducts = 10000;
-constexpr int kCustomers = 2000;
-constexpr int kSlips = 200000;
-constexpr int kLinesPerSlip = 4;
-constexpr int kReceiptLines = 200000;
-constexpr int kWarehouses = 5;
-constexpr int kPicks = 4096;
-
-std::string productCode(int i) {
-  char s[16];
-  std::snprintf(s, sizeof s, "SP%06d", i);
-  return s;
-}
-std::string warehouseCode(int i) {
-  char s[16];
-  std::snprintf(s, sizeof s, "%02d", i);
-  return s;
-}
-std::string customerName(int i) {
-  char s[32];
-  std::snprintf(s, sizeof s, "华联超市%04d", i);
-  return s;
-}
-std::string number(const char* prefix, int i) {
-  char s[24];
-  std::snprintf(s, sizeof s, "%s%07d", prefix, i);
-  return s;
-}
-
-// A product as sales meet them: product 1 sells most, the tail little.
-int popularProduct(std::mt19937& rng) {
-  std::uniform_real_distribution<double> u(0, 1);
-  return 1 + std::min(kProducts - 1, static_cast<int>(kProducts * std::pow(u(rng), 2.5)));
-}
-// Most goods leave the main warehouse.
-int someWarehouse(std::mt19937& rng) {
-  std::uniform_int_distribution<int> w(1, 10);
-  const int r = w(rng);
-  return r <= 6 ? 1 : r - 5;
-}
-
-// One prepared statement of the generator, bound column by column.
-class Insert {
- public:
-  Insert(sqlite3* h, const char* sql) : h_(h) { bench::raw::prepare(h, st_, sql); }
-  ~Insert() { sqlite3_finalize(st_); }
-  Insert(const Insert&) = delete;
-  Insert& operator=(const Insert&) = delete;
-  Insert& text(const std::string& s) {
-    sqlite3_bind_text(st_, ++i_, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-    return *this;
-  }
-  Insert& number(double d) {
-    sqlite3_bind_double(st_, ++i_, d);
-    return *this;
-  }
-  void run() {
-    check(h_, sqlite3_step(st_), SQLITE_DONE, sqlite3_sql(st_));
-    sqlite3_reset(st_);
-    i_ = 0;
-  }
-
- private:
-  sqlite3* h_;
-  sqlite3_stmt* st_ = nullptr;
-  int i_ = 0;
-};
-
-void exec(sqlite3* h, const std::string& sql) {
-  check(h, sqlite3_exec(h, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK, sql.c_str());
-}
-
-// --- The raw side -------------------------------------------------------------------------
 
 QString columnQString(sqlite3_stmt* st, int col) {
   return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col)),
@@ -242,154 +159,18 @@ class RawReads {
 
 std::string pattern(const std::string& name) { return "%" + name + "%"; }
 
-double generationSeconds = -1;  // set once the shop is made
-
-// The shop, generated once and shared by every benchmark.
-struct Shop {
-  QTemporaryDir dir;
-  kv::db::DatabasePtr sysdb, db;   // after dir: closed before the folder goes
-  std::unique_ptr<RawReads> raw;   // after db: finalized before it closes
-  std::vector<std::string> picks;  // product codes as the counter meets them
-  struct Sale {
-    std::string code, customer;
-  };
-  std::vector<Sale> sales;  // product and customer name part for the recent-sales lookup
-
-  Shop() {
-    if (!dir.isValid()) {
-      std::fprintf(stderr, "cannot create a temporary folder\n");
-      std::abort();
-    }
-    QElapsedTimer clock;
-    clock.start();
-    db = dbfiles::createDelivered(dir.filePath(dbfiles::kMainFile), QStringLiteral("main"));
-    sysdb = dbfiles::createDelivered(dir.filePath(dbfiles::kSystemFile), QStringLiteral("system"));
-    dbfiles::upgrade(*db, *sysdb, dir.filePath(QStringLiteral("data.ini")),
-                     [](const QString& e) { std::fprintf(stderr, "%s\n", qPrintable(e)); });
-    fill();
-    generationSeconds = static_cast<double>(clock.elapsed()) / 1000;
-    raw = std::make_unique<RawReads>(db->handle());
-    verify();
-  }
-
+// The shop and the raw side's statements, made once and shared by every benchmark.
+struct Shop : FullShop {
+  RawReads raw{db->handle()};  // finalized before the shop's connection closes
+  Shop() { verify(); }
   void verify();
-
-  void fill() {
-    sqlite3* h = db->handle();
-    std::mt19937 rng(11);
-    // The big tables are filled without their indexes, which are then built in one pass each
-    // from their own definitions.
-    std::vector<std::string> indexes;
-    {
-      sqlite3_stmt* st = nullptr;
-      bench::raw::prepare(h, st,
-                          "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS "
-                          "NOT NULL AND tbl_name IN ('xpmxk', 'xsdk', 'xsdk1')");
-      std::vector<std::string> names;
-      while (sqlite3_step(st) == SQLITE_ROW) {
-        names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        indexes.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-      }
-      sqlite3_finalize(st);
-      for (const std::string& n : names) exec(h, "DROP INDEX " + n);
-    }
-    exec(h, "BEGIN IMMEDIATE");
-    {
-      Insert category(h, "INSERT INTO pb (pbbm, pbname) VALUES (?, ?)");
-      for (int c = 1; c <= 10; ++c) {
-        category.text(warehouseCode(c)).text("大类" + std::to_string(c)).run();
-        for (int k = 1; k <= 5; ++k)
-          category.text(warehouseCode(c) + warehouseCode(k))
-              .text("小类" + std::to_string(c) + "-" + std::to_string(k))
-              .run();
-      }
-      Insert warehouse(h, "INSERT INTO warehouse (cwhcode, cwhname) VALUES (?, ?)");
-      for (int w = 1; w <= kWarehouses; ++w)
-        warehouse.text(warehouseCode(w)).text("仓库" + std::to_string(w)).run();
-      Insert product(h,
-                     "INSERT INTO xpml (xpbm, xpname, lp, pb, dw, dw1, sl, flag, dj, dj1, jj) "
-                     "VALUES (?, ?, ?, ?, '个', '箱', ?, ?, ?, ?, ?)");
-      for (int i = 1; i <= kProducts; ++i) {
-        const int c = i % 50;
-        product.text(productCode(i))
-            .text("商品" + std::to_string(i) + " 标准装")
-            .text("品牌" + std::to_string(i % 20))
-            .text(warehouseCode(1 + c / 5) + warehouseCode(1 + c % 5))
-            .number(i % 3 == 0 ? 12 : 1)
-            .number(i % 5 == 0 ? 1 : 0)
-            .number(2 + i % 50)
-            .number(24 + 12 * (i % 50))
-            .number(20 + i % 40)
-            .run();
-      }
-      Insert customer(h, "INSERT INTO kf (kfbm, kfname, tel) VALUES (?, ?, ?)");
-      for (int k = 1; k <= kCustomers; ++k)
-        customer.text(number("K", k)).text(customerName(k)).text(number("138", k)).run();
-
-      Insert slip(h,
-                  "INSERT INTO xsdk (xsdh, ddate, kfbm, kfname, makeer, ja1, ja2, ja3, xsname, "
-                  "ttime) VALUES (?, ?, ?, ?, '收银员', ?, ?, 0, '销售', '10:00:00')");
-      Insert line(h,
-                  "INSERT INTO xsdk1 (xsdh, cinvcode, cinvname, dw, sl, dj, ja, whcode, whname, "
-                  "jj, flag, gk, sz, sl1, dj1, d1, d2, d3, d4) "
-                  "VALUES (?, ?, ?, '个', ?, ?, ?, ?, ?, 2, 0, 1, 0, ?, ?, 100, ?, ?, ?)");
-      Insert sale(h,
-                  "INSERT INTO xpmxk (dh, ddate, lp, cwhcode, cinvcode, cinvname, sl1, dj1, "
-                  "dj2, memo) VALUES (?, ?, '02', ?, ?, ?, ?, ?, 2, '销售')");
-      std::uniform_int_distribution<int> quantity(1, 6), regular(1, kCustomers), walkIn(1, 10);
-      const QDate first(2021, 1, 1);
-      for (int s = 1; s <= kSlips; ++s) {
-        const std::string no = number("XSD", s);
-        const std::string day = first.addDays(s / 200).toString(Qt::ISODate).toStdString();
-        const bool named = walkIn(rng) > 4;
-        const int who = regular(rng);
-        double total = 0;
-        for (int k = 0; k < kLinesPerSlip; ++k) {
-          const int p = popularProduct(rng);
-          const std::string code = productCode(p), name = "商品" + std::to_string(p) + " 标准装";
-          const std::string wh = warehouseCode(someWarehouse(rng));
-          const double q = quantity(rng), price = 2 + p % 50;
-          total += q * price;
-          line.text(no).text(code).text(name).number(q).number(price).number(q * price);
-          line.text(wh).text("仓库").number(q).number(price);
-          line.number(price).number(q * price).number(price).run();
-          sale.text(no).text(day).text(wh).text(code).text(name).number(q).number(price).run();
-          if (named && k == 0 && sales.size() < kPicks / 2)
-            sales.push_back({code, customerName(who)});
-        }
-        slip.text(no).text(day).text(named ? number("K", who) : "99999");
-        slip.text(named ? customerName(who) : "客户").number(total).number(total).run();
-      }
-      Insert receipt(h,
-                     "INSERT INTO xpmxk (dh, ddate, lp, cwhcode, cinvcode, cinvname, sl, dj, "
-                     "dla, sla) VALUES (?, ?, '01', ?, ?, ?, ?, 20, 20, ?)");
-      std::uniform_int_distribution<int> packs(2, 10);
-      for (int r = 0; r < kReceiptLines; ++r) {
-        const int p = popularProduct(rng);
-        const double q = 12.0 * packs(rng);
-        receipt.text(number("JHD", 1 + r / 10))
-            .text(first.addDays(r / 200).toString(Qt::ISODate).toStdString())
-            .text(warehouseCode(someWarehouse(rng)))
-            .text(productCode(p))
-            .text("商品" + std::to_string(p) + " 标准装")
-            .number(q)
-            .number(q)
-            .run();
-      }
-    }
-    for (const std::string& sql : indexes) exec(h, sql);
-    exec(h, "COMMIT");
-
-    for (int i = 0; i < kPicks; ++i) picks.push_back(productCode(popularProduct(rng)));
-    // Half the lookups find a sale of the customer, half ask for any product and customer.
-    std::uniform_int_distribution<int> anyone(1, kCustomers);
-    while (sales.size() < kPicks)
-      sales.push_back({productCode(popularProduct(rng)), customerName(anyone(rng))});
-  }
 };
+
+double generationSeconds = -1;  // set once the shop is made
 
 Shop& shop() {
   static Shop s;
+  generationSeconds = s.generationSeconds;
   return s;
 }
 
@@ -401,7 +182,7 @@ void Shop::verify() {
     std::abort();
   };
   kv::db::Recordset list = s.db->openRecordset(QStringLiteral("SELECT * FROM vvxpzk"));
-  const StockList rows = s.raw->stockList();
+  const StockList rows = s.raw.stockList();
   if (list.recordCount() != static_cast<int>(rows.rows()) || rows.rows() == 0) fail("stock list");
   double a = 0, b = 0;
   for (list.moveFirst(); !list.eof(); list.moveNext()) a += list.number(3);
@@ -412,21 +193,21 @@ void Shop::verify() {
   for (int i = 0; i < 256; ++i) {
     const std::string& code = s.picks[static_cast<size_t>(i)];
     const auto ours = masterdata::stockByWarehouse(*s.db, QString::fromStdString(code));
-    const auto theirs = s.raw->productStock(code);
+    const auto theirs = s.raw.productStock(code);
     if (ours.size() != theirs.size() || ours.empty()) fail("product stock");
     for (size_t k = 0; k < ours.size(); ++k)
       if (ours[k].warehouse != theirs[k].warehouse || ours[k].quantity != theirs[k].quantity)
         fail("product stock");
     if (products.stockWarning(QStringLiteral("01"), QString::fromStdString(code), 100) !=
-        s.raw->stockWarning("01", code, 100))
+        s.raw.stockWarning("01", code, 100))
       fail("stock warning");
   }
   int found = 0;
-  for (int i = 0; i < kPicks; i += 16) {
-    const Shop::Sale& sale = s.sales[static_cast<size_t>(i)];
+  for (int i = 0; i < bench::shop::kPicks; i += 16) {
+    const FullShop::Sale& sale = s.sales[static_cast<size_t>(i)];
     const auto ours = products.recentSale(QString::fromStdString(sale.code),
                                           QString::fromStdString(sale.customer));
-    const auto theirs = s.raw->recentSale(sale.code, pattern(sale.customer));
+    const auto theirs = s.raw.recentSale(sale.code, pattern(sale.customer));
     if (ours.has_value() != theirs.has_value()) fail("recent sale");
     if (ours && ours->promptRow() != theirs->promptRow()) fail("recent sale");
     found += ours.has_value();
@@ -445,7 +226,7 @@ void StockList_Program(benchmark::State& state) {
 void StockList_Raw(benchmark::State& state) {
   Shop& s = shop();
   for (auto _ : state) {
-    StockList rows = s.raw->stockList();
+    StockList rows = s.raw.stockList();
     benchmark::DoNotOptimize(rows.numbers.data());
   }
 }
@@ -466,7 +247,7 @@ void ProductStock_Raw(benchmark::State& state) {
   Shop& s = shop();
   size_t i = 0;
   for (auto _ : state) {
-    auto rows = s.raw->productStock(s.picks[i++ % s.picks.size()]);
+    auto rows = s.raw.productStock(s.picks[i++ % s.picks.size()]);
     benchmark::DoNotOptimize(rows.data());
   }
   state.SetItemsProcessed(state.iterations());
@@ -491,7 +272,7 @@ void StockWarning_Raw(benchmark::State& state) {
   const std::string warehouse = "01";
   size_t i = 0;
   for (auto _ : state) {
-    auto warning = s.raw->stockWarning(warehouse, s.picks[i++ % s.picks.size()], 1);
+    auto warning = s.raw.stockWarning(warehouse, s.picks[i++ % s.picks.size()], 1);
     benchmark::DoNotOptimize(warning);
   }
   state.SetItemsProcessed(state.iterations());
@@ -501,7 +282,7 @@ void RecentSale_Program(benchmark::State& state) {
   Shop& s = shop();
   counter::CounterProducts products(*s.db);
   std::vector<std::pair<QString, QString>> asks;
-  for (const Shop::Sale& sale : s.sales)
+  for (const FullShop::Sale& sale : s.sales)
     asks.emplace_back(QString::fromStdString(sale.code), QString::fromStdString(sale.customer));
   size_t i = 0;
   for (auto _ : state) {
@@ -515,11 +296,11 @@ void RecentSale_Program(benchmark::State& state) {
 void RecentSale_Raw(benchmark::State& state) {
   Shop& s = shop();
   std::vector<std::pair<std::string, std::string>> asks;
-  for (const Shop::Sale& sale : s.sales) asks.emplace_back(sale.code, pattern(sale.customer));
+  for (const FullShop::Sale& sale : s.sales) asks.emplace_back(sale.code, pattern(sale.customer));
   size_t i = 0;
   for (auto _ : state) {
     const auto& [code, like] = asks[i++ % asks.size()];
-    auto sale = s.raw->recentSale(code, like);
+    auto sale = s.raw.recentSale(code, like);
     benchmark::DoNotOptimize(sale);
   }
   state.SetItemsProcessed(state.iterations());
@@ -549,7 +330,9 @@ int main(int argc, char** argv) {
         char line[160];
         std::snprintf(line, sizeof line,
                       "Shop of %d products, %d slips, %d ledger rows generated in %.1f s\n",
-                      kProducts, kSlips, kSlips * kLinesPerSlip + kReceiptLines, generationSeconds);
+                      bench::shop::kProducts, bench::shop::kSlips,
+                      bench::shop::kSlips * bench::shop::kLinesPerSlip + bench::shop::kReceiptLines,
+                      generationSeconds);
         out << line;
       });
   return bench::runWithRatios(argc, argv, reporter);
