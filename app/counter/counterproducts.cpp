@@ -130,11 +130,13 @@ std::optional<CounterProduct> CounterProducts::byName(const QString& name) {
 
 std::optional<RecentSale> CounterProducts::recentSale(const QString& productCode,
                                                       const QString& customerName) {
+  // Ordered by the line's own slip number: the index (cinvcode, xsdh) then gives the lines of
+  // the product newest first, without sorting them all.
   kv::db::Recordset q = db_.openRecordset(
       QStringLiteral("SELECT xsdk1.cinvname, xsdk1.d4, xsdk1.d1, xsdk1.dj, xsdk1.d2 "
                      "FROM xsdk1 INNER JOIN xsdk ON xsdk.xsdh = xsdk1.xsdh "
                      "WHERE xsdk1.cinvcode = ? AND xsdk.kfname LIKE ? ESCAPE '\\' "
-                     "ORDER BY xsdk.xsdh DESC, xsdk1.rowid DESC LIMIT 1"),
+                     "ORDER BY xsdk1.xsdh DESC, xsdk1.rowid DESC LIMIT 1"),
       {Trim(productCode), u'%' + kv::db::likeEscape(Trim(customerName)) + u'%'});
   if (q.eof()) return std::nullopt;
   RecentSale s;

@@ -1,5 +1,6 @@
 #include "app/masterdata/codelist.h"
 
+#include "app/masterdata/stockreads.h"
 #include "platform/text/vb.h"
 
 namespace masterdata {
@@ -100,11 +101,7 @@ CodeList::DeleteCheck CodeList::checkDelete() const {
     for (const TreeNode& n : tree())
       if (n.parent == pos) return DeleteCheck::HasChildren;
   }
-  if (kind_.usageCheck) {
-    const kv::db::Value used =
-        db_->scalar(QStringLiteral("select count(*) from vvxpzk where pb = ?"), {currentCode()});
-    if (used.toInt() > 0) return DeleteCheck::InUse;
-  }
+  if (kind_.usageCheck && categoryInStock(*db_, currentCode())) return DeleteCheck::InUse;
   return DeleteCheck::Allowed;
 }
 

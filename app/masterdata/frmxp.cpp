@@ -255,6 +255,8 @@ void Frmxp::deleteProduct() {
         [](const QString& question) { return kv::forms::AskYesNoCancel(question, 2); });
     if (outcome == masterdata::DeleteOutcome::Refused)
       ShowMsg(QStringLiteral(" 此商品编码已开始使用，不能删除！"), QStringLiteral(" "));
+    else if (outcome == masterdata::DeleteOutcome::Changed)
+      ShowMsg(masterdata::kStockChangedText, QStringLiteral("系统提示"));
   } catch (const kv::db::Error& e) {
     ShowMsg(QStringLiteral("商品删除错误！没有删除任何数据。") + e.text(),
             QStringLiteral("系统提示"));

@@ -1,5 +1,6 @@
 #include "app/masterdata/products.h"
 
+#include "app/masterdata/stockreads.h"
 #include "platform/db/transaction.h"
 #include "platform/text/vb.h"
 
@@ -48,10 +49,10 @@ void writeProduct(kv::db::Recordset& products, bool adding, const ProductEntry& 
 }
 
 StockState productStock(kv::db::Database& db, const QString& code) {
-  auto rs = db.openRecordset(QStringLiteral("select sl from xpzk where cinvcode = ?"), {code});
-  if (rs.eof()) return StockState::NoRows;
-  for (; !rs.eof(); rs.moveNext())
-    if (rs.number(0) != 0) return StockState::NonZero;
+  const std::vector<WarehouseStock> rows = stockByWarehouse(db, code);
+  if (rows.empty()) return StockState::NoRows;
+  for (const WarehouseStock& r : rows)
+    if (r.quantity != 0) return StockState::NonZero;
   return StockState::AllZero;
 }
 
@@ -66,10 +67,13 @@ QString deleteQuestion(StockState state, const QString& code) {
 DeleteOutcome deleteProduct(kv::db::Database& db, kv::db::Recordset& products,
                             const std::function<int(const QString&)>& ask) {
   const QString code = products.text(products.fieldIndex(QStringLiteral("商品编码")));
-  kv::db::Transaction tx(db);
   const StockState stock = productStock(db, code);
   if (stock == StockState::NonZero) return DeleteOutcome::Refused;
+  // The question waits for a person: no transaction is open meanwhile, so other workstations
+  // keep saving. What was asked about is checked again inside the transaction.
   if (ask(deleteQuestion(stock, code)) != 6) return DeleteOutcome::Declined;
+  kv::db::Transaction tx(db);
+  if (productStock(db, code) != stock) return DeleteOutcome::Changed;
   static const char* const kLineTables[] = {"xpmxk", "xsdk1", "tbdk1", "jhdk1", "pddk1", "csdk1"};
   for (const char* table : kLineTables)
     db.execute(QStringLiteral("delete from %1 where cinvcode = ?").arg(QLatin1String(table)),

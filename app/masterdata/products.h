@@ -38,17 +38,21 @@ struct ProductEntry {
 void writeProduct(kv::db::Recordset& products, bool adding, const ProductEntry& e);
 
 enum class StockState { NoRows, AllZero, NonZero };
-// The product's stock rows over all warehouses.
+// The product's stock rows over all warehouses (codes compared without regard to case).
 StockState productStock(kv::db::Database& db, const QString& code);
 
-enum class DeleteOutcome { Deleted, Refused, Declined };
+enum class DeleteOutcome { Deleted, Refused, Declined, Changed };
 // The question asked before a delete, given the stock state (NoRows or AllZero).
 QString deleteQuestion(StockState state, const QString& code);
-// Deletes the current product of the list in one transaction: the stock check (Refused while
-// any warehouse holds stock of it), the question (ask returns 6 for Yes; anything else is
-// Declined), then its ledger rows and its lines in the sales, transfer, purchase, stocktaking
-// and opening-stock documents, and the product row itself. A database failure rolls
-// everything back and throws kv::db::Error.
+// Told when the stock of a product changed between the question and the delete.
+inline const QString kStockChangedText =
+    QStringLiteral("此商品的库存已经变动，没有删除！请重新删除。");
+// Deletes the current product of the list: the stock check (Refused while any warehouse holds
+// stock of it), the question (ask returns 6 for Yes; anything else is Declined), asked while no
+// transaction is open; then in one transaction the stock check again (Changed, and nothing
+// deleted, when the stock state is no longer the one asked about), its ledger rows, its lines
+// in the sales, transfer, purchase, stocktaking and opening-stock documents, and the product
+// row itself. A database failure rolls everything back and throws kv::db::Error.
 DeleteOutcome deleteProduct(kv::db::Database& db, kv::db::Recordset& products,
                             const std::function<int(const QString&)>& ask);
 

@@ -239,7 +239,7 @@ CREATE TABLE xsdk1 (
   lp       TEXT
 );
 CREATE INDEX xsdk1_xsdh ON xsdk1 (xsdh);
-CREATE INDEX xsdk1_cinvcode ON xsdk1 (cinvcode);
+CREATE INDEX xsdk1_cinvcode ON xsdk1 (cinvcode, xsdh);
 
 -- Stock ledger: stock of a product in a warehouse is the sum of sl minus the sum of sl1.
 CREATE TABLE xpmxk (
@@ -259,7 +259,7 @@ CREATE TABLE xpmxk (
   memo     TEXT
 );
 CREATE INDEX xpmxk_dh ON xpmxk (dh);
-CREATE INDEX xpmxk_stock ON xpmxk (cinvcode, cwhcode);
+CREATE INDEX xpmxk_stock ON xpmxk (cinvcode, cwhcode, sl, sl1, cinvname);
 CREATE INDEX xpmxk_ddate ON xpmxk (ddate);
 
 -- Receivables of credit sales and their movements.

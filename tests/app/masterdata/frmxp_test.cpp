@@ -1,6 +1,7 @@
 #include "app/masterdata/frmxp.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QAction>
 #include <QApplication>
@@ -12,12 +13,15 @@
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <functional>
+#include <memory>
 
 #include "app/masterdata/categorytreeview.h"
 #include "app/masterdata/frmxpadd.h"
+#include "app/masterdata/products.h"
 #include "app/shell/labelbutton.h"
 #include "platform/forms/datacontrol.h"
 #include "platform/forms/indexedtoolbar.h"
+#include "platform/forms/prompter.h"
 #include "tests/app/masterdata/masterdatafixture.h"
 
 namespace {
@@ -160,6 +164,53 @@ TEST_F(ProductListTest, DeleteIsRefusedWhileStockRemainsAndOtherwiseAsked) {
             "此商品编码已开始使用，但库存数为零！是否删除[B2] 商品信息！");
   EXPECT_EQ(codes(w), QStringList({"A1"}));
   EXPECT_EQ(rows("select cinvcode from xpmxk"), QStringList({"A1"}));
+}
+
+// Answers Yes to every question after running meanwhile, as another workstation saving while
+// the question waits; records the boxes and whether a transaction was open at the question.
+class BusyShopPrompter : public kv::test::ScriptedPrompter {
+ public:
+  std::function<void()> meanwhile;
+  bool transactionAtQuestion = false;
+  int messageBox(const QString& text, const QString& title, int style) override {
+    if ((style & 0xF) != kv::forms::MsgYesNoCancel)
+      return ScriptedPrompter::messageBox(text, title, style);
+    transactionAtQuestion = transactionAtQuestion || ls().maindb->inTransaction();
+    if (meanwhile) meanwhile();
+    answers = {kv::forms::AnsYes};
+    return ScriptedPrompter::messageBox(text, title, style);
+  }
+};
+
+TEST_F(ProductListTest, DeleteAsksWhileOthersCanSaveAndRefusesWhenTheStockChangedMeanwhile) {
+  addLedger("A1", "W1", 3, 3);
+  auto owned = std::make_unique<BusyShopPrompter>();
+  BusyShopPrompter& busy = *owned;
+  kv::forms::setPrompter(std::move(owned));
+  auto other = kv::db::Database::open(ls().maindb->path());
+  sqlite3_busy_timeout(other->handle(), 0);  // fails at once on a lock held here
+  Frmxp w;
+  clickNode(w, 2);
+
+  busy.meanwhile = [&] {  // a sale of A1 in another warehouse
+    other->execute("insert into xpmxk (dh, cwhcode, cinvcode, sl1) values ('XSD9', 'W2', 'A1', 1)");
+  };
+  tool(w, 5)->trigger();
+  EXPECT_EQ(busy.texts(),
+            QStringList({"此商品编码已开始使用，但库存数为零！是否删除[A1] 商品信息！",
+                         masterdata::kStockChangedText}));
+  EXPECT_EQ(busy.boxes[1].title, "系统提示");
+  EXPECT_EQ(codes(w), QStringList({"A1", "B2"}));
+
+  busy.meanwhile = [&] {  // a save that touches neither product
+    other->execute("insert into xpmxk (dh, cwhcode, cinvcode, sl) values ('JHD9', 'W1', 'Z9', 1)");
+  };
+  grid(w)->setRow(2);
+  tool(w, 5)->trigger();  // B2, never moved
+  EXPECT_EQ(busy.texts().last(), "是否删除[B2] 商品信息！");
+  EXPECT_EQ(codes(w), QStringList({"A1"}));
+  EXPECT_FALSE(busy.transactionAtQuestion);
+  EXPECT_EQ(rows("select cinvcode from xpmxk order by cinvcode"), QStringList({"A1", "A1", "Z9"}));
 }
 
 TEST_F(ProductListTest, CategoriesButtonRebuildsTheTreeAndShowsTheFirstCategory) {

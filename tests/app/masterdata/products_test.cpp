@@ -1,6 +1,7 @@
 #include "app/masterdata/products.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "tests/app/masterdata/masterdatafixture.h"
 
@@ -32,6 +33,15 @@ class ProductsTest : public kv::test::MasterDataTest {
     return masterdata::deleteProduct(*ls().maindb, rs, [&](const QString& q) {
       if (asked) *asked << q;
       return answer;
+    });
+  }
+  // Deletes A1 answering Yes, after meanwhile has run while the question waits.
+  DeleteOutcome deleteA1WhileAsked(const std::function<void()>& meanwhile) {
+    auto rs = masterdata::openProducts(*ls().maindb, "01");
+    rs.moveFirst();
+    return masterdata::deleteProduct(*ls().maindb, rs, [&](const QString&) {
+      meanwhile();
+      return 6;
     });
   }
   static int linesOf(const char* code) {
@@ -98,6 +108,73 @@ TEST_F(ProductsTest, AFailingStepUndoesTheWholeDelete) {
   EXPECT_EQ(linesOf("A1"), 5);
   EXPECT_EQ(count("xpml"), 2);
   EXPECT_FALSE(ls().maindb->inTransaction());
+}
+
+// Another workstation on the same file: it waits for no lock, so a write fails at once while
+// this connection holds one.
+kv::db::DatabasePtr otherWorkstation() {
+  auto other = kv::db::Database::open(ls().maindb->path());
+  sqlite3_busy_timeout(other->handle(), 0);
+  return other;
+}
+
+TEST_F(ProductsTest, TheQuestionWaitsWithoutATransactionSoOthersCanSave) {
+  ls().maindb->execute("delete from xpmxk");
+  addLedger("A1", "W1", 5, 5);
+  auto other = otherWorkstation();
+  bool asked = false;
+  auto rs = masterdata::openProducts(*ls().maindb, "01");
+  rs.moveFirst();
+  const auto outcome = masterdata::deleteProduct(*ls().maindb, rs, [&](const QString&) {
+    asked = true;
+    EXPECT_FALSE(ls().maindb->inTransaction());
+    other->execute(
+        "insert into xpmxk (dh, cwhcode, cinvcode, sl1) values ('XSD0000002', 'W1', 'B2', 1)");
+    return 6;
+  });
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(outcome, DeleteOutcome::Deleted);
+  EXPECT_EQ(linesOf("A1"), 0);
+  EXPECT_EQ(rows("select cinvcode from xpmxk"), QStringList({"B2"}));
+}
+
+TEST_F(ProductsTest, AStockChangeBetweenQuestionAndDeleteRefusesTheDelete) {
+  struct Case {
+    bool rowsWhenAsked;  // stock rows, all zero, when the question is asked
+    double in, out;      // what another workstation books meanwhile (code in other case)
+  };
+  const Case cases[] = {
+      {false, 1, 0},  // a first receipt
+      {false, 2, 2},  // in and out again: stock rows now, and the question said there were none
+      {true, 3, 0},   // stock now
+  };
+  for (const Case& c : cases) {
+    ls().maindb->execute("delete from xpmxk");
+    if (c.rowsWhenAsked) addLedger("A1", "W1", 4, 4);
+    const int before = linesOf("A1");
+    auto other = otherWorkstation();
+    const auto outcome = deleteA1WhileAsked([&] {
+      other->execute(
+          "insert into xpmxk (dh, cwhcode, cinvcode, sl, sl1) values ('X', 'W2', 'a1', ?, ?)",
+          {c.in, c.out});
+    });
+    EXPECT_EQ(outcome, DeleteOutcome::Changed) << c.rowsWhenAsked << " " << c.in;
+    EXPECT_EQ(linesOf("A1"), before + 1);
+    EXPECT_EQ(count("xpml"), 2);
+    EXPECT_FALSE(ls().maindb->inTransaction());
+  }
+
+  // A zero row booked meanwhile leaves the stock as it was asked about: the delete goes on.
+  ls().maindb->execute("delete from xpmxk");
+  addLedger("A1", "W1", 4, 4);
+  auto other = otherWorkstation();
+  EXPECT_EQ(deleteA1WhileAsked([&] {
+              other->execute(
+                  "insert into xpmxk (dh, cwhcode, cinvcode, sl, sl1) values ('X', 'W2', 'A1', "
+                  "1, 1)");
+            }),
+            DeleteOutcome::Deleted);
+  EXPECT_EQ(linesOf("A1"), 0);
 }
 
 TEST_F(ProductsTest, WriteAddsOrChangesThroughTheList) {
