@@ -8,6 +8,7 @@
 #include "app/counter/fpos.h"
 #include "app/shell/backup.h"
 #include "app/shell/frmbak1.h"
+#include "app/shell/frmmain.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/backup.h"
 #include "platform/forms/flexgrid.h"
@@ -242,6 +243,7 @@ constexpr const char* kQuestionWithWindows =
     "当前数据库将被所选的备份替换，其他已打开的窗口将被关闭，是否继续？";
 
 TEST_F(RestoreWithCounterTest, TheCounterIsClosedFirstAndOpensAgainOnTheRestoredFile) {
+  showMainWindow();
   Fpos& before = open();
   sell(before);
   ASSERT_EQ(count("xsdk"), 1);  // a sale the copy does not hold
@@ -249,6 +251,7 @@ TEST_F(RestoreWithCounterTest, TheCounterIsClosedFirstAndOpensAgainOnTheRestored
   restoreNewest(kv::forms::AnsYes);
   EXPECT_EQ(prompter->texts(), QStringList({kQuestionWithWindows, "请注意：当前数据库已恢复"}));
   EXPECT_FALSE(kv::forms::isLoaded<Fpos>());
+  EXPECT_TRUE(kv::forms::isLoaded<frmmain>());  // the program goes on
   EXPECT_EQ(count("xsdk"), 0);
 
   // Opened again, the counter works on the restored file: its numbers start again there.
