@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
 
 #include "app/shell/loginstate.h"
+#include "app/shell/schemaindexes.h"
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
 #include "platform/ini/profile.h"
@@ -18,17 +20,54 @@ QString folder(bool network, const QString& sharedFolder, const QString& program
   return network ? sharedFolder : programDir;
 }
 
-namespace {
-
-QString schemaText(const QString& layout) {
+QString layoutText(const QString& layout) {
   QFile f(QStringLiteral(":/schema/%1.sql").arg(layout));
   if (!f.open(QIODevice::ReadOnly)) throw Error(QStringLiteral("missing layout %1").arg(layout));
   return QString::fromUtf8(f.readAll());
 }
 
+namespace {
+
+// Whether the file or folder may be written: the system lets this user write it, and it is
+// not marked read-only for everyone (which an administrator's account would ignore).
+bool writable(const QString& path) {
+  const QFileInfo info(path);
+  constexpr auto anyWrite =
+      QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+  return info.isWritable() && (info.permissions() & anyWrite);
+}
+
+// The engine keeps its journal beside the file, so the folder must be writable too.
+void requireWritableFolder(const QString& path) {
+  const QString dir = QFileInfo(path).absolutePath();
+  if (QFileInfo(dir).isDir() && !writable(dir))
+    throw Error(QStringLiteral("数据库文件 %1 所在的文件夹不能写入，程序不能保存数据。").arg(path));
+}
+
+void requireWritableFile(const QString& path) {
+  if (!writable(path))
+    throw Error(QStringLiteral("数据库文件 %1 是只读文件，程序不能保存数据。").arg(path));
+}
+
+bool holdsNoTable(Database& db) {
+  return db.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master")).toInt() == 0;
+}
+
 kv::db::DatabasePtr openOrCreate(const QString& path, bool network, const QString& layout) {
-  if (!network && !QFileInfo::exists(path)) return createDelivered(path, layout);
-  return Database::open(path);
+  requireWritableFolder(path);
+  kv::db::DatabasePtr db;
+  if (QFileInfo::exists(path)) {
+    db = Database::open(path);
+    if (!holdsNoTable(*db)) {
+      requireWritableFile(path);
+      return db;
+    }
+    db.reset();
+    if (network) throw Error(QStringLiteral("数据库文件是空的：%1").arg(path));
+  } else if (network) {
+    return Database::open(path);  // fails, naming the file
+  }
+  return createDelivered(path, layout);
 }
 
 }  // namespace
@@ -41,7 +80,7 @@ kv::db::DatabasePtr createDelivered(const QString& path, const QString& layout) 
     auto db = Database::open(tmp, Database::Mode::CreateIfMissing);
     try {
       kv::db::Transaction t(*db);
-      db->executeScript(schemaText(layout));
+      db->executeScript(layoutText(layout));
       t.commit();
     } catch (...) {
       db.reset();
@@ -49,7 +88,8 @@ kv::db::DatabasePtr createDelivered(const QString& path, const QString& layout) 
       throw;
     }
   }
-  if (!QFile::rename(tmp, path)) {
+  // Replaces an empty file of that name in one step.
+  if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path).constData()) != 0) {
     QFile::remove(tmp);
     throw Error(QStringLiteral("无法建立数据库文件：%1").arg(path));
   }
@@ -64,14 +104,17 @@ void openDatabases(bool network, const QString& sharedFolder, const QString& pro
 
 namespace {
 
-// One upgrade step: failures are reported and the next step runs.
-void step(const std::function<void(const QString&)>& report, const std::function<void()>& work) {
+using Report = std::function<void(const QString&)>;
+
+// One step of the upgrade, a savepoint in the file's transaction: a step that fails is undone
+// and reported, and the next step runs.
+void step(Database& db, const Report& report, const std::function<void()>& work) {
   try {
+    kv::db::Transaction savepoint(db);
     work();
+    savepoint.commit();
   } catch (const Error& e) {
-    if (!e.text().contains(QLatin1String("already exists")) &&
-        !e.text().contains(QLatin1String("duplicate column")))
-      report(e.text());
+    report(QStringLiteral("%1: %2").arg(db.path(), e.text()));
   }
 }
 
@@ -88,46 +131,46 @@ const QString kVkfdj = QStringLiteral(
     "FROM ((xsdk INNER JOIN xsdk1 ON xsdk.xsdh = xsdk1.xsdh) "
     "INNER JOIN xpml ON xsdk1.cinvcode = xpml.xpbm) INNER JOIN pb ON xpml.pb = pb.pbbm");
 
-}  // namespace
-
-void upgrade(Database& maindb, Database& sysdb, const QString& iniPath,
-             const std::function<void(const QString&)>& report) {
-  if (!maindb.tableExists(QStringLiteral("xsdk")))
-    throw Error(QStringLiteral("主数据库缺少表 xsdk：%1").arg(maindb.path()));
-
-  step(report, [&] { addColumn(maindb, "xsdk", "kfderr", "TEXT"); });
-  step(report, [&] {
-    for (const char* c : {"D1", "D2", "D3", "D4"}) addColumn(maindb, "xsdk1", c, "REAL DEFAULT 0");
-  });
-  step(report, [&] {
+void upgradeSystemFile(Database& sysdb, const Report& report) {
+  step(sysdb, report, [&] {
     if (!sysdb.tableExists("option1"))
       sysdb.executeScript(
           "CREATE TABLE option1 (d1 INTEGER DEFAULT 0, d2 INTEGER DEFAULT 0);"
           "CREATE UNIQUE INDEX option1_d1 ON option1 (d1);");
   });
   // The three options, off, where a row is missing; stored values are kept.
-  step(report, [&] {
+  step(sysdb, report, [&] {
     for (int n = 0; n < 3; ++n)
       sysdb.execute("INSERT INTO option1 (d1, d2) SELECT ?, 0 WHERE NOT EXISTS "
                     "(SELECT 1 FROM option1 WHERE d1 = ?)",
                     {n, n});
   });
-  kv::ini::WriteIniString("sh", "option", "1", iniPath);
-  step(report, [&] { addColumn(maindb, "jhdk", "fk", "INTEGER DEFAULT 0"); });
-  step(report, [&] { addColumn(maindb, "xsdk1", "memo", "TEXT"); });
-  step(report, [&] {
-    kv::db::Transaction t(maindb);
+  syncIndexes(sysdb, QStringLiteral("system"), report);
+}
+
+void upgradeMainFile(Database& maindb, const Report& report) {
+  step(maindb, report, [&] { addColumn(maindb, "xsdk", "kfderr", "TEXT"); });
+  step(maindb, report, [&] {
+    for (const char* c : {"D1", "D2", "D3", "D4"}) addColumn(maindb, "xsdk1", c, "REAL DEFAULT 0");
+  });
+  step(maindb, report, [&] { addColumn(maindb, "jhdk", "fk", "INTEGER DEFAULT 0"); });
+  step(maindb, report, [&] { addColumn(maindb, "xsdk1", "memo", "TEXT"); });
+  // The statement query with the line fields, made again only when it is not that one.
+  step(maindb, report, [&] {
+    const QString current =
+        maindb.scalar("SELECT sql FROM sqlite_master WHERE type = 'view' AND name = 'vkfdj'")
+            .toString();
+    if (current == kVkfdj) return;
     maindb.execute("DROP VIEW IF EXISTS vkfdj");
     maindb.execute(kVkfdj);
-    t.commit();
   });
-  step(report, [&] {
+  step(maindb, report, [&] {
     if (!maindb.tableExists("bj"))
       maindb.executeScript(
           "CREATE TABLE bj (dh TEXT, kfname TEXT, ddate TEXT, ja REAL DEFAULT 0);"
           "CREATE UNIQUE INDEX bj_dh ON bj (dh);");
   });
-  step(report, [&] {
+  step(maindb, report, [&] {
     if (!maindb.tableExists("bj1"))
       maindb.executeScript(
           "CREATE TABLE bj1 (dh TEXT, xpname TEXT, xpdw TEXT, dj REAL DEFAULT 0, "
@@ -135,10 +178,28 @@ void upgrade(Database& maindb, Database& sysdb, const QString& iniPath,
           "CREATE INDEX bj1_dh ON bj1 (dh);");
   });
   // The quotation counter starts at 0 once; an existing counter keeps its value.
-  step(report, [&] {
-    maindb.execute("INSERT INTO maxdh (lp, maxdh) SELECT '报价单', 0 WHERE NOT EXISTS "
-                   "(SELECT 1 FROM maxdh WHERE lp = '报价单')");
+  step(maindb, report, [&] {
+    maindb.execute(
+        "INSERT INTO maxdh (lp, maxdh) SELECT '报价单', 0 WHERE NOT EXISTS "
+        "(SELECT 1 FROM maxdh WHERE lp = '报价单')");
   });
+  syncIndexes(maindb, QStringLiteral("main"), report);
+}
+
+}  // namespace
+
+void upgrade(Database& maindb, Database& sysdb, const QString& iniPath, const Report& report) {
+  if (!maindb.tableExists(QStringLiteral("xsdk")))
+    throw Error(QStringLiteral("主数据库缺少表 xsdk：%1").arg(maindb.path()));
+
+  kv::db::Transaction mainWork(maindb);
+  kv::db::Transaction systemWork(sysdb);
+  upgradeMainFile(maindb, report);
+  upgradeSystemFile(sysdb, report);
+  systemWork.commit();
+  mainWork.commit();
+  // Only now is the layout complete in both files.
+  kv::ini::WriteIniString("sh", "option", "1", iniPath);
 }
 
 void loadOptions() {

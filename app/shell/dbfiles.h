@@ -1,6 +1,6 @@
 #pragma once
 // The two database files: where they lie, how they are opened (created from the delivered
-// layout in a new program folder), the one-time upgrade and the option flags.
+// layout in a new program folder), the upgrade check and the option flags.
 #include <QString>
 
 #include <functional>
@@ -16,18 +16,24 @@ inline const QString kSystemFile = QStringLiteral("Korvane1.mdb");
 // The folder text is used as it stands.
 QString folder(bool network, const QString& sharedFolder, const QString& programDir);
 
-// Opens both files into ls().maindb and ls().sysdb. In local mode a missing file is created
-// with the delivered layout; in network mode a missing file is an error. Throws kv::db::Error
-// naming the file that failed.
+// Opens both files into ls().maindb and ls().sysdb. In local mode a missing file, or one that
+// holds no table at all (an empty file), is created with the delivered layout; in network mode
+// either is an error. A file or folder that cannot be written is refused here, before any
+// save could fail on it. Throws kv::db::Error naming the file that failed.
 void openDatabases(bool network, const QString& sharedFolder, const QString& programDir);
 
-// Creates a file with the delivered layout ("main" or "system").
+// Creates a file with the delivered layout ("main" or "system"), replacing what is there.
 kv::db::DatabasePtr createDelivered(const QString& path, const QString& layout);
 
-// Brings both files to the current layout and writes the upgrade mark into the settings file.
-// Each step runs only where its field, table or row is missing, so a second run changes
-// nothing. Failures other than "already exists" are handed to report, and the next step runs.
-// Throws only when the main file has no table xsdk.
+// The text of a delivered layout ("main" or "system").
+QString layoutText(const QString& layout);
+
+// The upgrade check, run at every start: brings both files to the current layout (fields,
+// tables, the statement query, rows and every index of the delivered layouts), each step only
+// where what it adds is missing or has changed, all in one transaction per file; then writes
+// the upgrade mark into the settings file. A failed step is handed to report and undone, and
+// the next step runs. Throws when the main file has no table xsdk or the work cannot be
+// committed; the mark is then not written.
 void upgrade(kv::db::Database& maindb, kv::db::Database& sysdb, const QString& iniPath,
              const std::function<void(const QString&)>& report);
 

@@ -84,7 +84,8 @@ void Frmbak::start() {
   try {
     kv::db::backupTo(*ls().maindb, target);
   } catch (const kv::db::Error& e) {
-    kv::forms::PlainMsg(QString::number(e.code()) + QLatin1Char('\n') + e.text());
+    qWarning("backup to \"%s\": %s", qUtf8Printable(target), qUtf8Printable(e.text()));
+    kv::forms::PlainMsg(QString::number(e.code()));
     close();
     return;
   }
@@ -94,7 +95,8 @@ void Frmbak::start() {
   try {
     backup::logCopy(*ls().sysdb, kv::sys::clock().today(), folder, fileName);
   } catch (const kv::db::Error& e) {
-    kv::forms::ShowMsg(QStringLiteral("备份记录保存错误！\n") + e.text(), QString());
+    qWarning("backup log: %s", qUtf8Printable(e.text()));
+    kv::forms::ShowMsg(QStringLiteral("备份记录保存错误！"), QString());
   }
   close();
 }

@@ -7,12 +7,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 #include "app/shell/backup.h"
+#include "app/shell/frmmain.h"
 #include "app/shell/loginstate.h"
 #include "app/shell/restore.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/prompter.h"
+#include "platform/forms/windowregistry.h"
 
 namespace {
 
@@ -110,6 +113,21 @@ void Frmbak1::enterCell() {
   text2_->setText(grid_->textMatrix(row, 1));
 }
 
+restore::Answer Frmbak1::askToReplace() {
+  using restore::Answer;
+  // The main window stays; every other window reads the main file and is closed first, so
+  // that none of them works on after the restore with what it read from the replaced file.
+  std::vector<const QWidget*> keep{this};
+  if (kv::forms::isLoaded<frmmain>()) keep.push_back(&kv::forms::defaultInstance<frmmain>());
+  const bool othersOpen = !kv::forms::openDefaults(keep).empty();
+  const QString question =
+      othersOpen
+          ? QStringLiteral("当前数据库将被所选的备份替换，其他已打开的窗口将被关闭，是否继续？")
+          : QStringLiteral("当前数据库将被所选的备份替换，是否继续？");
+  if (kv::forms::AskYesNoCancel(question) != kv::forms::AnsYes) return Answer::Declined;
+  return kv::forms::closeDefaults(keep) ? Answer::Go : Answer::Busy;
+}
+
 void Frmbak1::start() {
   using restore::Outcome;
   if (backup::isNetworkMode()) {
@@ -117,10 +135,12 @@ void Frmbak1::start() {
     close();
     return;
   }
-  const restore::Result r = restore::restoreMainFile(text2_->text(), [] {
-    return kv::forms::AskYesNoCancel(QStringLiteral("当前数据库将被所选的备份替换，是否继续？")) ==
-           kv::forms::AnsYes;
-  });
+  const restore::Result r =
+      restore::restoreMainFile(text2_->text(), [this] { return askToReplace(); });
+  // The details are for whoever looks after the machine, not for the box.
+  if (!r.detail.isEmpty())
+    qWarning("restore of \"%s\": %s", qUtf8Printable(text2_->text().trimmed()),
+             qUtf8Printable(r.detail));
   switch (r.outcome) {
     case Outcome::Restored:
       kv::forms::ShowMsg(QStringLiteral("请注意：当前数据库已恢复"), QStringLiteral("提示"));
@@ -132,14 +152,16 @@ void Frmbak1::start() {
       kv::forms::PlainMsg(QStringLiteral("此文件不在备份记录中，不能恢复！"));
       break;
     case Outcome::NotSound:
-      kv::forms::PlainMsg(QStringLiteral("此文件不是完好的本系统数据备份，不能恢复！\n") +
-                          r.detail);
+      kv::forms::PlainMsg(QStringLiteral("此文件不是完好的本系统数据备份，不能恢复！"));
       break;
     case Outcome::Declined:
       kv::forms::PlainMsg(QStringLiteral("Operation Failed"));
       break;
+    case Outcome::Busy:
+      kv::forms::PlainMsg(QStringLiteral("有窗口未能关闭，数据没有恢复！"));
+      break;
     case Outcome::Failed:
-      kv::forms::PlainMsg(QString::number(r.code) + QLatin1Char('\n') + r.detail);
+      kv::forms::PlainMsg(QString::number(r.code));
       break;
   }
   close();

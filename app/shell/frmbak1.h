@@ -3,6 +3,8 @@
 // the chosen one back in place of the main file.
 #include <QDialog>
 
+#include "app/shell/restore.h"
+
 class QLineEdit;
 namespace kv::forms {
 class FlexGrid;
@@ -17,6 +19,8 @@ class Frmbak1 : public QDialog {
   void load();
   void enterCell();  // the current row's copy into Text1 and Text2
   void start();      // 开始恢复
+  // The question before the main file is replaced; other windows are closed on yes.
+  restore::Answer askToReplace();
 
   kv::forms::FlexGrid* grid_ = nullptr;  // MSFlexGrid1
   QLineEdit* text1_ = nullptr;           // date of the chosen copy

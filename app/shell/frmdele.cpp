@@ -92,7 +92,8 @@ void Frmdele::start() {
   try {
     purge::run(*ls().maindb, cutoff);
   } catch (const kv::db::Error& e) {
-    kv::forms::ShowMsg(QStringLiteral("删除数据失败，数据没有改动！\n") + e.text(), QString());
+    qWarning("purge: %s", qUtf8Printable(e.text()));
+    kv::forms::ShowMsg(QStringLiteral("删除数据失败，数据没有改动！"), QString());
     return;
   }
   close();

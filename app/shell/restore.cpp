@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "app/shell/backup.h"
+#include "app/shell/dbfiles.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/recordset.h"
 
@@ -114,7 +115,9 @@ bool isLogged(Database& sysdb, const QString& file) {
   return false;
 }
 
-Result restoreMainFile(const QString& typed, const std::function<bool()>& confirm) {
+namespace {
+
+Result replaceMainFile(const QString& typed, const std::function<Answer()>& confirm) {
   const QString file = typed.trimmed();
   if (file.isEmpty()) return {Outcome::NoFile, 0, QString()};
   if (!isLogged(*ls().sysdb, file)) return {Outcome::NotLogged, 0, file};
@@ -135,9 +138,10 @@ Result restoreMainFile(const QString& typed, const std::function<bool()>& confir
     removeTemporary(temp);
     return {Outcome::NotSound, 0, why};
   }
-  if (confirm && !confirm()) {
+  const Answer answer = confirm ? confirm() : Answer::Go;
+  if (answer != Answer::Go) {
     removeTemporary(temp);
-    return {Outcome::Declined, 0, QString()};
+    return {answer == Answer::Busy ? Outcome::Busy : Outcome::Declined, 0, QString()};
   }
 
   // The connection is closed while its file is exchanged, and opened again on what is there.
@@ -154,10 +158,27 @@ Result restoreMainFile(const QString& typed, const std::function<bool()>& confir
   }
   try {
     ls().maindb = Database::open(mainPath);
+    // A copy made by an earlier version of the program gets the current layout, as at start.
+    if (result.outcome == Outcome::Restored)
+      dbfiles::upgrade(*ls().maindb, *ls().sysdb, ls().iniPath, [](const QString& e) {
+        qWarning("upgrade check after a restore: %s", qUtf8Printable(e));
+      });
   } catch (const kv::db::Error& e) {
     if (result.outcome == Outcome::Restored) result = {Outcome::Failed, e.code(), e.text()};
   }
   return result;
+}
+
+}  // namespace
+
+Result restoreMainFile(const QString& file, const std::function<Answer()>& confirm) {
+  try {
+    return replaceMainFile(file, confirm);
+  } catch (const kv::db::Error& e) {
+    return {Outcome::Failed, e.code(), e.text()};
+  } catch (const std::exception& e) {
+    return {Outcome::Failed, 0, QString::fromLocal8Bit(e.what())};
+  }
 }
 
 }  // namespace restore

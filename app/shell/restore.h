@@ -27,21 +27,30 @@ enum class Outcome {
   NoFile,     // no file named
   NotLogged,  // the file is not a logged copy
   NotSound,   // the file does not open, fails the integrity check or lacks the main tables
-  Declined,   // confirm said no
-  Failed,     // the file could not be copied or put in place
+  Declined,   // the user said no to the replacement
+  Busy,       // other windows that use the main file are still open
+  Failed,     // the file could not be copied or put in place, or anything else went wrong
+};
+
+// The answer of the question asked just before the main file is replaced.
+enum class Answer {
+  Go,        // replace it
+  Declined,  // the user said no
+  Busy,      // other windows that use the main file could not be closed
 };
 
 struct Result {
   Outcome outcome = Outcome::Failed;
   int code = 0;    // error number of a failure
-  QString detail;  // what went wrong, for a failure or a refusal
+  QString detail;  // what went wrong, for a failure or a refusal (for the error output only)
 };
 
 // Replaces the main database file by the logged copy named by file (surrounding blanks
 // removed). The copy is first copied beside the main file and checked there; confirm is asked
-// only then, just before the main file is replaced, and false declines. ls().maindb is closed
-// only for the replacement itself and is open again afterwards, on the restored file after
-// Restored and on the untouched main file otherwise.
-Result restoreMainFile(const QString& file, const std::function<bool()>& confirm);
+// only then, just before the main file is replaced, and is where the caller closes whatever
+// still uses the main file. ls().maindb is closed only for the replacement itself and is open
+// again afterwards, on the restored file (brought to the current layout) after Restored and on
+// the untouched main file otherwise. Never throws.
+Result restoreMainFile(const QString& file, const std::function<Answer()>& confirm);
 
 }  // namespace restore

@@ -1,9 +1,9 @@
 #include "app/shell/startup.h"
 
+#include <QtGlobal>
 
 #include "app/shell/dbfiles.h"
 #include "app/shell/loginstate.h"
-#include "platform/forms/prompter.h"
 #include "platform/ini/profile.h"
 #include "platform/text/vb.h"
 
@@ -38,15 +38,16 @@ void prepare(const QString& programDir, const QSize& screen) {
   const QString mark = GetIniString("sh", "option", "0", s.iniPath);
 
   const bool network = settingNumber("sh", "sh", s.ssh, s.iniPath) == 1;
-  const bool upgradeDue = settingNumber("sh", "option", mark, s.iniPath) == 0;
+  // The mark must be a number; the upgrade check runs at every start all the same, since a
+  // file may have been replaced or a start cut short since the mark was written.
+  settingNumber("sh", "option", mark, s.iniPath);
 
   try {
     dbfiles::openDatabases(network, shared, programDir);
-    if (upgradeDue) {
-      dbfiles::upgrade(*s.maindb, *s.sysdb, s.iniPath, [](const QString& e) {
-        kv::forms::ShowMsg(QStringLiteral("数据库升级时出错：\n") + e, QString());
-      });
-    }
+    // A step that fails leaves the rest of the layout in place; what went wrong goes to the
+    // standard error, as the upgrade shows no message.
+    dbfiles::upgrade(*s.maindb, *s.sysdb, s.iniPath,
+                     [](const QString& e) { qWarning("upgrade check: %s", qUtf8Printable(e)); });
     dbfiles::loadOptions();
   } catch (const kv::db::Error& e) {
     throw StartupError(e.text());

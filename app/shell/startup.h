@@ -16,9 +16,9 @@ class StartupError : public std::runtime_error {
 };
 
 // The steps of start-up before any window: screen size, help file, the five settings (missing
-// ones written back with their defaults), both databases, the one-time upgrade when the
-// settings say it is due, and the option flags. Upgrade failures other than "already exists"
-// are shown as messages. Throws StartupError when the program cannot go on.
+// ones written back with their defaults), both databases, the upgrade check and the option
+// flags. Throws StartupError when the program cannot go on (a file that cannot be opened or
+// written, a setting that is no number).
 void prepare(const QString& programDir, const QSize& screen);
 
 // Runs start-up in programDir (splash, company check, login) and, after a successful login,

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <map>
 
 namespace kv::forms {
@@ -38,6 +39,21 @@ void addDefault(std::type_index key, QWidget* w) {
 }
 
 }  // namespace detail
+
+std::vector<QWidget*> openDefaults(const std::vector<const QWidget*>& keep) {
+  std::vector<QWidget*> open;
+  for (const auto& [key, w] : registry())
+    if (isOpen(w) && std::find(keep.begin(), keep.end(), w.data()) == keep.end()) open.push_back(w);
+  return open;
+}
+
+bool closeDefaults(const std::vector<const QWidget*>& keep) {
+  for (QPointer<QWidget> w : openDefaults(keep)) {
+    if (w) w->close();
+    if (w && !isOpen(w)) delete w.data();
+  }
+  return openDefaults(keep).empty();
+}
 
 void closeAll() {
   auto windows = std::move(registry());

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <typeindex>
+#include <vector>
 
 namespace kv::forms {
 
@@ -55,6 +56,14 @@ template <class W>
 bool isLoaded() {
   return detail::findDefault(std::type_index(typeid(W))) != nullptr;
 }
+
+// The default windows that are open, but those in keep.
+std::vector<QWidget*> openDefaults(const std::vector<const QWidget*>& keep = {});
+
+// Closes the open default windows but those in keep as the user would (a window may refuse)
+// and deletes at once those that closed, so that nothing of theirs outlives this call.
+// Returns whether no other default window is open.
+bool closeDefaults(const std::vector<const QWidget*>& keep);
 
 // Closes and deletes every default window at once and forgets them (tests, program end).
 void closeAll();

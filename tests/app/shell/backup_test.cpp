@@ -118,7 +118,8 @@ TEST_F(BackupTest, AFailedCopyLogsNothingAndKeepsAnOlderCopy) {
   EXPECT_FALSE(stillOpen);
   ASSERT_EQ(prompter->boxes.size(), 1u);
   EXPECT_EQ(prompter->boxes[0].title, "Korvane");
-  EXPECT_TRUE(prompter->boxes[0].text.contains("Korvanebak3.mdb"));
+  // The error number only: the engine's text and the file name go to the error output.
+  EXPECT_EQ(prompter->boxes[0].text, "14");
   EXPECT_FALSE(QFileInfo::exists(missing));
   EXPECT_TRUE(log().isEmpty());
   EXPECT_EQ(counter(), 3);
@@ -136,7 +137,7 @@ TEST_F(BackupTest, AFailedCopyLogsNothingAndKeepsAnOlderCopy) {
   backUp(folder);
   ASSERT_EQ(prompter->boxes.size(), 2u);
   EXPECT_EQ(prompter->boxes[1].title, "Korvane");
-  EXPECT_TRUE(prompter->boxes[1].text.startsWith("14\n")) << prompter->boxes[1].text.toStdString();
+  EXPECT_EQ(prompter->boxes[1].text, "14");
   ASSERT_TRUE(old.open(QIODevice::ReadOnly));
   EXPECT_EQ(old.readAll(), "older copy");
   EXPECT_TRUE(log().isEmpty());

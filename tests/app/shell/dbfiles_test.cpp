@@ -54,10 +54,15 @@ TEST_F(DbFilesTest, SecondUpgradeChangesNothing) {
   m.execute("UPDATE maxdh SET maxdh=17 WHERE lp='报价单'");
   m.execute("INSERT INTO bj (dh, kfname) VALUES ('17', '张三')");
   const auto before = layout(m);
+  const auto version = [](Database& db) { return db.scalar("PRAGMA schema_version").toInt(); };
+  const qint64 mainVersion = version(m), systemVersion = version(s);
   QStringList reports;
   dbfiles::upgrade(m, s, ls().iniPath, [&](const QString& e) { reports << e; });
   EXPECT_TRUE(reports.isEmpty()) << reports.join("\n").toStdString();
   EXPECT_EQ(layout(m), before);
+  // Nothing of the layout is made again: the check only reads when nothing is missing.
+  EXPECT_EQ(version(m), mainVersion);
+  EXPECT_EQ(version(s), systemVersion);
   EXPECT_EQ(s.scalar("SELECT group_concat(d2) FROM (SELECT * FROM option1 ORDER BY d1)").toString(),
             "1,0,1");
   EXPECT_EQ(m.scalar("SELECT maxdh FROM maxdh WHERE lp='报价单'").toInt(), 17);
@@ -83,6 +88,53 @@ TEST(DbFilesUpgrade, EarlierLayoutWithSomeFieldsAlreadyAddedIsCompleted) {
   auto broken = dbfiles::createDelivered(dir.filePath("other.mdb"), "system");  // no xsdk
   EXPECT_THROW(dbfiles::upgrade(*broken, *s, dir.filePath("data.ini"), [](const QString&) {}),
                kv::db::Error);
+}
+
+// Every index as the engine sees it: name -> table, uniqueness and key columns in order.
+std::map<QString, QString> indexes(Database& db) {
+  std::map<QString, QString> out;
+  auto rs = db.openRecordset(
+      "SELECT m.name, m.tbl_name, l.\"unique\", "
+      "(SELECT group_concat(name, ',') FROM (SELECT name FROM pragma_index_info(m.name) "
+      "ORDER BY seqno)) FROM sqlite_master m JOIN pragma_index_list(m.tbl_name) l "
+      "ON l.name = m.name WHERE m.type = 'index' AND m.sql IS NOT NULL");
+  for (; !rs.eof(); rs.moveNext())
+    out[rs.text(0)] = rs.text(1) + (rs.number(2) ? " unique (" : " (") + rs.text(3) + ")";
+  return out;
+}
+
+// Files made before an index was added or changed get the indexes of the delivered layout,
+// whichever they are, and keep the ones of their own.
+TEST(DbFilesUpgrade, IndexesAreBroughtToThoseOfTheDeliveredLayout) {
+  QTemporaryDir dir;
+  auto m = dbfiles::createDelivered(dir.filePath("Korvane.mdb"), "main");
+  auto s = dbfiles::createDelivered(dir.filePath("Korvane1.mdb"), "system");
+  const auto wantedMain = indexes(*m);
+  const auto wantedSystem = indexes(*s);
+  ASSERT_TRUE(wantedMain.count("xpmxk_stock"));
+  ASSERT_TRUE(wantedMain.count("xsdk1_cinvcode"));
+
+  m->executeScript(
+      "DROP INDEX xpmxk_stock; CREATE INDEX xpmxk_stock ON xpmxk (cinvcode);"
+      "DROP INDEX xsdk1_cinvcode;"
+      "DROP INDEX pb_pbbm; CREATE INDEX pb_pbbm ON pb (pbbm);"            // no longer unique
+      "DROP INDEX xsdk_ddate; CREATE INDEX xsdk_ddate ON xpmxk (ddate);"  // another table
+      "CREATE INDEX shop_own ON xpml (xpname);");
+  s->execute("DROP INDEX user_username");
+  m->execute("INSERT INTO xpmxk (cinvcode, cwhcode, sl) VALUES ('P1', '01', 3)");
+  QStringList reports;
+  dbfiles::upgrade(*m, *s, dir.filePath("data.ini"), [&](const QString& e) { reports << e; });
+  EXPECT_TRUE(reports.isEmpty()) << reports.join("\n").toStdString();
+
+  auto mainAfter = indexes(*m);
+  EXPECT_EQ(mainAfter["shop_own"], "xpml (xpname)");
+  mainAfter.erase("shop_own");
+  for (const char* own : {"bj_dh", "bj1_dh"}) mainAfter.erase(own);  // the quotation tables'
+  EXPECT_EQ(mainAfter, wantedMain);
+  auto systemAfter = indexes(*s);
+  systemAfter.erase("option1_d1");
+  EXPECT_EQ(systemAfter, wantedSystem);
+  EXPECT_EQ(m->scalar("SELECT sum(sl) FROM xpmxk WHERE cinvcode = 'P1'").toDouble(), 3.0);
 }
 
 TEST(DbFilesOpen, NetworkModeNeverCreatesFiles) {

@@ -160,6 +160,18 @@ TEST_F(PurgeTest, DeletesDocumentsAndSettledReceivablesUpToTheCutoffOnly) {
   EXPECT_EQ(dump("SELECT dh FROM bj"), QStringList{"1"});
 }
 
+TEST_F(PurgeTest, OnlyAReceivableOfNothingToTheCentIsSettled) {
+  // A credit return leaves a negative amount open: it is owed all the same.
+  for (const auto& [slip, open] : {std::pair{"XSD0000011", -50.0}, std::pair{"XSD0000012", -0.01},
+                                   std::pair{"XSD0000013", 0.004}, std::pair{"XSD0000014", -0.004}})
+    db().execute("INSERT INTO ap_bill (cvouchid, ddate, imoney, irmoney) VALUES (?, ?, ?, ?)",
+                 {slip, "2024-01-30", open, open});
+  purge::run(db(), kCutoff);
+  EXPECT_EQ(dump("SELECT cvouchid, irmoney FROM ap_bill WHERE cvouchid > 'XSD0000010' "
+                 "ORDER BY cvouchid"),
+            QStringList({"XSD0000011|-50", "XSD0000012|-0.01"}));
+}
+
 TEST_F(PurgeTest, ACutoffBeforeAllDataChangesNothing) {
   const QStringList before = everything();
   purge::run(db(), QDate(2023, 12, 31));
@@ -233,7 +245,8 @@ TEST_F(FrmdeleTest, AFailureIsReportedAndTheWindowKeepsTheDate) {
   text1()->setText("2024-01-31");
   confirm();
   ASSERT_EQ(prompter->boxes.size(), 1u);
-  EXPECT_TRUE(prompter->boxes[0].text.startsWith("删除数据失败，数据没有改动！"));
+  EXPECT_EQ(prompter->boxes[0].text, "删除数据失败，数据没有改动！")
+      << prompter->boxes[0].text.toStdString();
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(text1()->text(), "2024-01-31");
   EXPECT_EQ(everything(), before);

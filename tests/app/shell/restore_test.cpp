@@ -5,11 +5,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/counter/fpos.h"
 #include "app/shell/backup.h"
 #include "app/shell/frmbak1.h"
+#include "app/shell/frmmain.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/backup.h"
 #include "platform/forms/flexgrid.h"
+#include "platform/forms/windowregistry.h"
+#include "tests/app/counter/fpostest.h"
 #include "tests/support/shelltest.h"
 
 namespace {
@@ -117,10 +121,12 @@ TEST_F(RestoreTest, ALoggedSoundCopyReplacesTheMainFileAndMaindbSeesIt) {
   EXPECT_EQ(kv::db::Database::open(good)->scalar("SELECT count(*) FROM xpml").toInt(), 1);
 }
 
+constexpr const char* kNotSound = "此文件不是完好的本系统数据备份，不能恢复！";
+
 struct Refusal {
   const char* name;
   int answer;
-  const char* message;  // the start of the plain box
+  const char* message;  // the plain box
 };
 
 class RestoreRefusalTest : public RestoreTest, public ::testing::WithParamInterface<Refusal> {
@@ -170,7 +176,9 @@ TEST_P(RestoreRefusalTest, LeavesTheMainFileByteForByteAndMaindbOpen) {
 
   ASSERT_FALSE(prompter->boxes.empty());
   const auto& box = prompter->boxes.back();
-  EXPECT_TRUE(box.text.startsWith(QString::fromUtf8(c.message))) << box.text.toStdString();
+  // The box says what happened in the program's words; the engine's text and the file names
+  // go to the error output.
+  EXPECT_EQ(box.text, QString::fromUtf8(c.message));
   EXPECT_EQ(box.title, "Korvane");
   EXPECT_EQ(box.style, kv::forms::MsgOk);
   EXPECT_EQ(bytesOf(backup::mainFilePath()), mainBefore);
@@ -184,11 +192,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RestoreRefusalTest,
     ::testing::Values(Refusal{"declined", kv::forms::AnsNo, "Operation Failed"},
                       Refusal{"unlisted", kv::forms::AnsYes, "此文件不在备份记录中，不能恢复！"},
-                      Refusal{"corrupt", kv::forms::AnsYes, "此文件不是完好的本系统数据备份"},
-                      Refusal{"truncated", kv::forms::AnsYes, "此文件不是完好的本系统数据备份"},
-                      Refusal{"foreign", kv::forms::AnsYes, "此文件不是完好的本系统数据备份"},
-                      Refusal{"text", kv::forms::AnsYes, "此文件不是完好的本系统数据备份"},
-                      Refusal{"missing", kv::forms::AnsYes, "2\n"}),
+                      Refusal{"corrupt", kv::forms::AnsYes, kNotSound},
+                      Refusal{"truncated", kv::forms::AnsYes, kNotSound},
+                      Refusal{"foreign", kv::forms::AnsYes, kNotSound},
+                      Refusal{"text", kv::forms::AnsYes, kNotSound},
+                      Refusal{"missing", kv::forms::AnsYes, "2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RestoreTest, AnEmptyLogOrNetworkModeRestoresNothing) {
@@ -203,6 +211,86 @@ TEST_F(RestoreTest, AnEmptyLogOrNetworkModeRestoresNothing) {
   EXPECT_EQ(prompter->texts(), QStringList{"网络用户不能恢复数据！"});
   EXPECT_EQ(bytesOf(backup::mainFilePath()), mainBefore);
   EXPECT_NE(ls().maindb, nullptr);
+}
+
+// The counter, which reads and writes the main file, open while a copy is restored.
+class RestoreWithCounterTest : public counter::test::FposTest {
+ protected:
+  void SetUp() override {
+    FposTest::SetUp();
+    kv::db::backupTo(db(), dir.filePath("Korvanebak1.mdb"));
+    ls().sysdb->execute(
+        "INSERT INTO bak1 (ddate, path, filename) VALUES ('2024-03-15', ?, 'Korvanebak1.mdb')",
+        {dir.path()});
+  }
+  // 开始恢复 on the newest copy, with the answer to the question before the replacement.
+  void restoreNewest(int answer) {
+    Frmbak1 w;
+    w.show();
+    prompter->boxes.clear();
+    prompter->answers = {answer};
+    w.findChild<QPushButton*>("Command1")->click();
+  }
+  // A cash sale of one P2 with F5.
+  static void sell(Fpos& w) {
+    enterCode(w, "P2");
+    type(w, 14, "5");
+    key(w, Qt::Key_F5);
+  }
+};
+
+constexpr const char* kQuestionWithWindows =
+    "当前数据库将被所选的备份替换，其他已打开的窗口将被关闭，是否继续？";
+
+TEST_F(RestoreWithCounterTest, TheCounterIsClosedFirstAndOpensAgainOnTheRestoredFile) {
+  showMainWindow();
+  Fpos& before = open();
+  sell(before);
+  ASSERT_EQ(count("xsdk"), 1);  // a sale the copy does not hold
+
+  restoreNewest(kv::forms::AnsYes);
+  EXPECT_EQ(prompter->texts(), QStringList({kQuestionWithWindows, "请注意：当前数据库已恢复"}));
+  EXPECT_FALSE(kv::forms::isLoaded<Fpos>());
+  EXPECT_TRUE(kv::forms::isLoaded<frmmain>());  // the program goes on
+  EXPECT_EQ(count("xsdk"), 0);
+
+  // Opened again, the counter works on the restored file: its numbers start again there.
+  Fpos& after = open();
+  key(after, Qt::Key_F4);
+  EXPECT_EQ(box(after, 1)->text(), "XSD0000001");
+  sell(after);
+  EXPECT_EQ(count("xsdk"), 1);
+  EXPECT_EQ(count("xpmxk WHERE lp = '02'"), 1);
+}
+
+TEST_F(RestoreWithCounterTest, NoRestoreWhileTheCounterStaysOpen) {
+  const QByteArray mainBefore = bytesOf(backup::mainFilePath());
+  const auto connection = ls().maindb;
+  Fpos& w = open();
+  enterCode(w, "P2");  // a sale half entered
+  ASSERT_EQ(w.slip().lineCount(), 1);
+
+  // The user says no.
+  restoreNewest(kv::forms::AnsNo);
+  EXPECT_EQ(prompter->texts(), QStringList({kQuestionWithWindows, "Operation Failed"}));
+  EXPECT_TRUE(kv::forms::isLoaded<Fpos>());
+
+  // The user says yes, but the counter will not close with its sale unsaved.
+  restoreNewest(kv::forms::AnsYes);
+  ASSERT_GE(prompter->boxes.size(), 2u) << prompter->texts().join('|').toStdString();
+  EXPECT_EQ(prompter->boxes.front().text, kQuestionWithWindows);
+  EXPECT_EQ(prompter->boxes.back().text, "有窗口未能关闭，数据没有恢复！");
+  EXPECT_EQ(prompter->boxes.back().title, "Korvane");
+  ASSERT_TRUE(kv::forms::isLoaded<Fpos>());
+  EXPECT_EQ(bytesOf(backup::mainFilePath()), mainBefore);
+  EXPECT_EQ(ls().maindb, connection);
+
+  // The counter goes on with its sale.
+  type(w, 14, "5");
+  key(w, Qt::Key_F5);
+  EXPECT_EQ(count("xsdk"), 1);
+  key(w, Qt::Key_F4);
+  EXPECT_EQ(box(w, 1)->text(), "XSD0000002");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/shell/dbfiles.h"
 #include "app/shell/loginstate.h"
 #include "app/shell/startup.h"
 #include "platform/ini/profile.h"
@@ -81,6 +83,73 @@ TEST_F(StartupTest, NetworkModeWithoutSharedFolderStopsAndCreatesNothing) {
     EXPECT_TRUE(e.text().contains("Korvane.mdb")) << e.what();
   }
   EXPECT_FALSE(QFile::exists(dir.filePath("Korvane.mdb")));
+}
+
+// Files that the upgrade mark does not describe: an earlier layout under the mark of a start
+// cut short, a main file deleted or emptied since. The check at start completes them all.
+TEST_F(StartupTest, EveryStartCompletesTheLayoutWhateverTheMarkSays) {
+  for (const char* c : {"earlier layout", "main file deleted", "main file empty"}) {
+    SCOPED_TRACE(c);
+    const std::string name = c;
+    QDir(dir.path()).removeRecursively();
+    QDir().mkpath(dir.path());
+    if (name == "earlier layout") {
+      dbfiles::createDelivered(dir.filePath("Korvane.mdb"), "main");
+      dbfiles::createDelivered(dir.filePath("Korvane1.mdb"), "system");
+    } else {
+      korvane::prepare(dir.path(), QSize(800, 600));
+      resetLoginState();
+      QFile::remove(dir.filePath("Korvane.mdb"));
+      if (name == "main file empty") {
+        QFile empty(dir.filePath("Korvane.mdb"));
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+      }
+    }
+    kv::ini::WriteIniString("sh", "option", "1", ini());
+
+    korvane::prepare(dir.path(), QSize(800, 600));
+    auto& m = *ls().maindb;
+    EXPECT_TRUE(m.columnExists("jhdk", "fk"));
+    EXPECT_TRUE(m.columnExists("xsdk1", "memo"));
+    EXPECT_TRUE(m.tableExists("bj1"));
+    EXPECT_EQ(m.columnNames("vkfdj").size(), 18);
+    EXPECT_EQ(ls().sysdb->scalar("SELECT count(*) FROM option1").toInt(), 3);
+    // A purchase receipt with its paid flag is saved.
+    m.execute("INSERT INTO jhdk (jhdh, fk) VALUES ('JHD0000001', 1)");
+    EXPECT_TRUE(prompter->boxes.empty());
+    resetLoginState();
+  }
+}
+
+// A file that cannot be written stops the start with a message naming it, before any save.
+TEST_F(StartupTest, AReadOnlyFileOrFolderIsReportedAtStart) {
+  korvane::prepare(dir.path(), QSize(800, 600));
+  resetLoginState();
+  const auto writable = QFile::ReadOwner | QFile::WriteOwner;
+  const auto readOnly = QFile::ReadOwner;
+  const auto folderWritable = writable | QFile::ExeOwner;
+  const auto folderReadOnly = readOnly | QFile::ExeOwner;
+  struct Case {
+    const char* name;
+    QString path;
+    QFile::Permissions locked, unlocked;
+  };
+  for (const Case& c : {Case{"main file", dir.filePath("Korvane.mdb"), readOnly, writable},
+                        Case{"system file", dir.filePath("Korvane1.mdb"), readOnly, writable},
+                        Case{"folder", dir.path(), folderReadOnly, folderWritable}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(QFile::setPermissions(c.path, c.locked));
+    try {
+      korvane::prepare(dir.path(), QSize(800, 600));
+      ADD_FAILURE() << "start-up went on";
+    } catch (const korvane::StartupError& e) {
+      const QString named = c.path == dir.path() ? dir.filePath("Korvane.mdb") : c.path;
+      EXPECT_TRUE(e.text().contains(named)) << e.what();
+    }
+    ASSERT_TRUE(QFile::setPermissions(c.path, c.unlocked));
+    resetLoginState();
+  }
+  korvane::prepare(dir.path(), QSize(800, 600));
 }
 
 }  // namespace

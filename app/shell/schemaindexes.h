@@ -1,0 +1,42 @@
+#pragma once
+// The indexes of the delivered layout, brought to a database file of any age: the check at
+// every start creates what is missing and rebuilds what has changed shape.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+
+#include "platform/db/database.h"
+
+namespace dbfiles {
+
+// What makes two indexes the same: their table, uniqueness, whether they are partial, and
+// their key columns in order (lower case, " desc" after a descending one).
+struct IndexShape {
+  QString table;
+  bool unique = false;
+  bool partial = false;
+  QStringList columns;
+  QString sql;  // the statement that creates it
+
+  bool sameAs(const IndexShape& o) const {
+    return table.compare(o.table, Qt::CaseInsensitive) == 0 && unique == o.unique &&
+           partial == o.partial && columns == o.columns;
+  }
+};
+
+// The named indexes of db (automatic ones left out), keyed by lower-case name.
+std::map<QString, IndexShape> indexShapes(kv::db::Database& db);
+
+// The indexes that the layout ("main" or "system") defines, read by the engine itself from
+// the layout's text.
+std::map<QString, IndexShape> layoutIndexes(const QString& layout);
+
+// Brings the indexes of db to those of the layout: one that is missing is created, one of the
+// same name but another shape is dropped and created again. Each index is its own savepoint
+// inside the caller's transaction; a failure is handed to report, the index is left as it
+// was and the next one is done.
+void syncIndexes(kv::db::Database& db, const QString& layout,
+                 const std::function<void(const QString&)>& report);
+
+}  // namespace dbfiles
