@@ -337,15 +337,23 @@ void Recordset::update() {
     cols.push_back(col);
     vals.push_back(pending_[static_cast<size_t>(c)]);
   }
-  auto quote = [](const std::string& id) { return "\"" + id + "\""; };
+  // Appends an identifier in double quotes (built by appending: GCC 12 misreads the
+  // rvalue string concatenation here as an overlapping copy).
+  auto quoted = [](std::string& out, const std::string& id) {
+    out += '"';
+    out += id;
+    out += '"';
+  };
   if (editMode_ == EditMode::Add) {
-    std::string sql = "INSERT INTO " + quote(table_);
+    std::string sql = "INSERT INTO ";
+    quoted(sql, table_);
     if (cols.empty()) {
       sql += " DEFAULT VALUES";
     } else {
       std::string names, marks;
       for (size_t i = 0; i < cols.size(); ++i) {
-        names += (i ? "," : "") + quote(cols[i]);
+        if (i) names += ',';
+        quoted(names, cols[i]);
         marks += i ? ",?" : "?";
       }
       sql += " (" + names + ") VALUES (" + marks + ")";
@@ -360,8 +368,14 @@ void Recordset::update() {
     refreshRow(rows_ - 1, rowid);
   } else {
     if (!cols.empty()) {
-      std::string sql = "UPDATE " + quote(table_) + " SET ";
-      for (size_t i = 0; i < cols.size(); ++i) sql += (i ? "," : "") + quote(cols[i]) + "=?";
+      std::string sql = "UPDATE ";
+      quoted(sql, table_);
+      sql += " SET ";
+      for (size_t i = 0; i < cols.size(); ++i) {
+        if (i) sql += ',';
+        quoted(sql, cols[i]);
+        sql += "=?";
+      }
       sql += " WHERE rowid=?";
       vals.push_back(Value(rowids_[static_cast<size_t>(pos_)]));
       db_->execute(QString::fromStdString(sql), vals);
