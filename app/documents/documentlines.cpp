@@ -10,15 +10,68 @@ namespace documents {
 using kv::text::Trim;
 using kv::text::Val;
 
+int LineGrid::column(LineField field) const {
+  for (int c = 0; c < count(); ++c)
+    if (columns[static_cast<size_t>(c)].field == field) return c;
+  return -1;
+}
+
+bool LineGrid::totals(LineField field) const {
+  return std::find(totalled.begin(), totalled.end(), field) != totalled.end();
+}
+
+namespace {
+
+// The shown columns every lines grid starts with: the fixed column, then 1 to 6.
+std::vector<LineGridColumn> shownColumns() {
+  return {{QString(), 50, LineField::None},
+          {QStringLiteral("商品编号"), 1400, LineField::Code},
+          {QStringLiteral("商品名称"), 3000, LineField::Name},
+          {QStringLiteral("单位"), 600, LineField::Unit},
+          {QStringLiteral("数量"), 700, LineField::Quantity},
+          {QStringLiteral("单价"), 800, LineField::Price},
+          {QStringLiteral("金额"), 1000, LineField::Amount}};
+}
+
+}  // namespace
+
+const LineGrid& stockLineGrid() {
+  static const LineGrid grid = [] {
+    LineGrid g;
+    g.columns = shownColumns();
+    g.columns.push_back({QString(), 0, LineField::UnitsPerPackage});
+    g.columns.push_back({QString(), 0, LineField::Flag});
+    g.columns.push_back({QString(), 0, LineField::ByPackage});
+    return g;
+  }();
+  return grid;
+}
+
+const LineGrid& plainLineGrid() {
+  static const LineGrid grid = [] {
+    LineGrid g;
+    g.columns = shownColumns();
+    return g;
+  }();
+  return grid;
+}
+
 const QStringList& lineCaptions() {
-  static const QStringList captions = {QStringLiteral("商品编号"), QStringLiteral("商品名称"),
-                                       QStringLiteral("单位"),     QStringLiteral("数量"),
-                                       QStringLiteral("单价"),     QStringLiteral("金额")};
+  static const QStringList captions = [] {
+    QStringList list;
+    for (int c = kColCode; c <= kColAmount; ++c)
+      list << stockLineGrid().columns[static_cast<size_t>(c)].caption;
+    return list;
+  }();
   return captions;
 }
 
 const std::vector<int>& lineColumnWidths() {
-  static const std::vector<int> widths = {50, 1400, 3000, 600, 700, 800, 1000, 0, 0, 0};
+  static const std::vector<int> widths = [] {
+    std::vector<int> list;
+    for (const LineGridColumn& c : stockLineGrid().columns) list.push_back(c.width);
+    return list;
+  }();
   return widths;
 }
 
@@ -30,37 +83,71 @@ double DocumentLine::basePrice() const { return isByPackage() ? price / packSize
 
 double DocumentLine::packagePrice() const { return isByPackage() ? price : price * packSize(); }
 
-DocumentLine lineFromCells(const QStringList& cells) {
-  auto text = [&](int c) { return Trim(cells.value(c)); };
-  auto number = [&](int c) { return Val(cells.value(c)); };
+DocumentLine lineFromCells(const QStringList& cells, const LineGrid& grid) {
+  auto text = [&](LineField f) { return Trim(cells.value(grid.column(f))); };
+  auto number = [&](LineField f) { return Val(cells.value(grid.column(f))); };
   DocumentLine l;
-  l.code = text(kColCode);
-  l.name = text(kColName);
-  l.unit = text(kColUnit);
-  l.quantity = number(kColQuantity);
-  l.price = number(kColPrice);
-  l.amount = number(kColAmount);
-  l.unitsPerPackage = number(kColUnitsPerPackage);
-  l.flag = number(kColFlag);
-  l.byPackage = number(kColByPackage);
+  l.code = text(LineField::Code);
+  l.name = text(LineField::Name);
+  l.unit = text(LineField::Unit);
+  l.quantity = number(LineField::Quantity);
+  l.price = number(LineField::Price);
+  l.amount = number(LineField::Amount);
+  l.unitsPerPackage = number(LineField::UnitsPerPackage);
+  l.flag = number(LineField::Flag);
+  l.byPackage = number(LineField::ByPackage);
   return l;
 }
 
-QStringList cellsFromLine(const DocumentLine& l) {
+QStringList cellsFromLine(const DocumentLine& l, const LineGrid& grid) {
   QStringList cells;
-  cells.reserve(kLineColumnCount);
-  cells << QString() << l.code << l.name << l.unit << plainNumber(l.quantity)
-        << plainNumber(l.price) << plainNumber(l.amount) << plainNumber(l.unitsPerPackage)
-        << plainNumber(l.flag) << plainNumber(l.byPackage);
+  cells.reserve(grid.count());
+  for (const LineGridColumn& c : grid.columns) {
+    switch (c.field) {
+      case LineField::None:
+        cells << QString();
+        break;
+      case LineField::Code:
+        cells << l.code;
+        break;
+      case LineField::Name:
+        cells << l.name;
+        break;
+      case LineField::Unit:
+        cells << l.unit;
+        break;
+      case LineField::Quantity:
+        cells << plainNumber(l.quantity);
+        break;
+      case LineField::Price:
+        cells << plainNumber(l.price);
+        break;
+      case LineField::Amount:
+        cells << plainNumber(l.amount);
+        break;
+      case LineField::UnitsPerPackage:
+        cells << plainNumber(l.unitsPerPackage);
+        break;
+      case LineField::Flag:
+        cells << plainNumber(l.flag);
+        break;
+      case LineField::ByPackage:
+        cells << plainNumber(l.byPackage);
+        break;
+    }
+  }
   return cells;
 }
 
-bool isLineRow(const QStringList& cells) { return !Trim(cells.value(kColCode)).isEmpty(); }
+bool isLineRow(const QStringList& cells, const LineGrid& grid) {
+  return !Trim(cells.value(grid.column(LineField::Code))).isEmpty();
+}
 
-std::vector<DocumentLine> linesFromRows(const std::vector<QStringList>& rows) {
+std::vector<DocumentLine> linesFromRows(const std::vector<QStringList>& rows,
+                                        const LineGrid& grid) {
   std::vector<DocumentLine> lines;
   for (size_t r = 1; r < rows.size(); ++r)
-    if (isLineRow(rows[r])) lines.push_back(lineFromCells(rows[r]));
+    if (isLineRow(rows[r], grid)) lines.push_back(lineFromCells(rows[r], grid));
   return lines;
 }
 
