@@ -208,6 +208,8 @@ DocumentStore::Result DocumentStore::check(const DocumentHeader& header) {
     QString message;
     if (name.isEmpty()) {
       message = rule.blankMessage;
+    } else if (rule.table.isEmpty()) {
+      // The name is enough.
     } else if (code.isEmpty() ||
                db_.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND trim(%3) = ?")
                               .arg(rule.table, rule.codeColumn, rule.nameColumn),
