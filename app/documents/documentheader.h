@@ -31,8 +31,8 @@ struct DocumentHeader {
   QString number;  // ignored by a new document's save, which takes its own
   QDate date;      // stored as "yyyy-MM-dd"; an invalid date is stored as null
   QString handler, maker, checker;
-  // Supplier, customer and warehouses: the name is the box text, the code the list entry's code (empty
-  // when the text is none of the list's entries; the save then refuses the document).
+  // Supplier, customer and warehouses: the name is the box text, the code the list entry's code
+  // (empty when the text is none of the list's entries; the save then refuses the document).
   QString supplierCode, supplierName;
   QString customerCode, customerName;
   QString method;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/text/vb.h"
 
@@ -83,19 +84,32 @@ double DocumentLine::basePrice() const { return isByPackage() ? price / packSize
 
 double DocumentLine::packagePrice() const { return isByPackage() ? price : price * packSize(); }
 
+const LineFieldInfo& lineFieldInfo(LineField field) {
+  using L = DocumentLine;
+  static const LineFieldInfo none;
+  static const std::pair<LineField, LineFieldInfo> fields[] = {
+      {LineField::Code, {"cinvcode", &L::code, nullptr, false}},
+      {LineField::Name, {"cinvname", &L::name, nullptr, false}},
+      {LineField::Unit, {"dw", &L::unit, nullptr, false}},
+      {LineField::Quantity, {"sl", nullptr, &L::quantity, true}},
+      {LineField::Price, {"dj", nullptr, &L::price, true}},
+      {LineField::Amount, {"ja", nullptr, &L::amount, true}},
+      {LineField::UnitsPerPackage, {"gk", nullptr, &L::unitsPerPackage, false}},
+      {LineField::Flag, {"flag", nullptr, &L::flag, false}},
+      {LineField::ByPackage, {"zc", nullptr, &L::byPackage, false}},
+  };
+  for (const auto& [f, info] : fields)
+    if (f == field) return info;
+  return none;
+}
+
 DocumentLine lineFromCells(const QStringList& cells, const LineGrid& grid) {
-  auto text = [&](LineField f) { return Trim(cells.value(grid.column(f))); };
-  auto number = [&](LineField f) { return Val(cells.value(grid.column(f))); };
   DocumentLine l;
-  l.code = text(LineField::Code);
-  l.name = text(LineField::Name);
-  l.unit = text(LineField::Unit);
-  l.quantity = number(LineField::Quantity);
-  l.price = number(LineField::Price);
-  l.amount = number(LineField::Amount);
-  l.unitsPerPackage = number(LineField::UnitsPerPackage);
-  l.flag = number(LineField::Flag);
-  l.byPackage = number(LineField::ByPackage);
+  for (int c = 0; c < grid.count(); ++c) {
+    const LineFieldInfo& info = lineFieldInfo(grid.columns[static_cast<size_t>(c)].field);
+    if (info.text) l.*info.text = Trim(cells.value(c));
+    if (info.number) l.*info.number = Val(cells.value(c));
+  }
   return l;
 }
 
@@ -103,38 +117,8 @@ QStringList cellsFromLine(const DocumentLine& l, const LineGrid& grid) {
   QStringList cells;
   cells.reserve(grid.count());
   for (const LineGridColumn& c : grid.columns) {
-    switch (c.field) {
-      case LineField::None:
-        cells << QString();
-        break;
-      case LineField::Code:
-        cells << l.code;
-        break;
-      case LineField::Name:
-        cells << l.name;
-        break;
-      case LineField::Unit:
-        cells << l.unit;
-        break;
-      case LineField::Quantity:
-        cells << plainNumber(l.quantity);
-        break;
-      case LineField::Price:
-        cells << plainNumber(l.price);
-        break;
-      case LineField::Amount:
-        cells << plainNumber(l.amount);
-        break;
-      case LineField::UnitsPerPackage:
-        cells << plainNumber(l.unitsPerPackage);
-        break;
-      case LineField::Flag:
-        cells << plainNumber(l.flag);
-        break;
-      case LineField::ByPackage:
-        cells << plainNumber(l.byPackage);
-        break;
-    }
+    const LineFieldInfo& info = lineFieldInfo(c.field);
+    cells << (info.text ? l.*info.text : info.number ? plainNumber(l.*info.number) : QString());
   }
   return cells;
 }

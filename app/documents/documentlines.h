@@ -95,6 +95,16 @@ struct DocumentLine {
   double packagePrice() const;
 };
 
+// Where a line keeps a field and where the lines table stores it: a text or a number member
+// of DocumentLine, the column name, and whether the save rounds it to cents.
+struct LineFieldInfo {
+  const char* column = nullptr;            // "cinvcode", ...; nullptr for None
+  QString DocumentLine::*text = nullptr;   // the member of a text field
+  double DocumentLine::*number = nullptr;  // the member of a number field
+  bool cents = false;                      // stored rounded to cents (sl, dj, ja)
+};
+const LineFieldInfo& lineFieldInfo(LineField field);
+
 // Reads a grid row (cells indexed by the grid's columns; missing cells and fields the grid
 // lacks count as empty): texts trimmed, numbers by Val. The amount is taken as it stands.
 DocumentLine lineFromCells(const QStringList& cells, const LineGrid& grid = stockLineGrid());

@@ -39,7 +39,8 @@ std::optional<NumberCondition> numberCondition(const QString& column, const QStr
                                                const QString& typed, bool alone) {
   const QString text = kv::text::Trim(typed);
   if (text.isEmpty() || text.size() > 6) return std::nullopt;
-  if (alone) return NumberCondition{column + QStringLiteral(" = ?"), prefix + text.rightJustified(7, u'0')};
+  if (alone)
+    return NumberCondition{column + QStringLiteral(" = ?"), prefix + text.rightJustified(7, u'0')};
   return NumberCondition{column + QStringLiteral(" LIKE ? ESCAPE '\\'"),
                          QStringLiteral("%") + kv::db::likeEscape(text)};
 }

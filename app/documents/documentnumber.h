@@ -38,8 +38,8 @@ QString takeNumber(kv::db::Database& db, const DocumentKind& kind);
 // beside other conditions it matches the numbers ending with it ("column LIKE ? ESCAPE '\'",
 // the text escaped). An empty or longer text gives no condition.
 struct NumberCondition {
-  QString sql;           // "jhdh = ?" or "jhdh LIKE ? ESCAPE '\'"
-  kv::db::Value value;   // the bound value
+  QString sql;          // "jhdh = ?" or "jhdh LIKE ? ESCAPE '\'"
+  kv::db::Value value;  // the bound value
 };
 std::optional<NumberCondition> numberCondition(const QString& column, const QString& prefix,
                                                const QString& typed, bool alone);

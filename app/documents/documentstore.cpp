@@ -47,93 +47,19 @@ void setHeaderField(DocumentHeader& h, HeaderField f, const Value& v) {
   }
 }
 
-// The column of the lines table a grid field is stored in.
-QString lineColumn(LineField f) {
-  switch (f) {
-    case LineField::Code:
-      return QStringLiteral("cinvcode");
-    case LineField::Name:
-      return QStringLiteral("cinvname");
-    case LineField::Unit:
-      return QStringLiteral("dw");
-    case LineField::Quantity:
-      return QStringLiteral("sl");
-    case LineField::Price:
-      return QStringLiteral("dj");
-    case LineField::Amount:
-      return QStringLiteral("ja");
-    case LineField::UnitsPerPackage:
-      return QStringLiteral("gk");
-    case LineField::Flag:
-      return QStringLiteral("flag");
-    case LineField::ByPackage:
-      return QStringLiteral("zc");
-    case LineField::None:
-      break;
-  }
-  return QString();
-}
-
 // The value a line stores for a field: texts as they are, quantity, price and amount rounded
 // to cents, the package figures as they are.
 Value lineValue(const DocumentLine& l, LineField f) {
-  switch (f) {
-    case LineField::Code:
-      return Value(l.code);
-    case LineField::Name:
-      return Value(l.name);
-    case LineField::Unit:
-      return Value(l.unit);
-    case LineField::Quantity:
-      return Value(RoundCents(l.quantity));
-    case LineField::Price:
-      return Value(RoundCents(l.price));
-    case LineField::Amount:
-      return Value(RoundCents(l.amount));
-    case LineField::UnitsPerPackage:
-      return Value(l.unitsPerPackage);
-    case LineField::Flag:
-      return Value(l.flag);
-    case LineField::ByPackage:
-      return Value(l.byPackage);
-    case LineField::None:
-      break;
-  }
+  const LineFieldInfo& info = lineFieldInfo(f);
+  if (info.text) return Value(l.*info.text);
+  if (info.number) return Value(info.cents ? RoundCents(l.*info.number) : l.*info.number);
   return Value();
 }
 
 void setLineField(DocumentLine& l, LineField f, const Value& v) {
-  switch (f) {
-    case LineField::Code:
-      l.code = v.toString();
-      break;
-    case LineField::Name:
-      l.name = v.toString();
-      break;
-    case LineField::Unit:
-      l.unit = v.toString();
-      break;
-    case LineField::Quantity:
-      l.quantity = v.toDouble();
-      break;
-    case LineField::Price:
-      l.price = v.toDouble();
-      break;
-    case LineField::Amount:
-      l.amount = v.toDouble();
-      break;
-    case LineField::UnitsPerPackage:
-      l.unitsPerPackage = v.toDouble();
-      break;
-    case LineField::Flag:
-      l.flag = v.toDouble();
-      break;
-    case LineField::ByPackage:
-      l.byPackage = v.toDouble();
-      break;
-    case LineField::None:
-      break;
-  }
+  const LineFieldInfo& info = lineFieldInfo(f);
+  if (info.text) l.*info.text = v.toString();
+  if (info.number) l.*info.number = v.toDouble();
 }
 
 const QString kFailureTitle = QStringLiteral("系统提示");
@@ -172,7 +98,7 @@ DocumentStore::DocumentStore(kv::db::Database& db, const DocumentKind& kind)
   for (const LineGridColumn& c : kind_.lines.columns) {
     if (c.field == LineField::None) continue;
     lineFields_.push_back(c.field);
-    lineCols << lineColumn(c.field);
+    lineCols << QString::fromLatin1(lineFieldInfo(c.field).column);
   }
   QStringList storedCols = lineCols.mid(1);
   if (kind_.lineBaseQuantity) lineCols << QStringLiteral("sl1");

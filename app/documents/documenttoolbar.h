@@ -49,7 +49,7 @@ enum DocumentCommand : int {
   kCmdDeleteLine,  // 分录
   kCmdCheck,       // 审核 (no action)
   kCmdQuery,       // 查询
-  kCommandCount = kCmdQuery  // buttons of the standard table
+  kCommandCount = kCmdQuery
 };
 
 enum class DocumentMode { Browsing, Adding, Editing };
@@ -67,14 +67,14 @@ struct ToolbarButton {
 // '.' keep (a shorter text keeps the buttons past its end).
 struct ToolbarTable {
   std::vector<ToolbarButton> buttons;  // buttons[i] is button i + 1
-  QString design;          // as the toolbar is built
-  QString loadedWithRows;  // the window has loaded a header list with documents
-  QString loadedEmpty;     // ... without any
-  QString adding;          // 增加
-  QString editing;         // 修改
-  QString browsing;        // after a save or a give-up
-  QString locked;          // the document shown is locked
-  QString nothingShown;    // no document is shown
+  QString design;                      // as the toolbar is built
+  QString loadedWithRows;              // the window has loaded a header list with documents
+  QString loadedEmpty;                 // ... without any
+  QString adding;                      // 增加
+  QString editing;                     // 修改
+  QString browsing;                    // after a save or a give-up
+  QString locked;                      // the document shown is locked
+  QString nothingShown;                // no document is shown
 };
 
 // The sixteen buttons and states of the stock documents (the table above).

@@ -155,7 +155,8 @@ TEST(LineGrid, TheKindsColumnsPlaceTheFieldsAndTheTotals) {
   EXPECT_EQ(rows[1][3], "4.5");
   EXPECT_EQ(rows[2][3], "x");
   QStringList totalsRow(grid.count());
-  writeTotals(t, [&](int, int c, const QString& s) { totalsRow[c] = s; }, NumberStyle::Plain, grid);
+  writeTotals(
+      t, [&](int, int c, const QString& s) { totalsRow[c] = s; }, NumberStyle::Plain, grid);
   EXPECT_EQ(totalsRow, (QStringList{"", "", "", "4.5", ""}));
 
   const std::vector<DocumentLine> lines = linesFromRows(rows, grid);

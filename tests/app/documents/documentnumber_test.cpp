@@ -78,7 +78,7 @@ TEST(NumberCondition, ExactNumberAloneEndingBesideOtherConditions) {
   const struct {
     const char* typed;
     bool alone;
-    const char* sql;    // "" = no condition
+    const char* sql;  // "" = no condition
     const char* value;
   } cases[] = {
       {"42", true, "jhdh = ?", "TBD0000042"},
@@ -103,8 +103,9 @@ TEST(NumberCondition, ExactNumberAloneEndingBesideOtherConditions) {
 }
 
 TEST_F(Numbering, TheNumberConditionFindsTheDocumentInTheDatabase) {
-  db().execute("INSERT INTO tbdk (jhdh, ddate) VALUES ('TBD0000042', '2024-03-15'), "
-               "('TBD0000142', '2024-03-15'), ('TBD0000043', '2024-03-15')");
+  db().execute(
+      "INSERT INTO tbdk (jhdh, ddate) VALUES ('TBD0000042', '2024-03-15'), "
+      "('TBD0000142', '2024-03-15'), ('TBD0000043', '2024-03-15')");
   auto count = [&](bool alone) {
     const auto c = documents::numberCondition("jhdh", "TBD", "42", alone);
     return db().scalar("SELECT count(*) FROM tbdk WHERE " + c->sql, {c->value}).toInt();

@@ -81,9 +81,9 @@ class TestSlipWindow : public documents::DocumentWindow {
     const struct {
       HeaderField field;
       const char* column;
-    } boxes[] = {{HeaderField::Number, "xsdh"}, {HeaderField::Date, "ddate"},
-                 {HeaderField::Maker, "makeer"}, {HeaderField::Checker, "shr"},
-                 {HeaderField::Memo, "memo"},    {HeaderField::Time, "ttime"},
+    } boxes[] = {{HeaderField::Number, "xsdh"},        {HeaderField::Date, "ddate"},
+                 {HeaderField::Maker, "makeer"},       {HeaderField::Checker, "shr"},
+                 {HeaderField::Memo, "memo"},          {HeaderField::Time, "ttime"},
                  {HeaderField::CustomerName, "kfname"}};
     int i = 0;
     for (const auto& b : boxes) {
