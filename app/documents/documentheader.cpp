@@ -2,36 +2,61 @@
 
 namespace documents {
 
-QString DocumentHeader::text(HeaderField f) const {
+namespace {
+
+// The member holding a text field, nullptr for Date and PaidInFull.
+QString DocumentHeader::*textMember(HeaderField f) {
   switch (f) {
     case HeaderField::Number:
-      return number;
-    case HeaderField::Date:
-      return date.isValid() ? date.toString(Qt::ISODate) : QString();
+      return &DocumentHeader::number;
     case HeaderField::Handler:
-      return handler;
+      return &DocumentHeader::handler;
     case HeaderField::Maker:
-      return maker;
+      return &DocumentHeader::maker;
     case HeaderField::Checker:
-      return checker;
+      return &DocumentHeader::checker;
     case HeaderField::SupplierCode:
-      return supplierCode;
+      return &DocumentHeader::supplierCode;
     case HeaderField::SupplierName:
-      return supplierName;
+      return &DocumentHeader::supplierName;
+    case HeaderField::CustomerCode:
+      return &DocumentHeader::customerCode;
+    case HeaderField::CustomerName:
+      return &DocumentHeader::customerName;
     case HeaderField::Method:
-      return method;
+      return &DocumentHeader::method;
     case HeaderField::WarehouseCode:
-      return warehouseCode;
+      return &DocumentHeader::warehouseCode;
     case HeaderField::WarehouseName:
-      return warehouseName;
+      return &DocumentHeader::warehouseName;
     case HeaderField::IssuingWarehouseCode:
-      return issuingWarehouseCode;
+      return &DocumentHeader::issuingWarehouseCode;
     case HeaderField::IssuingWarehouseName:
-      return issuingWarehouseName;
+      return &DocumentHeader::issuingWarehouseName;
+    case HeaderField::Memo:
+      return &DocumentHeader::memo;
+    case HeaderField::Time:
+      return &DocumentHeader::time;
+    case HeaderField::Date:
     case HeaderField::PaidInFull:
-      return QString();
+      break;
   }
-  return QString();
+  return nullptr;
+}
+
+}  // namespace
+
+QString DocumentHeader::text(HeaderField f) const {
+  if (f == HeaderField::Date) return date.isValid() ? date.toString(Qt::ISODate) : QString();
+  const auto member = textMember(f);
+  return member ? this->*member : QString();
+}
+
+bool DocumentHeader::setText(HeaderField f, const QString& value) {
+  const auto member = textMember(f);
+  if (!member) return false;
+  this->*member = value;
+  return true;
 }
 
 }  // namespace documents

@@ -1,5 +1,7 @@
 #include "app/documents/documentkind.h"
 
+#include <algorithm>
+
 #include "platform/text/vb.h"
 
 namespace documents {
@@ -13,6 +15,23 @@ LedgerRow standardLedgerRow(const DocumentLine& line, const QString& warehouseCo
   row.dla = RoundCents(line.price);
   row.sla = sign * RoundCents(line.quantity);
   return row;
+}
+
+GridEditSettings editSettings(const DocumentKind& kind) {
+  const LineGrid& g = kind.lines;
+  const int code = g.column(LineField::Code);
+  const int quantity = g.column(LineField::Quantity);
+  const int price = g.column(LineField::Price);
+  GridEditSettings s;
+  s.editableColumns = {code, quantity, price};
+  s.pickerColumn = code;
+  s.successors = {{code, quantity}, {quantity, price}};
+  s.moveOn = kind.moveOn;
+  s.appendAtLastRow = true;
+  s.lookupColumn = code;
+  s.lookupAfterLength = std::max(0, kind.lookupMinChars - 1);
+  s.checkColumn = kind.checkedField == LineField::None ? -1 : g.column(kind.checkedField);
+  return s;
 }
 
 }  // namespace documents

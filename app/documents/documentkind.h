@@ -1,16 +1,19 @@
 #pragma once
-// What makes one kind of stock document (purchase receipt, opening stock, stocktaking,
-// transfer) different from the others: its counter row and number prefix, its tables, its
-// ledger movement, its rights area, its line-entry settings, its captions and messages, and a
-// few hooks. Everything else (numbering, lines, totals, lookup, save, change, delete, load)
-// is shared and driven by this descriptor.
+// What makes one kind of document (purchase receipt, opening stock, stocktaking, transfer,
+// the grid sales slip) different from the others: its counter row and number prefix, its
+// tables, its ledger movement, its rights area, its header list, its lines grid and line-entry
+// settings, the header boxes typed into, the toolbar, its captions and messages, and a few
+// hooks. Everything else (numbering, lines, totals, lookup, save, change, delete, load) is
+// shared and driven by this descriptor.
 //
 // A later kind is a function returning a filled DocumentKind, e.g. opening stock:
 //   counterName "商品初始化", prefix "CSD", headerTable "csdk", lineTable "csdk1",
 //   movement "03", hooks: ledgerRows = one incoming row (standardLedgerRow), purchasePrice =
 //   packagePrice; stocktaking: "商品盘点", "PDD", "pddk", "04", signed quantities (the same
 //   standard row carries the sign), no price update; transfer: "商品调拔单", "TBD", "tbdk",
-//   "05", two ledger rows (receiving +, issuing -), two warehouse rules.
+//   "05", two ledger rows (receiving +, issuing -), two warehouse rules; the grid sales slip:
+//   "商品销售单", "XSD", "xsdk"/"xsdk1" with "xsdh", "02", plainLineGrid(), one issuing row per
+//   line, customer and warehouse rules that need only a name, editable date and memo boxes.
 #include <QString>
 #include <functional>
 #include <optional>
@@ -18,7 +21,9 @@
 
 #include "app/documents/documentheader.h"
 #include "app/documents/documentlines.h"
+#include "app/documents/documenttoolbar.h"
 #include "app/documents/documenttotals.h"
+#include "app/documents/linesgrideditor.h"
 
 namespace documents {
 
@@ -38,13 +43,15 @@ struct HeaderColumn {
   HeaderField field;
 };
 
-// A supplier or warehouse the document must name: checked in this order before anything is
-// written. Blank name -> blankMessage; a code that is empty or not in its table with that name
-// -> unknownMessage. `field` tells the window which box to give the focus.
+// A supplier, customer or warehouse the document must name: checked in this order before
+// anything is written. Blank name -> blankMessage; a code that is empty or not in its table
+// with that name -> unknownMessage. A rule without a table needs only the name (the code is
+// stored as the window found it, possibly empty). `nameField` tells the window which box to
+// give the focus.
 struct PartyRule {
   HeaderField codeField;  // e.g. SupplierCode
   HeaderField nameField;  // e.g. SupplierName (the box)
-  QString table;          // "vendor" / "warehouse"
+  QString table;          // "vendor" / "warehouse"; "" = the name is enough
   QString codeColumn;     // "cvencode" / "cwhcode"
   QString nameColumn;     // "cvenname" / "cwhname"
   QString blankMessage;   // "供应商必须录入！"
@@ -66,6 +73,12 @@ struct DocumentCaptions {
   QString noRight;        // "你没有权限使用此功能！" (empty title)
 };
 
+// Which documents the header list of the window holds; either way ordered by number.
+enum class HeaderListScope {
+  WorkingDate,  // those dated on the working date
+  All,          // every document of the kind
+};
+
 struct DocumentKind {
   // Numbering.
   QString counterName;  // lp of the counter row in maxdh, "商品进货单"
@@ -80,7 +93,23 @@ struct DocumentKind {
   QString movement;  // lp of the ledger rows, "01"
   // Rights: area of 修改 and 删除 (the window's own opening area is the main window's).
   int changeRightArea = 1;
-  // Line entry.
+  // The header list the window opens on.
+  HeaderListScope listScope = HeaderListScope::WorkingDate;
+  // Header boxes typed into while a document is added or changed (read-only otherwise); the
+  // save reads every box of the kind.
+  std::vector<HeaderField> editableFields;
+  // Toolbar: the buttons and their states, and the buttons the kind never shows.
+  ToolbarTable toolbar = standardToolbar();
+  std::vector<int> hiddenButtons;
+  // Lines grid: its columns and totals.
+  LineGrid lines = stockLineGrid();
+  // Line entry: Enter in the price column (and any column without a successor) moves on to
+  // the first column of the next line, or back to the first column of the same line (a line
+  // is appended only from the last line).
+  GridEditSettings::MoveOn moveOn = GridEditSettings::MoveOn::NextRowFirstColumn;
+  // The column whose editor, when it loses the focus, asks the window's cell check
+  // (DocumentWindow::checkCell; e.g. a stock warning for a quantity), whatever its length.
+  LineField checkedField = LineField::None;
   int lookupMinChars = 2;    // the lookup runs when the trimmed code text has this many
   bool lookupByName = true;  // after the exact code, search names containing the text
   NumberStyle lookupPriceStyle = NumberStyle::TwoDecimals;  // price cell after a lookup
@@ -102,5 +131,11 @@ struct DocumentKind {
 // transfer (sl and sla negated, prices kept).
 LedgerRow standardLedgerRow(const DocumentLine& line, const QString& warehouseCode,
                             double sign = 1);
+
+// The cell editor settings of a kind's lines grid: typing opens the editor on the code,
+// quantity and price columns; Enter goes code -> quantity -> price and then by the kind's
+// move-on rule; the code column shows the product picker and runs the lookup once the text is
+// lookupMinChars long; the kind's checked column runs the cell check.
+GridEditSettings editSettings(const DocumentKind& kind);
 
 }  // namespace documents

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/text/vb.h"
 
@@ -10,15 +11,68 @@ namespace documents {
 using kv::text::Trim;
 using kv::text::Val;
 
+int LineGrid::column(LineField field) const {
+  for (int c = 0; c < count(); ++c)
+    if (columns[static_cast<size_t>(c)].field == field) return c;
+  return -1;
+}
+
+bool LineGrid::totals(LineField field) const {
+  return std::find(totalled.begin(), totalled.end(), field) != totalled.end();
+}
+
+namespace {
+
+// The shown columns every lines grid starts with: the fixed column, then 1 to 6.
+std::vector<LineGridColumn> shownColumns() {
+  return {{QString(), 50, LineField::None},
+          {QStringLiteral("商品编号"), 1400, LineField::Code},
+          {QStringLiteral("商品名称"), 3000, LineField::Name},
+          {QStringLiteral("单位"), 600, LineField::Unit},
+          {QStringLiteral("数量"), 700, LineField::Quantity},
+          {QStringLiteral("单价"), 800, LineField::Price},
+          {QStringLiteral("金额"), 1000, LineField::Amount}};
+}
+
+}  // namespace
+
+const LineGrid& stockLineGrid() {
+  static const LineGrid grid = [] {
+    LineGrid g;
+    g.columns = shownColumns();
+    g.columns.push_back({QString(), 0, LineField::UnitsPerPackage});
+    g.columns.push_back({QString(), 0, LineField::Flag});
+    g.columns.push_back({QString(), 0, LineField::ByPackage});
+    return g;
+  }();
+  return grid;
+}
+
+const LineGrid& plainLineGrid() {
+  static const LineGrid grid = [] {
+    LineGrid g;
+    g.columns = shownColumns();
+    return g;
+  }();
+  return grid;
+}
+
 const QStringList& lineCaptions() {
-  static const QStringList captions = {QStringLiteral("商品编号"), QStringLiteral("商品名称"),
-                                       QStringLiteral("单位"),     QStringLiteral("数量"),
-                                       QStringLiteral("单价"),     QStringLiteral("金额")};
+  static const QStringList captions = [] {
+    QStringList list;
+    for (int c = kColCode; c <= kColAmount; ++c)
+      list << stockLineGrid().columns[static_cast<size_t>(c)].caption;
+    return list;
+  }();
   return captions;
 }
 
 const std::vector<int>& lineColumnWidths() {
-  static const std::vector<int> widths = {50, 1400, 3000, 600, 700, 800, 1000, 0, 0, 0};
+  static const std::vector<int> widths = [] {
+    std::vector<int> list;
+    for (const LineGridColumn& c : stockLineGrid().columns) list.push_back(c.width);
+    return list;
+  }();
   return widths;
 }
 
@@ -30,37 +84,54 @@ double DocumentLine::basePrice() const { return isByPackage() ? price / packSize
 
 double DocumentLine::packagePrice() const { return isByPackage() ? price : price * packSize(); }
 
-DocumentLine lineFromCells(const QStringList& cells) {
-  auto text = [&](int c) { return Trim(cells.value(c)); };
-  auto number = [&](int c) { return Val(cells.value(c)); };
+const LineFieldInfo& lineFieldInfo(LineField field) {
+  using L = DocumentLine;
+  static const LineFieldInfo none;
+  static const std::pair<LineField, LineFieldInfo> fields[] = {
+      {LineField::Code, {"cinvcode", &L::code, nullptr, false}},
+      {LineField::Name, {"cinvname", &L::name, nullptr, false}},
+      {LineField::Unit, {"dw", &L::unit, nullptr, false}},
+      {LineField::Quantity, {"sl", nullptr, &L::quantity, true}},
+      {LineField::Price, {"dj", nullptr, &L::price, true}},
+      {LineField::Amount, {"ja", nullptr, &L::amount, true}},
+      {LineField::UnitsPerPackage, {"gk", nullptr, &L::unitsPerPackage, false}},
+      {LineField::Flag, {"flag", nullptr, &L::flag, false}},
+      {LineField::ByPackage, {"zc", nullptr, &L::byPackage, false}},
+  };
+  for (const auto& [f, info] : fields)
+    if (f == field) return info;
+  return none;
+}
+
+DocumentLine lineFromCells(const QStringList& cells, const LineGrid& grid) {
   DocumentLine l;
-  l.code = text(kColCode);
-  l.name = text(kColName);
-  l.unit = text(kColUnit);
-  l.quantity = number(kColQuantity);
-  l.price = number(kColPrice);
-  l.amount = number(kColAmount);
-  l.unitsPerPackage = number(kColUnitsPerPackage);
-  l.flag = number(kColFlag);
-  l.byPackage = number(kColByPackage);
+  for (int c = 0; c < grid.count(); ++c) {
+    const LineFieldInfo& info = lineFieldInfo(grid.columns[static_cast<size_t>(c)].field);
+    if (info.text) l.*info.text = Trim(cells.value(c));
+    if (info.number) l.*info.number = Val(cells.value(c));
+  }
   return l;
 }
 
-QStringList cellsFromLine(const DocumentLine& l) {
+QStringList cellsFromLine(const DocumentLine& l, const LineGrid& grid) {
   QStringList cells;
-  cells.reserve(kLineColumnCount);
-  cells << QString() << l.code << l.name << l.unit << plainNumber(l.quantity)
-        << plainNumber(l.price) << plainNumber(l.amount) << plainNumber(l.unitsPerPackage)
-        << plainNumber(l.flag) << plainNumber(l.byPackage);
+  cells.reserve(grid.count());
+  for (const LineGridColumn& c : grid.columns) {
+    const LineFieldInfo& info = lineFieldInfo(c.field);
+    cells << (info.text ? l.*info.text : info.number ? plainNumber(l.*info.number) : QString());
+  }
   return cells;
 }
 
-bool isLineRow(const QStringList& cells) { return !Trim(cells.value(kColCode)).isEmpty(); }
+bool isLineRow(const QStringList& cells, const LineGrid& grid) {
+  return !Trim(cells.value(grid.column(LineField::Code))).isEmpty();
+}
 
-std::vector<DocumentLine> linesFromRows(const std::vector<QStringList>& rows) {
+std::vector<DocumentLine> linesFromRows(const std::vector<QStringList>& rows,
+                                        const LineGrid& grid) {
   std::vector<DocumentLine> lines;
   for (size_t r = 1; r < rows.size(); ++r)
-    if (isLineRow(rows[r])) lines.push_back(lineFromCells(rows[r]));
+    if (isLineRow(rows[r], grid)) lines.push_back(lineFromCells(rows[r], grid));
   return lines;
 }
 

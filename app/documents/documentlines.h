@@ -1,17 +1,58 @@
 #pragma once
-// One line of a stock document as the lines grid holds it and as the save stores it, with the
+// One line of a document as the lines grid holds it and as the save stores it, with the
 // whole-package formulas that turn a line into base units.
 //
-// The lines grid of every stock document has ten columns (LineColumn); row 0 holds the
-// captions and each later row is one line. Cells hold text; a number is read from a cell as
-// the number its text starts with (kv::text::Val), 0 when there is none.
+// A kind's lines grid is described by a LineGrid: its columns (caption, width, the line field
+// each holds) and the fields the totals row sums. Row 0 holds the captions and each later row
+// is one line. Cells hold text; a number is read from a cell as the number its text starts
+// with (kv::text::Val), 0 when there is none. The stock documents use the ten columns below.
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 namespace documents {
 
-// Columns of the lines grid (and of the one-row totals grid below it).
+// What a column of the lines grid holds, and the column of the lines table it is stored in.
+enum class LineField {
+  None,             // the fixed column, or a column the save does not store
+  Code,             // cinvcode
+  Name,             // cinvname
+  Unit,             // dw
+  Quantity,         // sl
+  Price,            // dj
+  Amount,           // ja (quantity x price, rounded to cents, by the totals)
+  UnitsPerPackage,  // gk
+  Flag,             // flag
+  ByPackage,        // zc
+};
+
+struct LineGridColumn {
+  QString caption;  // row 0 ("" for none)
+  int width = 0;    // twips; 0 hides the column
+  LineField field = LineField::None;
+};
+
+// The columns of a kind's lines grid and of the one-row totals grid under it (same count and
+// widths). A line needs the Code column; the totals need Quantity, Price and Amount.
+struct LineGrid {
+  std::vector<LineGridColumn> columns;
+  // The fields whose columns the totals row shows (the quantity and the amount total).
+  std::vector<LineField> totalled = {LineField::Quantity, LineField::Amount};
+
+  int count() const { return static_cast<int>(columns.size()); }
+  // The column of a field, -1 when the grid has none.
+  int column(LineField field) const;
+  bool has(LineField field) const { return column(field) >= 0; }
+  bool totals(LineField field) const;
+};
+
+// The ten columns of the stock documents (purchase receipt, opening stock, stocktaking,
+// transfer): the six shown columns and the three hidden package columns.
+const LineGrid& stockLineGrid();
+// The seven columns of a document without package entry (the grid sales slip).
+const LineGrid& plainLineGrid();
+
+// Columns of the stock documents' lines grid (stockLineGrid), by position.
 enum LineColumn : int {
   kColFixed = 0,            // narrow fixed column, empty
   kColCode = 1,             // 商品编号  -> cinvcode
@@ -26,9 +67,9 @@ enum LineColumn : int {
   kLineColumnCount = 10
 };
 
-// Captions of row 0 of the lines grid, columns 1 to 6 ("商品编号" ... "金额").
+// Captions of row 0 of the stock documents' lines grid, columns 1 to 6 ("商品编号" ... "金额").
 const QStringList& lineCaptions();
-// Column widths of both grids in twips, columns 0 to 9 (7 to 9 are 0, hidden).
+// Column widths of both stock grids in twips, columns 0 to 9 (7 to 9 are 0, hidden).
 const std::vector<int>& lineColumnWidths();
 
 // A line in numbers, as the save writes it.
@@ -54,19 +95,30 @@ struct DocumentLine {
   double packagePrice() const;
 };
 
-// Reads a grid row (cells indexed by LineColumn; missing cells count as empty): texts
-// trimmed, numbers by Val. The amount is column 6 as it stands.
-DocumentLine lineFromCells(const QStringList& cells);
-// The cells of a stored line, columns 0 to 9, numbers as plain number text (as a receipt is
-// shown again): column 0 empty.
-QStringList cellsFromLine(const DocumentLine& line);
+// Where a line keeps a field and where the lines table stores it: a text or a number member
+// of DocumentLine, the column name, and whether the save rounds it to cents.
+struct LineFieldInfo {
+  const char* column = nullptr;            // "cinvcode", ...; nullptr for None
+  QString DocumentLine::*text = nullptr;   // the member of a text field
+  double DocumentLine::*number = nullptr;  // the member of a number field
+  bool cents = false;                      // stored rounded to cents (sl, dj, ja)
+};
+const LineFieldInfo& lineFieldInfo(LineField field);
+
+// Reads a grid row (cells indexed by the grid's columns; missing cells and fields the grid
+// lacks count as empty): texts trimmed, numbers by Val. The amount is taken as it stands.
+DocumentLine lineFromCells(const QStringList& cells, const LineGrid& grid = stockLineGrid());
+// The cells of a stored line, one per column of the grid, numbers as plain number text (as a
+// document is shown again): columns without a field empty.
+QStringList cellsFromLine(const DocumentLine& line, const LineGrid& grid = stockLineGrid());
 
 // Whether a grid row is a line: its code, trimmed, is not empty. Rows that are not lines are
 // neither saved nor totalled.
-bool isLineRow(const QStringList& cells);
+bool isLineRow(const QStringList& cells, const LineGrid& grid = stockLineGrid());
 
 // Every line of a grid (rows 1 to the last, by their cells), skipping rows with a blank code.
-std::vector<DocumentLine> linesFromRows(const std::vector<QStringList>& rows);
+std::vector<DocumentLine> linesFromRows(const std::vector<QStringList>& rows,
+                                        const LineGrid& grid = stockLineGrid());
 
 // Plain number text: the shortest decimal text of the value with up to 15 significant digits,
 // no exponent, no trailing zeros, no thousands separator (12.5, 3, 3.33333333333333, -2).

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/documents/documentkind.h"
+#include "platform/text/vb.h"
 
 namespace documents {
 
@@ -22,12 +23,26 @@ QString previewNumber(kv::db::Database& db, const DocumentKind& kind) {
   return formatDocumentNumber(kind.prefix, lastSerial(db, kind.counterName) + 1);
 }
 
-QString takeNumber(kv::db::Database& db, const DocumentKind& kind) {
-  const kv::db::Params lp{kind.counterName};
+qint64 takeSerial(kv::db::Database& db, const QString& counterName) {
+  const kv::db::Params lp{counterName};
   if (db.execute(QStringLiteral("UPDATE maxdh SET maxdh = COALESCE(maxdh, 0) + 1 WHERE lp = ?"),
                  lp) == 0)
     db.execute(QStringLiteral("INSERT INTO maxdh (lp, maxdh) VALUES (?, 1)"), lp);
-  return formatDocumentNumber(kind.prefix, lastSerial(db, kind.counterName));
+  return lastSerial(db, counterName);
+}
+
+QString takeNumber(kv::db::Database& db, const DocumentKind& kind) {
+  return formatDocumentNumber(kind.prefix, takeSerial(db, kind.counterName));
+}
+
+std::optional<NumberCondition> numberCondition(const QString& column, const QString& prefix,
+                                               const QString& typed, bool alone) {
+  const QString text = kv::text::Trim(typed);
+  if (text.isEmpty() || text.size() > 6) return std::nullopt;
+  if (alone)
+    return NumberCondition{column + QStringLiteral(" = ?"), prefix + text.rightJustified(7, u'0')};
+  return NumberCondition{column + QStringLiteral(" LIKE ? ESCAPE '\\'"),
+                         QStringLiteral("%") + kv::db::likeEscape(text)};
 }
 
 }  // namespace documents

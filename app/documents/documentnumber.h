@@ -4,6 +4,7 @@
 // row in table maxdh (lp = the kind's counter name, maxdh = the last serial used) plus one.
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 #include "platform/db/database.h"
 
@@ -21,9 +22,26 @@ qint64 lastSerial(kv::db::Database& db, const QString& counterName);
 // Writes nothing: the number is taken, and may come out different, when the document is saved.
 QString previewNumber(kv::db::Database& db, const DocumentKind& kind);
 
-// Takes the next number for good: one atomic "UPDATE maxdh SET maxdh = maxdh + 1 WHERE lp = ?"
-// and the serial read back; a missing counter row is created (with serial 1). Call it inside
-// the save's transaction, so that a failed save gives the serial back. Throws kv::db::Error.
+// Takes the next serial of a counter row for good: one atomic
+// "UPDATE maxdh SET maxdh = maxdh + 1 WHERE lp = ?" and the serial read back; a missing
+// counter row is created (with serial 1). Call it inside the save's transaction, so that a
+// failed save gives the serial back. Throws kv::db::Error. (The quotation numbers itself with
+// the bare serial.)
+qint64 takeSerial(kv::db::Database& db, const QString& counterName);
+
+// Takes the next number of a kind for good: its prefix and takeSerial of its counter row.
 QString takeNumber(kv::db::Database& db, const DocumentKind& kind);
+
+// The condition a query window puts on a document number typed into its number box, column
+// = `column`. A text (trimmed) of 1 to 6 characters is the end of a number: alone (no other
+// condition) it means exactly prefix + the text zero-padded to 7 digits ("42" -> "JHD0000042");
+// beside other conditions it matches the numbers ending with it ("column LIKE ? ESCAPE '\'",
+// the text escaped). An empty or longer text gives no condition.
+struct NumberCondition {
+  QString sql;          // "jhdh = ?" or "jhdh LIKE ? ESCAPE '\'"
+  kv::db::Value value;  // the bound value
+};
+std::optional<NumberCondition> numberCondition(const QString& column, const QString& prefix,
+                                               const QString& typed, bool alone);
 
 }  // namespace documents

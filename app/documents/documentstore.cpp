@@ -28,6 +28,7 @@ Value headerValue(const DocumentHeader& h, HeaderField f) {
     case HeaderField::PaidInFull:
       return Value(h.paidInFull);
     case HeaderField::SupplierName:
+    case HeaderField::CustomerName:
     case HeaderField::WarehouseName:
     case HeaderField::IssuingWarehouseName:
       return Value(Trim(h.text(f)));
@@ -37,47 +38,28 @@ Value headerValue(const DocumentHeader& h, HeaderField f) {
 }
 
 void setHeaderField(DocumentHeader& h, HeaderField f, const Value& v) {
-  switch (f) {
-    case HeaderField::Number:
-      h.number = v.toString();
-      break;
-    case HeaderField::Date:
-      h.date = v.toDate();
-      break;
-    case HeaderField::Handler:
-      h.handler = v.toString();
-      break;
-    case HeaderField::Maker:
-      h.maker = v.toString();
-      break;
-    case HeaderField::Checker:
-      h.checker = v.toString();
-      break;
-    case HeaderField::SupplierCode:
-      h.supplierCode = v.toString();
-      break;
-    case HeaderField::SupplierName:
-      h.supplierName = v.toString();
-      break;
-    case HeaderField::Method:
-      h.method = v.toString();
-      break;
-    case HeaderField::WarehouseCode:
-      h.warehouseCode = v.toString();
-      break;
-    case HeaderField::WarehouseName:
-      h.warehouseName = v.toString();
-      break;
-    case HeaderField::IssuingWarehouseCode:
-      h.issuingWarehouseCode = v.toString();
-      break;
-    case HeaderField::IssuingWarehouseName:
-      h.issuingWarehouseName = v.toString();
-      break;
-    case HeaderField::PaidInFull:
-      h.paidInFull = v.toBool();
-      break;
+  if (f == HeaderField::Date) {
+    h.date = v.toDate();
+  } else if (f == HeaderField::PaidInFull) {
+    h.paidInFull = v.toBool();
+  } else {
+    h.setText(f, v.toString());
   }
+}
+
+// The value a line stores for a field: texts as they are, quantity, price and amount rounded
+// to cents, the package figures as they are.
+Value lineValue(const DocumentLine& l, LineField f) {
+  const LineFieldInfo& info = lineFieldInfo(f);
+  if (info.text) return Value(l.*info.text);
+  if (info.number) return Value(info.cents ? RoundCents(l.*info.number) : l.*info.number);
+  return Value();
+}
+
+void setLineField(DocumentLine& l, LineField f, const Value& v) {
+  const LineFieldInfo& info = lineFieldInfo(f);
+  if (info.text) l.*info.text = v.toString();
+  if (info.number) l.*info.number = v.toDouble();
 }
 
 const QString kFailureTitle = QStringLiteral("系统提示");
@@ -112,14 +94,16 @@ DocumentStore::DocumentStore(kv::db::Database& db, const DocumentKind& kind)
   insertHeader_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                       .arg(head, headerCols.join(u','), placeholders(int(headerCols.size())));
 
-  QString lineCols = num + QStringLiteral(",cinvcode,cinvname,dw,sl,dj,ja,flag,gk,zc");
-  int lineParams = 10;
-  if (kind_.lineBaseQuantity) {
-    lineCols += QStringLiteral(",sl1");
-    ++lineParams;
+  QStringList lineCols{num};
+  for (const LineGridColumn& c : kind_.lines.columns) {
+    if (c.field == LineField::None) continue;
+    lineFields_.push_back(c.field);
+    lineCols << QString::fromLatin1(lineFieldInfo(c.field).column);
   }
+  QStringList storedCols = lineCols.mid(1);
+  if (kind_.lineBaseQuantity) lineCols << QStringLiteral("sl1");
   insertLine_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(lines, lineCols, placeholders(lineParams));
+                    .arg(lines, lineCols.join(u','), placeholders(int(lineCols.size())));
   insertLedger_ = QStringLiteral(
       "INSERT INTO xpmxk (dh,ddate,lp,cwhcode,cinvcode,cinvname,sl,dj,dla,sla) "
       "VALUES (?,?,?,?,?,?,?,?,?,?)");
@@ -137,9 +121,9 @@ DocumentStore::DocumentStore(kv::db::Database& db, const DocumentKind& kind)
 
   selectHeader_ = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(head, num);
   selectLines_ =
-      QStringLiteral("SELECT cinvcode,cinvname,dw,sl,dj,ja,flag,gk,zc FROM %1 WHERE %2 = ?")
-          .arg(lines, num);
+      QStringLiteral("SELECT %3 FROM %1 WHERE %2 = ?").arg(lines, num, storedCols.join(u','));
   headersOfDate_ = QStringLiteral("SELECT * FROM %1 WHERE ddate = ? ORDER BY %2").arg(head, num);
+  allHeaders_ = QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(head, num);
   headerByNumber_ = selectHeader_;
 }
 
@@ -150,6 +134,8 @@ DocumentStore::Result DocumentStore::check(const DocumentHeader& header) {
     QString message;
     if (name.isEmpty()) {
       message = rule.blankMessage;
+    } else if (rule.table.isEmpty()) {
+      // The name is enough.
     } else if (code.isEmpty() ||
                db_.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND trim(%3) = ?")
                               .arg(rule.table, rule.codeColumn, rule.nameColumn),
@@ -225,16 +211,8 @@ DocumentStore::Result DocumentStore::write(const DocumentHeader& header,
     const Value movement(kind_.movement);
     kv::db::Params lp, gp;
     for (const DocumentLine& line : lines) {
-      lp = {number,
-            line.code,
-            line.name,
-            line.unit,
-            RoundCents(line.quantity),
-            RoundCents(line.price),
-            RoundCents(line.amount),
-            line.flag,
-            line.unitsPerPackage,
-            line.byPackage};
+      lp = {number};
+      for (LineField f : lineFields_) lp.push_back(lineValue(line, f));
       if (kind_.lineBaseQuantity) lp.push_back(RoundCents(line.baseQuantity()));
       db_.execute(insertLine_, lp);
 
@@ -293,18 +271,16 @@ std::optional<StoredDocument> DocumentStore::load(const QString& number) {
   kv::db::Query q(db_, selectLines_, {Trim(number)});
   while (q.next()) {
     DocumentLine l;
-    l.code = q.text(0);
-    l.name = q.text(1);
-    l.unit = q.text(2);
-    l.quantity = q.number(3);
-    l.price = q.number(4);
-    l.amount = q.number(5);
-    l.flag = q.number(6);
-    l.unitsPerPackage = q.number(7);
-    l.byPackage = q.number(8);
+    for (int i = 0; i < static_cast<int>(lineFields_.size()); ++i)
+      setLineField(l, lineFields_[static_cast<size_t>(i)], q.value(i));
     doc.lines.push_back(std::move(l));
   }
   return doc;
+}
+
+kv::db::Recordset DocumentStore::openHeaderList(const QDate& workdate) {
+  if (kind_.listScope == HeaderListScope::All) return db_.openRecordset(allHeaders_);
+  return openHeadersOfDate(workdate);
 }
 
 kv::db::Recordset DocumentStore::openHeadersOfDate(const QDate& date) {

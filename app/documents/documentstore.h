@@ -68,9 +68,11 @@ class DocumentStore {
   // The stored document of a number (trimmed), or nullopt when there is none.
   std::optional<StoredDocument> load(const QString& number);
 
-  // Header lists for the window's Data1: the documents of a date ordered by number, and the
-  // one document of a number (the hand-over of the query window). Updatable recordsets over
-  // the header table.
+  // Header lists for the window's Data1: the list of the kind's scope (the documents of the
+  // working date, or all of them) ordered by number; the documents of a date ordered by
+  // number; and the one document of a number (the hand-over of the query window). Updatable
+  // recordsets over the header table.
+  kv::db::Recordset openHeaderList(const QDate& workdate);
   kv::db::Recordset openHeadersOfDate(const QDate& date);
   kv::db::Recordset openHeaderByNumber(const QString& number);
   // The header fields of a recordset's current record (as load() fills them).
@@ -88,7 +90,8 @@ class DocumentStore {
   // Statements built once from the kind's table and column names (never from input).
   QString insertHeader_, insertLine_, insertLedger_, updatePrice_;
   QString deleteHeader_, deleteLines_, deleteLedger_, selectPaid_;
-  QString selectHeader_, selectLines_, headersOfDate_, headerByNumber_;
+  QString selectHeader_, selectLines_, headersOfDate_, allHeaders_, headerByNumber_;
+  std::vector<LineField> lineFields_;  // the stored fields of the kind's grid, in grid order
 };
 
 }  // namespace documents

@@ -2,54 +2,99 @@
 
 #include <QAction>
 #include <QStyle>
+#include <algorithm>
+#include <utility>
 
 #include "platform/db/recordset.h"
 #include "platform/forms/indexedtoolbar.h"
 
 namespace documents {
 
-namespace {
-
-struct ButtonSpec {
-  const char* caption;
-  const char* key;
-  const char* toolTip;
-  QStyle::StandardPixmap icon;
-};
-
-// In index order 1 to 16.
-const ButtonSpec kButtons[kCommandCount] = {
-    {"打印", "print", "", QStyle::SP_FileIcon},
-    {"预览", "view", "", QStyle::SP_FileDialogContentsView},
-    {"增加", "add", "", QStyle::SP_FileDialogNewFolder},
-    {"修改", "edit", "", QStyle::SP_FileDialogDetailedView},
-    {"删除", "delete", "", QStyle::SP_TrashIcon},
-    {"保存", "save", "", QStyle::SP_DialogSaveButton},
-    {"放弃", "cancel", "", QStyle::SP_DialogCancelButton},
-    {"首张", "leftfirst", "", QStyle::SP_MediaSkipBackward},
-    {"上张", "prov", "", QStyle::SP_MediaSeekBackward},
-    {"下张", "mnext", "", QStyle::SP_MediaSeekForward},
-    {"末张", "mend", "", QStyle::SP_MediaSkipForward},
-    {"帮助", "mhelp", "", QStyle::SP_DialogHelpButton},
-    {"退出", "mexit", "", QStyle::SP_DialogCloseButton},
-    {"分录", "", "删除分录", QStyle::SP_DialogDiscardButton},
-    {"审核", "msh", "", QStyle::SP_DialogApplyButton},
-    {"查询", "pdlq", "", QStyle::SP_FileDialogStart},
-};
-
-}  // namespace
+const ToolbarTable& standardToolbar() {
+  static const ToolbarTable table = [] {
+    auto b = [](const char* caption, const char* key, QStyle::StandardPixmap icon,
+                const char* toolTip = "") {
+      return ToolbarButton{QString::fromUtf8(caption), QString::fromUtf8(key),
+                           QString::fromUtf8(toolTip), static_cast<int>(icon)};
+    };
+    ToolbarTable t;
+    t.buttons = {
+        b("打印", "print", QStyle::SP_FileIcon),
+        b("预览", "view", QStyle::SP_FileDialogContentsView),
+        b("增加", "add", QStyle::SP_FileDialogNewFolder),
+        b("修改", "edit", QStyle::SP_FileDialogDetailedView),
+        b("删除", "delete", QStyle::SP_TrashIcon),
+        b("保存", "save", QStyle::SP_DialogSaveButton),
+        b("放弃", "cancel", QStyle::SP_DialogCancelButton),
+        b("首张", "leftfirst", QStyle::SP_MediaSkipBackward),
+        b("上张", "prov", QStyle::SP_MediaSeekBackward),
+        b("下张", "mnext", QStyle::SP_MediaSeekForward),
+        b("末张", "mend", QStyle::SP_MediaSkipForward),
+        b("帮助", "mhelp", QStyle::SP_DialogHelpButton),
+        b("退出", "mexit", QStyle::SP_DialogCloseButton),
+        b("分录", "", QStyle::SP_DialogDiscardButton, "删除分录"),
+        b("审核", "msh", QStyle::SP_DialogApplyButton),
+        b("查询", "pdlq", QStyle::SP_FileDialogStart),
+    };
+    //                  buttons 1234567890123456
+    t.design = QStringLiteral("+++++--++++++HH+");
+    t.loadedWithRows = QStringLiteral("+++++--++++");
+    t.loadedEmpty = QStringLiteral("--+----++++");
+    t.adding = QStringLiteral("-----++----....-");
+    t.editing = QStringLiteral("-----++----..S.-");
+    t.browsing = QStringLiteral("+++++--++++..H.+");
+    t.locked = QStringLiteral("...--");
+    t.nothingShown = QStringLiteral("--.--");
+    return t;
+  }();
+  return table;
+}
 
 DocumentToolBar::DocumentToolBar(kv::forms::IndexedToolBar* bar, QObject* parent)
-    : QObject(parent) {
-  for (int i = 1; i <= kCommandCount; ++i) {
-    const ButtonSpec& b = kButtons[i - 1];
-    actions_.push_back(bar->addButton(i, QString::fromUtf8(b.caption), QString::fromUtf8(b.key),
-                                      QString::fromUtf8(b.toolTip),
-                                      bar->style()->standardIcon(b.icon)));
+    : DocumentToolBar(bar, standardToolbar(), {}, parent) {}
+
+DocumentToolBar::DocumentToolBar(kv::forms::IndexedToolBar* bar, ToolbarTable table,
+                                 std::vector<int> hidden, QObject* parent)
+    : QObject(parent), table_(std::move(table)), hidden_(std::move(hidden)) {
+  int index = 0;
+  for (const ToolbarButton& b : table_.buttons) {
+    actions_.push_back(
+        bar->addButton(++index, b.caption, b.key, b.toolTip,
+                       bar->style()->standardIcon(static_cast<QStyle::StandardPixmap>(b.icon))));
   }
-  set(kCmdSave, kCmdCancel, false);
-  action(kCmdDeleteLine)->setVisible(false);
-  action(kCmdCheck)->setVisible(false);
+  apply(table_.design);
+}
+
+bool DocumentToolBar::hiddenForGood(int index) const {
+  return std::find(hidden_.begin(), hidden_.end(), index) != hidden_.end();
+}
+
+void DocumentToolBar::hideForGood(int index) {
+  if (!hiddenForGood(index)) hidden_.push_back(index);
+  if (QAction* a = action(index)) a->setVisible(false);
+}
+
+void DocumentToolBar::apply(const QString& state) {
+  for (int i = 1; i <= static_cast<int>(actions_.size()); ++i) {
+    QAction* a = action(i);
+    switch (i <= state.size() ? state.at(i - 1).unicode() : u'.') {
+      case u'+':
+        a->setEnabled(true);
+        break;
+      case u'-':
+        a->setEnabled(false);
+        break;
+      case u'S':
+        a->setVisible(true);
+        break;
+      case u'H':
+        a->setVisible(false);
+        break;
+      default:
+        break;
+    }
+    if (hiddenForGood(i)) a->setVisible(false);
+  }
 }
 
 QAction* DocumentToolBar::action(int index) const {
@@ -72,49 +117,31 @@ void DocumentToolBar::set(int from, int to, bool on) {
 }
 
 void DocumentToolBar::loaded(bool listHasRows) {
-  set(kCmdPrint, kCmdPreview, listHasRows);
-  set(kCmdAdd, kCmdAdd, true);
-  set(kCmdChange, kCmdDelete, listHasRows);
-  set(kCmdSave, kCmdCancel, false);
-  set(kCmdFirst, kCmdLast, true);
+  apply(listHasRows ? table_.loadedWithRows : table_.loadedEmpty);
   mode_ = DocumentMode::Browsing;
 }
 
 void DocumentToolBar::startAdding() {
-  set(kCmdPrint, kCmdDelete, false);
-  set(kCmdSave, kCmdCancel, true);
-  set(kCmdFirst, kCmdLast, false);
-  set(kCmdQuery, kCmdQuery, false);
+  apply(table_.adding);
   mode_ = DocumentMode::Adding;
 }
 
 void DocumentToolBar::startEditing() {
-  action(kCmdDeleteLine)->setVisible(true);
-  set(kCmdPrint, kCmdDelete, false);
-  set(kCmdSave, kCmdCancel, true);
-  set(kCmdFirst, kCmdLast, false);
-  set(kCmdQuery, kCmdQuery, false);
+  apply(table_.editing);
   mode_ = DocumentMode::Editing;
 }
 
 void DocumentToolBar::backToBrowsing() {
-  set(kCmdPrint, kCmdDelete, true);
-  set(kCmdSave, kCmdCancel, false);
-  set(kCmdFirst, kCmdLast, true);
-  set(kCmdQuery, kCmdQuery, true);
-  action(kCmdDeleteLine)->setVisible(false);
+  apply(table_.browsing);
   mode_ = DocumentMode::Browsing;
 }
 
-void DocumentToolBar::lockShown() { set(kCmdChange, kCmdDelete, false); }
+void DocumentToolBar::lockShown() { apply(table_.locked); }
 
-void DocumentToolBar::nothingShown() {
-  set(kCmdPrint, kCmdPreview, false);
-  set(kCmdChange, kCmdDelete, false);
-}
+void DocumentToolBar::nothingShown() { apply(table_.nothingShown); }
 
 void DocumentToolBar::hideEntryButtons() {
-  for (int i = kCmdAdd; i <= kCmdCancel; ++i) action(i)->setVisible(false);
+  for (int i = kCmdAdd; i <= kCmdCancel; ++i) hideForGood(i);
 }
 
 void DocumentToolBar::navigate(int command, kv::db::Recordset& list) {

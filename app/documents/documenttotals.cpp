@@ -14,20 +14,25 @@ QString formatNumber(double v, NumberStyle style) {
   return style == NumberStyle::TwoDecimals ? Format2(v) : plainNumber(v);
 }
 
-Totals sumLines(int rowCount, const CellGetter& get, const CellSetter& set, NumberStyle style) {
+Totals sumLines(int rowCount, const CellGetter& get, const CellSetter& set, NumberStyle style,
+                const LineGrid& grid) {
+  const int code = grid.column(LineField::Code);
+  const int quantityCol = grid.column(LineField::Quantity);
+  const int price = grid.column(LineField::Price);
+  const int amountCol = grid.column(LineField::Amount);
   Totals t;
   for (int r = 1; r < rowCount; ++r) {
-    if (Trim(get(r, kColCode)).isEmpty()) continue;
-    const double quantity = Val(get(r, kColQuantity));
-    const double amount = RoundCents(quantity * Val(get(r, kColPrice)));
-    set(r, kColAmount, formatNumber(amount, style));
+    if (Trim(get(r, code)).isEmpty()) continue;
+    const double quantity = Val(get(r, quantityCol));
+    const double amount = RoundCents(quantity * Val(get(r, price)));
+    set(r, amountCol, formatNumber(amount, style));
     t.amountCents += ToCents(amount);
     t.quantity += quantity;
   }
   return t;
 }
 
-Totals sumLines(std::vector<QStringList>& rows, NumberStyle style) {
+Totals sumLines(std::vector<QStringList>& rows, NumberStyle style, const LineGrid& grid) {
   return sumLines(
       static_cast<int>(rows.size()),
       [&](int r, int c) { return rows[static_cast<size_t>(r)].value(c); },
@@ -36,12 +41,15 @@ Totals sumLines(std::vector<QStringList>& rows, NumberStyle style) {
         while (row.size() <= c) row.append(QString());
         row[c] = text;
       },
-      style);
+      style, grid);
 }
 
-void writeTotals(const Totals& t, const CellSetter& setTotalsCell, NumberStyle style) {
-  setTotalsCell(0, kColAmount, formatNumber(t.amount(), style));
-  setTotalsCell(0, kColQuantity, formatNumber(t.quantity, style));
+void writeTotals(const Totals& t, const CellSetter& setTotalsCell, NumberStyle style,
+                 const LineGrid& grid) {
+  if (grid.totals(LineField::Amount) && grid.has(LineField::Amount))
+    setTotalsCell(0, grid.column(LineField::Amount), formatNumber(t.amount(), style));
+  if (grid.totals(LineField::Quantity) && grid.has(LineField::Quantity))
+    setTotalsCell(0, grid.column(LineField::Quantity), formatNumber(t.quantity, style));
 }
 
 bool totalDiffersFromLines(double storedTotal, const std::vector<DocumentLine>& lines) {

@@ -30,19 +30,24 @@ struct Totals {
 using CellGetter = std::function<QString(int row, int col)>;
 using CellSetter = std::function<void(int row, int col, const QString& text)>;
 
-// Recomputes rows 1 to rowCount - 1 of the lines grid: for every row whose code (column 1,
-// trimmed) is not empty, column 6 = Val(col 4) x Val(col 5) rounded to cents, written in the
-// given style. Rows with a blank code are skipped: their amount cell is not touched.
-// Returns the totals; write them into the totals grid with writeTotals.
+// Recomputes rows 1 to rowCount - 1 of the lines grid: for every row whose code (trimmed) is
+// not empty, amount = Val(quantity) x Val(price) rounded to cents, written in the given style
+// into the amount column. Rows with a blank code are skipped: their amount cell is not
+// touched. Returns the totals; write them into the totals grid with writeTotals.
 Totals sumLines(int rowCount, const CellGetter& get, const CellSetter& set,
-                NumberStyle style = NumberStyle::TwoDecimals);
+                NumberStyle style = NumberStyle::TwoDecimals,
+                const LineGrid& grid = stockLineGrid());
 
 // The same over rows held as texts (row 0 = captions), rewriting their amount cells.
-Totals sumLines(std::vector<QStringList>& rows, NumberStyle style = NumberStyle::TwoDecimals);
+Totals sumLines(std::vector<QStringList>& rows, NumberStyle style = NumberStyle::TwoDecimals,
+                const LineGrid& grid = stockLineGrid());
 
-// Writes the totals into the one-row totals grid: (0, 4) quantity total, (0, 6) amount total.
+// Writes the totals the grid shows into the one-row totals grid, each under its column: the
+// amount total under the amount, the quantity total under the quantity (stock grids: (0, 6)
+// and (0, 4)).
 void writeTotals(const Totals& t, const CellSetter& setTotalsCell,
-                 NumberStyle style = NumberStyle::TwoDecimals);
+                 NumberStyle style = NumberStyle::TwoDecimals,
+                 const LineGrid& grid = stockLineGrid());
 
 // The edit lock of a shown receipt: true when the stored total and the sum of the stored line
 // amounts differ in cents (each compared as a whole number of cents).

@@ -65,7 +65,7 @@ void DocumentWindow::build() {
   setWindowTitle(kind_.captions.window);
 
   toolbar1_ = new kv::forms::IndexedToolBar(QStringLiteral("Toolbar1"), this);
-  commands_ = new DocumentToolBar(toolbar1_, this);
+  commands_ = new DocumentToolBar(toolbar1_, kind_.toolbar, kind_.hiddenButtons, this);
   connect(toolbar1_, &kv::forms::IndexedToolBar::buttonClick, this, &DocumentWindow::toolbarClick);
 
   text2_ = new QLineEdit(kind_.captions.lockNote, this);
@@ -99,7 +99,8 @@ void DocumentWindow::build() {
 
   msfgd1_ = new FlexGrid(panel_);
   msfgd1_->setObjectName(QStringLiteral("MSFGd1"));
-  msfgd1_->setCols(kLineColumnCount);
+  const LineGrid& lines = kind_.lines;
+  msfgd1_->setCols(lines.count());
   msfgd1_->setRows(kInitialRows);
   msfgd1_->setFixedRows(1);
   msfgd1_->setFixedCols(1);
@@ -107,7 +108,7 @@ void DocumentWindow::build() {
 
   msfgd2_ = new FlexGrid(panel_);
   msfgd2_->setObjectName(QStringLiteral("MSFGd2"));
-  msfgd2_->setCols(kLineColumnCount);
+  msfgd2_->setCols(lines.count());
   msfgd2_->setRows(1);
   msfgd2_->setFixedRows(0);
   msfgd2_->setFixedCols(1);
@@ -120,9 +121,9 @@ void DocumentWindow::build() {
   // The totals row stays under its columns when the lines scroll sideways.
   connect(msfgd1_->horizontalScrollBar(), &QScrollBar::valueChanged, msfgd2_->horizontalScrollBar(),
           &QScrollBar::setValue);
-  for (int c = 0; c < kLineColumnCount; ++c) {
-    msfgd1_->setColWidth(c, lineColumnWidths()[static_cast<size_t>(c)]);
-    msfgd2_->setColWidth(c, lineColumnWidths()[static_cast<size_t>(c)]);
+  for (int c = 0; c < lines.count(); ++c) {
+    msfgd1_->setColWidth(c, lines.columns[static_cast<size_t>(c)].width);
+    msfgd2_->setColWidth(c, lines.columns[static_cast<size_t>(c)].width);
   }
 
   text4_ = new QLineEdit(panel_);
@@ -171,17 +172,11 @@ void DocumentWindow::build() {
   data1_->setObjectName(QStringLiteral("Data1"));
   binder_ = new kv::forms::FieldBinder(data1_, this);
 
-  editor_ = new LinesGridEditor(
-      msfgd1_, text4_, command1_,
-      [this] {
-        GridEditSettings s = stockDocumentEditSettings();
-        s.lookupAfterLength = std::max(0, kind_.lookupMinChars - 1);
-        return s;
-      }(),
-      this);
+  editor_ = new LinesGridEditor(msfgd1_, text4_, command1_, editSettings(kind_), this);
   editor_->canEdit = [this] { return isAdding() || isEditing(); };
   editor_->totals = [this] { SumBill(); };
   editor_->lookup = [this](int row, const QString& typed) { return axcelos(row, typed); };
+  editor_->check = [this](int row, const QString& typed) { checkCell(row, typed); };
   connect(msfgd1_, &FlexGrid::enterCell, this, &DocumentWindow::showPackageBox);
 
   proportions_ = new kv::forms::Proportions(this);
@@ -235,17 +230,17 @@ QString DocumentWindow::dateText(const QDate& d) const {
 
 void DocumentWindow::load() {
   fillLists();
-  data1_->setRecordset(store_->openHeadersOfDate(ls().workdate));
+  data1_->setRecordset(store_->openHeaderList(ls().workdate));
   commands_->loaded(data1_->recordset().recordCount() > 0);
   writeCaptions();
   DispBill();
 }
 
 void DocumentWindow::writeCaptions() {
-  const QStringList& captions = lineCaptions();
-  for (int c = 1; c <= captions.size() && c < kLineColumnCount; ++c)
-    msfgd1_->setTextMatrix(0, c, captions.at(c - 1));
-  msfgd2_->setTextMatrix(0, kColCode, QStringLiteral("合计"));
+  const LineGrid& lines = kind_.lines;
+  for (int c = 1; c < lines.count(); ++c)
+    msfgd1_->setTextMatrix(0, c, lines.columns[static_cast<size_t>(c)].caption);
+  msfgd2_->setTextMatrix(0, lines.column(LineField::Code), QStringLiteral("合计"));
 }
 
 void DocumentWindow::clearLines() {
@@ -282,8 +277,8 @@ void DocumentWindow::DispBill() {
     const int needed = static_cast<int>(lines.size()) + 1;
     if (msfgd1_->rows() < needed) msfgd1_->setRows(needed);
     for (size_t i = 0; i < lines.size(); ++i) {
-      const QStringList cells = cellsFromLine(lines[i]);
-      for (int c = 1; c < kLineColumnCount && c < cells.size(); ++c)
+      const QStringList cells = cellsFromLine(lines[i], kind_.lines);
+      for (int c = 1; c < cells.size(); ++c)
         msfgd1_->setTextMatrix(static_cast<int>(i) + 1, c, cells.at(c));
     }
     // The current line is the last one written; the grid shows the document from its first.
@@ -303,7 +298,7 @@ void DocumentWindow::DispBill() {
     }
   } catch (const std::exception&) {
     // A document that cannot be shown closes the window; nothing is saved.
-    commands_->backToBrowsing();
+    backToBrowsing();
     close();
   }
 }
@@ -312,10 +307,10 @@ void DocumentWindow::SumBill() {
   const Totals t = sumLines(
       msfgd1_->rows(), [this](int r, int c) { return msfgd1_->textMatrix(r, c); },
       [this](int r, int c, const QString& text) { msfgd1_->setTextMatrix(r, c, text); },
-      kind_.amountStyle);
+      kind_.amountStyle, kind_.lines);
   writeTotals(
       t, [this](int r, int c, const QString& text) { msfgd2_->setTextMatrix(r, c, text); },
-      kind_.amountStyle);
+      kind_.amountStyle, kind_.lines);
 }
 
 // ---- product lookup and the package box ----
@@ -348,36 +343,45 @@ bool DocumentWindow::axcelos(int row, const QString& typed) {
 
 void DocumentWindow::fillLine(int row, const ProductInfo& p) {
   const LineFill f = fillFromProduct(p, kind_.lookupPriceStyle);
-  msfgd1_->setTextMatrix(row, kColCode, f.code);
-  msfgd1_->setTextMatrix(row, kColName, f.name);
-  msfgd1_->setTextMatrix(row, kColUnit, f.unit);
-  msfgd1_->setTextMatrix(row, kColQuantity, f.quantity);
-  msfgd1_->setTextMatrix(row, kColPrice, f.price);
-  msfgd1_->setTextMatrix(row, kColUnitsPerPackage, f.unitsPerPackage);
-  msfgd1_->setTextMatrix(row, kColFlag, f.flag);
-  msfgd1_->setTextMatrix(row, kColByPackage, f.byPackage);
-  if (row == msfgd1_->row()) {
+  setCell(row, LineField::Code, f.code);
+  setCell(row, LineField::Name, f.name);
+  setCell(row, LineField::Unit, f.unit);
+  setCell(row, LineField::Quantity, f.quantity);
+  setCell(row, LineField::Price, f.price);
+  setCell(row, LineField::UnitsPerPackage, f.unitsPerPackage);
+  setCell(row, LineField::Flag, f.flag);
+  setCell(row, LineField::ByPackage, f.byPackage);
+  if (row == msfgd1_->row() && kind_.lines.has(LineField::Flag)) {
     check1_->setChecked(f.packageChecked);
     check1_->setVisible(f.packageVisible);
   }
 }
 
+QString DocumentWindow::cell(int row, LineField field) const {
+  const int c = kind_.lines.column(field);
+  return c >= 0 ? msfgd1_->textMatrix(row, c) : QString();
+}
+
+void DocumentWindow::setCell(int row, LineField field, const QString& text) {
+  const int c = kind_.lines.column(field);
+  if (c >= 0) msfgd1_->setTextMatrix(row, c, text);
+}
+
 void DocumentWindow::showPackageBox() {
   const int r = msfgd1_->row();
-  check1_->setChecked(Val(msfgd1_->textMatrix(r, kColByPackage)) == 1);
-  check1_->setVisible(Val(msfgd1_->textMatrix(r, kColFlag)) == 1);
+  check1_->setChecked(Val(cell(r, LineField::ByPackage)) == 1);
+  check1_->setVisible(Val(cell(r, LineField::Flag)) == 1);
 }
 
 void DocumentWindow::packageClicked() {
   const int r = msfgd1_->row();
   try {
-    if (auto p = productByCode(*ls().maindb, Trim(msfgd1_->textMatrix(r, kColCode)))) {
-      const PackageSwitch s =
-          switchPackage(*p, check1_->isChecked(), msfgd1_->textMatrix(r, kColQuantity));
-      msfgd1_->setTextMatrix(r, kColByPackage, s.byPackage);
-      msfgd1_->setTextMatrix(r, kColUnit, s.unit);
-      msfgd1_->setTextMatrix(r, kColPrice, s.price);
-      msfgd1_->setTextMatrix(r, kColAmount, s.amount);
+    if (auto p = productByCode(*ls().maindb, Trim(cell(r, LineField::Code)))) {
+      const PackageSwitch s = switchPackage(*p, check1_->isChecked(), cell(r, LineField::Quantity));
+      setCell(r, LineField::ByPackage, s.byPackage);
+      setCell(r, LineField::Unit, s.unit);
+      setCell(r, LineField::Price, s.price);
+      setCell(r, LineField::Amount, s.amount);
     }
   } catch (const kv::db::Error& e) {
     kv::forms::ShowMsg(e.text(), kSystemTitle);
@@ -464,6 +468,7 @@ void DocumentWindow::addDocument() {
   if (QLineEdit* b = box(HeaderField::Maker)) b->setText(ls().curuser);
   clearLines();
   commands_->startAdding();
+  unlockEntryBoxes(true);
   entryStarted();
 }
 
@@ -478,6 +483,7 @@ void DocumentWindow::changeDocument() {
   if (!commands_->browsing() || !documentShown()) return;
   if (!checkRight(static_cast<short>(kind_.changeRightArea))) return;
   commands_->startEditing();
+  unlockEntryBoxes(true);
   entryStarted();
 }
 
@@ -507,44 +513,32 @@ DocumentHeader DocumentWindow::readHeader() const {
   DocumentHeader h;
   for (const auto& [field, b] : boxes_) {
     const QString text = b->text();
-    switch (field) {
-      case HeaderField::Number:
-        h.number = Trim(text);
-        break;
-      case HeaderField::Date:
-        h.date = QDate::fromString(Trim(text), QStringLiteral("yyyy-MM-dd"));
-        break;
-      case HeaderField::Handler:
-        h.handler = text;
-        break;
-      case HeaderField::Maker:
-        h.maker = text;
-        break;
-      case HeaderField::Checker:
-        h.checker = text;
-        break;
-      default:
-        break;
+    if (field == HeaderField::Date) {
+      h.date = QDate::fromString(Trim(text), QStringLiteral("yyyy-MM-dd"));
+    } else {
+      h.setText(field, field == HeaderField::Number ? Trim(text) : text);
     }
   }
-  h.total = Val(msfgd2_->textMatrix(0, kColAmount));
+  h.total = Val(msfgd2_->textMatrix(0, kind_.lines.column(LineField::Amount)));
   return h;
 }
 
 void DocumentWindow::saveDocument() {
   if (commands_->browsing()) return;  // nothing is being entered or changed
   const DocumentHeader header = readHeader();
+  const LineGrid& grid = kind_.lines;
   std::vector<QStringList> rows;  // row 0 is the caption row
   for (int r = 0; r < msfgd1_->rows(); ++r) {
     QStringList cells;
-    for (int c = 0; c < kLineColumnCount; ++c) cells << msfgd1_->textMatrix(r, c);
+    for (int c = 0; c < grid.count(); ++c) cells << msfgd1_->textMatrix(r, c);
     rows.push_back(cells);
   }
   // A figure too large for an amount reads as 0: refuse it rather than store 0.
+  const int amountCol = grid.column(LineField::Amount);
   for (int r = 1; r < static_cast<int>(rows.size()); ++r) {
     const QStringList& cells = rows[static_cast<size_t>(r)];
-    if (!isLineRow(cells)) continue;
-    for (int c : {kColQuantity, kColPrice, kColAmount}) {
+    if (!isLineRow(cells, grid)) continue;
+    for (int c : {grid.column(LineField::Quantity), grid.column(LineField::Price), amountCol}) {
       if (!kv::text::ValOutOfRange(cells.value(c))) continue;
       kv::forms::ShowMsg(QStringLiteral("数字超出范围！"), kSystemTitle);
       msfgd1_->setRow(r);
@@ -552,11 +546,11 @@ void DocumentWindow::saveDocument() {
       return;
     }
   }
-  if (kv::text::ValOutOfRange(msfgd2_->textMatrix(0, kColAmount))) {
+  if (kv::text::ValOutOfRange(msfgd2_->textMatrix(0, amountCol))) {
     kv::forms::ShowMsg(QStringLiteral("数字超出范围！"), kSystemTitle);
     return;
   }
-  const std::vector<DocumentLine> lines = linesFromRows(rows);
+  const std::vector<DocumentLine> lines = linesFromRows(rows, grid);
   const DocumentStore::Result r =
       isAdding() ? store_->saveNew(header, lines) : store_->saveChange(header, lines);
   if (!r.ok()) {
@@ -569,7 +563,7 @@ void DocumentWindow::saveDocument() {
 
 void DocumentWindow::afterSave(const QString& number) {
   if (QLineEdit* b = box(HeaderField::Number)) b->setText(number);
-  commands_->backToBrowsing();
+  backToBrowsing();
   // The header list stands on the saved document, so that a later display, change or delete
   // works on it; a list it is not part of (another date) is replaced by that one document.
   try {
@@ -595,7 +589,7 @@ void DocumentWindow::afterSave(const QString& number) {
 }
 
 void DocumentWindow::giveUp() {
-  commands_->backToBrowsing();
+  backToBrowsing();
   const bool onRecord =
       data1_->hasRecordset() && !data1_->recordset().bof() && !data1_->recordset().eof();
   if (!onRecord) {
@@ -613,10 +607,20 @@ void DocumentWindow::deleteLine() {
     msfgd1_->removeItem(r);
   } else {
     // The grid keeps one line below its captions: the last line is only emptied.
-    for (int c = 0; c < kLineColumnCount; ++c) msfgd1_->setTextMatrix(r, c, QString());
+    for (int c = 0; c < msfgd1_->cols(); ++c) msfgd1_->setTextMatrix(r, c, QString());
   }
   SumBill();
   showPackageBox();
+}
+
+void DocumentWindow::unlockEntryBoxes(bool entering) {
+  for (HeaderField f : kind_.editableFields)
+    if (QLineEdit* b = box(f)) b->setReadOnly(!entering);
+}
+
+void DocumentWindow::backToBrowsing() {
+  commands_->backToBrowsing();
+  unlockEntryBoxes(false);
 }
 
 // ---- window events ----

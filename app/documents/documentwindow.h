@@ -1,5 +1,5 @@
 #pragma once
-// What every stock document window shares: the toolbar and its states, the header list Data1
+// What every document window shares: the toolbar and its states, the header list Data1
 // with the header boxes bound to it, the lines grid MSFGd1 with its floating editor Text4 and
 // picker button Command1, the package box Check1, the one-row totals grid MSFGd2, the lock
 // note Text2, showing a document (DispBill), totals (SumBill), product lookup (axcelos),
@@ -84,7 +84,8 @@ class DocumentWindow : public QWidget {
   DocumentWindow(const DocumentKind& kind, QWidget* parent = nullptr);
 
   // Building blocks for the window of a kind (call from its constructor, then load()).
-  // A read-only header box Text1_<index> bound to the field dataField of Data1.
+  // A header box Text1_<index> bound to the field dataField of Data1: read-only, except while
+  // a document is added or changed when the kind lists the field among its editable ones.
   QLineEdit* headerBox(int index, HeaderField field, const QString& dataField);
   QLineEdit* box(HeaderField field) const;  // nullptr when the kind has none
   QGridLayout* headerLayout() const { return headerLayout_; }
@@ -110,6 +111,12 @@ class DocumentWindow : public QWidget {
   virtual DocumentHeader readHeader() const;
   // A refused save names the box to give the focus.
   virtual void focusField(HeaderField field) { Q_UNUSED(field); }
+  // The editor left a cell of the kind's checked column (DocumentKind::checkedField) of line
+  // `row` with this text (trimmed), e.g. to warn of a quantity above the stock.
+  virtual void checkCell(int row, const QString& typed) {
+    Q_UNUSED(row);
+    Q_UNUSED(typed);
+  }
   virtual void printBill() {}
   virtual void openQuery() {}
 
@@ -121,6 +128,12 @@ class DocumentWindow : public QWidget {
   void clearLines();
   void writeCaptions();
   void showPackageBox();
+  // A cell of line `row` by the field its column holds ("" / nothing when the grid has none).
+  QString cell(int row, LineField field) const;
+  void setCell(int row, LineField field, const QString& text);
+  // The kind's editable header boxes take typing (entering) or not.
+  void unlockEntryBoxes(bool entering);
+  void backToBrowsing();
   void packageClicked();
   void pickProductIntoEditor();
   void fillLine(int row, const ProductInfo& p);

@@ -214,14 +214,17 @@ void LinesGridEditor::discard() {
 void LinesGridEditor::focusLost() {
   focusLossPending_ = false;
   const QString text = kv::text::Trim(box_->text());
-  if (text.size() <= settings_.lookupAfterLength) return;
-  if (editCol_ == settings_.lookupColumn && lookup && editRow_ >= 0 && editRow_ < grid_->rows()) {
-    const bool found = lookup(editRow_, text);
-    // The lookup has the last word: a later write-back of the box carries what it filled in.
-    if (found && isOpen()) box_->setText(grid_->textMatrix(editRow_, editCol_));
+  auto onLine = [this] { return editRow_ >= 0 && editRow_ < grid_->rows(); };
+  if (text.size() > settings_.lookupAfterLength) {
+    if (editCol_ == settings_.lookupColumn && lookup && onLine()) {
+      const bool found = lookup(editRow_, text);
+      // The lookup has the last word: a later write-back of the box carries what it filled in.
+      if (found && isOpen()) box_->setText(grid_->textMatrix(editRow_, editCol_));
+    }
+    if (totals) totals();
+    QCoreApplication::processEvents();
   }
-  if (totals) totals();
-  QCoreApplication::processEvents();
+  if (editCol_ == settings_.checkColumn && check && onLine()) check(editRow_, text);
 }
 
 bool LinesGridEditor::eventFilter(QObject* watched, QEvent* e) {

@@ -41,6 +41,9 @@ struct GridEditSettings {
   // lookup runs for lookupColumn (-1: never) and then the totals.
   int lookupColumn = -1;
   int lookupAfterLength = 1;
+  // After that, whatever the text's length, the check runs for checkColumn (-1: never), e.g.
+  // a stock warning for a quantity.
+  int checkColumn = -1;
 };
 
 // The settings of the stock documents' lines grid: columns 1 (code), 4 (quantity) and 5
@@ -66,6 +69,8 @@ class LinesGridEditor : public QObject {
   std::function<void()> totals;   // after every write-back
   // Fills line `row` from what was typed; true when it found something.
   std::function<bool(int row, const QString& text)> lookup;
+  // Checks what was typed into line `row` of the check column (the editor's trimmed text).
+  std::function<void(int row, const QString& text)> check;
 
   // Opens box over the grid's current cell. keyAscii is the code of the character typed:
   // above 32 the box holds that character alone, caret after it; 0 to 32 (Enter, space,

@@ -32,6 +32,10 @@ DocumentKind makeKind() {
   k.lineBaseQuantity = true;
   k.movement = QStringLiteral("01");
   k.changeRightArea = 1;
+  k.listScope = documents::HeaderListScope::WorkingDate;
+  k.toolbar = documents::standardToolbar();
+  k.lines = documents::stockLineGrid();
+  k.moveOn = documents::GridEditSettings::MoveOn::NextRowFirstColumn;
   k.lookupMinChars = 2;
   k.lookupByName = true;
   k.lookupPriceStyle = documents::NumberStyle::TwoDecimals;

@@ -138,6 +138,38 @@ TEST(SumLines, AmountsRoundedAndBlankCodesSkipped) {
   EXPECT_DOUBLE_EQ(none.quantity, 0);
 }
 
+TEST(LineGrid, TheKindsColumnsPlaceTheFieldsAndTheTotals) {
+  // Code first, no fixed column, the unit last; the totals show only the amount.
+  LineGrid grid;
+  grid.columns = {{"编号", 1000, LineField::Code},
+                  {"数量", 600, LineField::Quantity},
+                  {"单价", 800, LineField::Price},
+                  {"金额", 1000, LineField::Amount},
+                  {"单位", 600, LineField::Unit}};
+  grid.totalled = {LineField::Amount};
+  EXPECT_EQ(grid.column(LineField::Unit), 4);
+  EXPECT_EQ(grid.column(LineField::Flag), -1);
+
+  std::vector<QStringList> rows = {{}, {"A", "3", "1.5", "", "瓶"}, {" ", "9", "9", "x", ""}};
+  const Totals t = sumLines(rows, NumberStyle::Plain, grid);
+  EXPECT_EQ(rows[1][3], "4.5");
+  EXPECT_EQ(rows[2][3], "x");
+  QStringList totalsRow(grid.count());
+  writeTotals(
+      t, [&](int, int c, const QString& s) { totalsRow[c] = s; }, NumberStyle::Plain, grid);
+  EXPECT_EQ(totalsRow, (QStringList{"", "", "", "4.5", ""}));
+
+  const std::vector<DocumentLine> lines = linesFromRows(rows, grid);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].unit, "瓶");
+  EXPECT_DOUBLE_EQ(lines[0].amount, 4.5);
+  EXPECT_DOUBLE_EQ(lines[0].unitsPerPackage, 0);  // the grid has no package columns
+  EXPECT_EQ(cellsFromLine(lines[0], grid), (QStringList{"A", "3", "1.5", "4.5", "瓶"}));
+
+  EXPECT_EQ(plainLineGrid().count(), 7);
+  EXPECT_EQ(stockLineGrid().count(), kLineColumnCount);
+}
+
 TEST(EditLock, ComparesStoredTotalAndLineSumInCents) {
   std::vector<DocumentLine> lines(3);
   lines[0].amount = 0.1;

@@ -1,4 +1,4 @@
-// Document numbers from the counter table maxdh.
+// Document numbers from the counter table maxdh, and the number condition of query windows.
 #include "app/documents/documentnumber.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +64,54 @@ TEST_F(Numbering, MissingCounterRowIsCreatedAndRolledBackWithTheSave) {
     t.commit();
   }
   EXPECT_EQ(documents::takeNumber(db(), kind()), "JHD0000002");
+}
+
+TEST_F(Numbering, TheBareSerialOfAnyCounterRow) {
+  db().execute("UPDATE maxdh SET maxdh = 6 WHERE lp = '报价单'");
+  EXPECT_EQ(documents::takeSerial(db(), "报价单"), 7);
+  EXPECT_EQ(documents::takeSerial(db(), "报价单"), 8);
+  EXPECT_EQ(documents::lastSerial(db(), "报价单"), 8);
+  EXPECT_EQ(counter(), 0);  // other rows untouched
+}
+
+TEST(NumberCondition, ExactNumberAloneEndingBesideOtherConditions) {
+  const struct {
+    const char* typed;
+    bool alone;
+    const char* sql;  // "" = no condition
+    const char* value;
+  } cases[] = {
+      {"42", true, "jhdh = ?", "TBD0000042"},
+      {" 123456 ", true, "jhdh = ?", "TBD0123456"},
+      {"42", false, "jhdh LIKE ? ESCAPE '\\'", "%42"},
+      {"4_%", false, "jhdh LIKE ? ESCAPE '\\'", "%4\\_\\%"},
+      {"1234567", true, "", ""},  // longer than six: no condition
+      {"   ", false, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto condition =
+        documents::numberCondition("jhdh", "TBD", QString::fromUtf8(c.typed), c.alone);
+    if (*c.sql == 0) {
+      EXPECT_FALSE(condition);
+      continue;
+    }
+    ASSERT_TRUE(condition);
+    EXPECT_EQ(condition->sql.toStdString(), c.sql);
+    EXPECT_EQ(condition->value.toString().toStdString(), c.value);
+  }
+}
+
+TEST_F(Numbering, TheNumberConditionFindsTheDocumentInTheDatabase) {
+  db().execute(
+      "INSERT INTO tbdk (jhdh, ddate) VALUES ('TBD0000042', '2024-03-15'), "
+      "('TBD0000142', '2024-03-15'), ('TBD0000043', '2024-03-15')");
+  auto count = [&](bool alone) {
+    const auto c = documents::numberCondition("jhdh", "TBD", "42", alone);
+    return db().scalar("SELECT count(*) FROM tbdk WHERE " + c->sql, {c->value}).toInt();
+  };
+  EXPECT_EQ(count(true), 1);
+  EXPECT_EQ(count(false), 2);
 }
 
 }  // namespace

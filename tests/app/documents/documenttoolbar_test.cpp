@@ -69,6 +69,24 @@ TEST_F(DocumentToolBarTest, StatesPerModeWithQueryOffWhileEntering) {
   }
 }
 
+TEST_F(DocumentToolBarTest, AKindShapesTheStatesAndHidesButtonsForGood) {
+  // A kind whose empty list touches no button and whose editing shows 分录, with 分录 and
+  // 查询 never shown.
+  ToolbarTable table = standardToolbar();
+  table.loadedEmpty = QString();
+  table.buttons[kCmdCheck - 1].caption = QStringLiteral("订单");
+  kv::forms::IndexedToolBar otherBar{QStringLiteral("Toolbar1")};
+  DocumentToolBar shaped(&otherBar, table, {kCmdDeleteLine, kCmdQuery});
+  EXPECT_EQ(shaped.action(kCmdCheck)->text(), "订单");
+  EXPECT_EQ(states(shaped), "+++++--++++++...");
+  shaped.loaded(false);
+  EXPECT_EQ(states(shaped), "+++++--++++++...");
+  shaped.startEditing();
+  EXPECT_EQ(states(shaped), "-----++----++...");
+  shaped.backToBrowsing();
+  EXPECT_EQ(states(shaped), "+++++--++++++...");
+}
+
 TEST_F(DocumentToolBarTest, SteppingStaysInTheListAndDisablesTheEndsPassed) {
   kv::db::Recordset three =
       ls().maindb->openRecordset("SELECT 1 AS n UNION ALL SELECT 2 UNION ALL SELECT 3");
