@@ -10,15 +10,14 @@ using kv::forms::FlexGrid;
 
 namespace {
 
-// Every row of the grid as its cell texts joined by '|'.
-QStringList rowTexts(const FlexGrid& g) {
-  QStringList out;
+// The grid holds exactly these rows, each given as its cell texts separated by '|'.
+void expectRows(const FlexGrid& g, const QStringList& rows) {
+  ASSERT_EQ(g.rows(), rows.size());
   for (int r = 0; r < g.rows(); ++r) {
-    QStringList cells;
-    for (int c = 0; c < g.cols(); ++c) cells << g.textMatrix(r, c);
-    out << cells.join('|');
+    const QStringList cells = rows[r].split('|');
+    ASSERT_EQ(g.cols(), cells.size()) << "row " << r;
+    for (int c = 0; c < g.cols(); ++c) EXPECT_EQ(g.textMatrix(r, c), cells[c]) << r << "," << c;
   }
-  return out;
 }
 
 }  // namespace
@@ -34,11 +33,11 @@ TEST(FillGrid, CopiesTrimmedTextsAndEndsWithAnEmptyRow) {
   g.setTextMatrix(5, 3, "old");
   auto rs = db->openRecordset("select '  a1 ' as 编码, null as 名称 union all select 'b2', ' 乙 '");
   kv::forms::FillGrid(g, rs);
-  EXPECT_EQ(rowTexts(g), QStringList({"编码|名称", "a1|", "b2|乙", "|"}));
+  expectRows(g, {"编码|名称", "a1|", "b2|乙", "|"});
   EXPECT_TRUE(rs.eof());
   EXPECT_TRUE(rs.isOpen());
 
   auto none = db->openRecordset("select lpbm as 品牌编码, lpname as 品牌名称 from lp");
   kv::forms::FillGrid(g, none);
-  EXPECT_EQ(rowTexts(g), QStringList({"品牌编码|品牌名称", "|"}));
+  expectRows(g, {"品牌编码|品牌名称", "|"});
 }
