@@ -7,6 +7,7 @@
 #include "app/counter/storedslips.h"
 #include "app/shell/loginstate.h"
 #include "platform/forms/datacontrol.h"
+#include "platform/forms/dbgrid.h"
 
 Fposdsel::Fposdsel(const QString& machine, const QDate& day, kv::db::Recordset list,
                    QWidget* parent)

@@ -8,11 +8,11 @@
 #include <QVBoxLayout>
 
 #include "app/counter/settlement.h"
-#include "app/counter/windowimageprint.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/error.h"
 #include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
+#include "platform/printing/windowimageprint.h"
 #include "platform/system/services.h"
 
 namespace {
@@ -113,4 +113,4 @@ void Frmjs::fill(kv::db::Database& db, const QDate& day, const QTime& now) {
   text3_->setText(takings.cashText());
 }
 
-bool Frmjs::printImage() { return printWindowImage(*this, windowTitle()); }
+bool Frmjs::printImage() { return kv::print::printWindowImage(*this, windowTitle()); }

@@ -17,6 +17,7 @@
 #include "app/shell/loginstate.h"
 #include "platform/db/error.h"
 #include "platform/forms/datacontrol.h"
+#include "platform/forms/dbgrid.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"

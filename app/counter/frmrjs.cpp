@@ -10,12 +10,12 @@
 
 #include "app/counter/settlement.h"
 #include "app/counter/storedslips.h"
-#include "app/counter/windowimageprint.h"
 #include "app/shell/frmdate.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/error.h"
 #include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
+#include "platform/printing/windowimageprint.h"
 #include "platform/system/services.h"
 
 namespace {
@@ -131,4 +131,4 @@ bool Frmrjs::settle() {
   return true;
 }
 
-bool Frmrjs::printImage() { return printWindowImage(*this, windowTitle()); }
+bool Frmrjs::printImage() { return kv::print::printWindowImage(*this, windowTitle()); }

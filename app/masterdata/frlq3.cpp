@@ -13,6 +13,7 @@
 #include "app/masterdata/customerpicklist.h"
 #include "app/shell/loginstate.h"
 #include "platform/forms/datacontrol.h"
+#include "platform/forms/dbgrid.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/prompter.h"
 #include "platform/text/vb.h"

@@ -10,13 +10,14 @@
 #include <QVBoxLayout>
 #include <vector>
 
-#include "app/masterdata/captionwidths.h"
 #include "app/masterdata/customerrecords.h"
 #include "app/masterdata/recordwriter.h"
 #include "app/shell/labelbutton.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/error.h"
+#include "platform/forms/captionwidths.h"
 #include "platform/forms/datacontrol.h"
+#include "platform/forms/dbgrid.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/fieldbinder.h"
 #include "platform/forms/prompter.h"
@@ -176,7 +177,7 @@ void Frmkfadd::load() {
     grid_->setColAlignment(static_cast<int>(widths.size()), Qt::AlignLeft | Qt::AlignVCenter);
     widths.push_back(c.width);
   }
-  masterdata::setColWidthsFittingCaptions(*grid_, widths);
+  kv::forms::setColWidthsFittingCaptions(*grid_, widths);
   binder_->showCurrent();
   // 删除 is offered once a row has been chosen or a save has been made.
   showButton(kAdd, true);

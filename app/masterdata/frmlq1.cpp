@@ -5,9 +5,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/masterdata/fillgrid.h"
 #include "app/shell/loginstate.h"
 #include "platform/forms/datacontrol.h"
+#include "platform/forms/dbgrid.h"
+#include "platform/forms/fillgrid.h"
 #include "platform/forms/flexgrid.h"
 
 namespace {
@@ -61,7 +62,7 @@ void Frmlq1::setList(kv::db::Recordset rs) {
   if (kind_ == ListKind::Bound) {
     data1_->setRecordset(std::move(rs));
   } else {
-    FillGrid(*static_cast<kv::forms::FlexGrid*>(grid_), rs);
+    kv::forms::FillGrid(*static_cast<kv::forms::FlexGrid*>(grid_), rs);
   }
   if (grid_->rows() > grid_->fixedRows()) grid_->setRow(grid_->fixedRows());
 }

@@ -6,14 +6,15 @@
 #include <QVBoxLayout>
 #include <vector>
 
-#include "app/masterdata/captionwidths.h"
 #include "app/masterdata/frmhouseadd.h"
 #include "app/masterdata/recordwriter.h"
 #include "app/masterdata/warehouselist.h"
 #include "app/shell/helpfile.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/error.h"
+#include "platform/forms/captionwidths.h"
 #include "platform/forms/datacontrol.h"
+#include "platform/forms/dbgrid.h"
 #include "platform/forms/indexedtoolbar.h"
 #include "platform/forms/prompter.h"
 
@@ -73,7 +74,7 @@ void Frmwarehouse::load() {
   grid_->setDataSource(data1_);
   std::vector<int> widths;
   for (const warehouses::Column& c : warehouses::columns()) widths.push_back(c.width);
-  masterdata::setColWidthsFittingCaptions(*grid_, widths);
+  kv::forms::setColWidthsFittingCaptions(*grid_, widths);
   masterdata::whedit = 0;
 }
 

@@ -17,13 +17,14 @@
 #include "app/masterdata/codelist.h"
 #include "app/masterdata/frmpb.h"
 #include "app/masterdata/frmxpadd.h"
-#include "app/masterdata/gridpageprint.h"
 #include "app/masterdata/products.h"
 #include "app/shell/helpfile.h"
 #include "app/shell/loginstate.h"
 #include "platform/forms/datacontrol.h"
+#include "platform/forms/dbgrid.h"
 #include "platform/forms/indexedtoolbar.h"
 #include "platform/forms/prompter.h"
+#include "platform/printing/gridpageprint.h"
 #include "platform/text/vb.h"
 
 using kv::forms::ShowMsg;
@@ -269,13 +270,13 @@ void Frmxp::printList() {
   const QTreeWidgetItem* node = tree_->currentItem();
   const QString title =
       QStringLiteral(" 商品信息表(") + (node ? node->text(0) : QString()) + QStringLiteral(")");
-  GridPageLayout layout;
+  kv::print::GridPageLayout layout;
   layout.fontName = grid_->font().family();
   layout.texts = {{3200, 100, title, 14}};
   layout.gridAt = QPointF(kv::forms::GridBase::pixelsToTwips(picture1_->x()),
                           kv::forms::GridBase::pixelsToTwips(picture1_->y()) + 200);
   layout.jobName = title.trimmed();
-  PrintGridPages(*grid_, layout);
+  kv::print::PrintGridPages(*grid_, layout);
 }
 
 void Frmxp::editCategories() {

@@ -12,12 +12,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/masterdata/captionwidths.h"
 #include "app/masterdata/recordwriter.h"
 #include "app/shell/helpfile.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/error.h"
+#include "platform/forms/captionwidths.h"
 #include "platform/forms/datacontrol.h"
+#include "platform/forms/dbgrid.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/indexedtoolbar.h"
 #include "platform/forms/prompter.h"
@@ -146,7 +147,7 @@ void SmallTableWindow::load() {
   reread();
   std::vector<int> widths;
   for (const auto& c : setting_.columns) widths.push_back(c.width);
-  masterdata::setColWidthsFittingCaptions(*grid_, widths);
+  kv::forms::setColWidthsFittingCaptions(*grid_, widths);
 }
 
 void SmallTableWindow::reread() { data_->refresh(); }

@@ -14,6 +14,7 @@
 #include "platform/db/error.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/datacontrol.h"
+#include "platform/forms/dbgrid.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/prompter.h"
 #include "platform/forms/windowregistry.h"

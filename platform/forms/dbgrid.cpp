@@ -1,4 +1,6 @@
 // DbGrid: the records of a data control in a grid, read cell by cell as the view asks.
+#include "platform/forms/dbgrid.h"
+
 #include <QHeaderView>
 #include <algorithm>
 #include <utility>

@@ -1,11 +1,12 @@
 // GridBase: the coordinates, current cell, sizes and signals every grid shares.
+#include "platform/forms/gridbase.h"
+
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <algorithm>
 
-#include "platform/forms/flexgrid.h"
 #include "platform/forms/gridmodel.h"
 
 namespace kv::forms {

@@ -11,6 +11,7 @@
 
 #include "app/shell/loginstate.h"
 #include "platform/forms/datacontrol.h"
+#include "platform/forms/gridbase.h"
 #include "tests/support/shelltest.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "app/shell/loginstate.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/datacontrol.h"
+#include "platform/forms/dbgrid.h"
 #include "tests/support/shelltest.h"
 
 namespace {

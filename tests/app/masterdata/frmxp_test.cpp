@@ -20,6 +20,7 @@
 #include "app/masterdata/products.h"
 #include "app/shell/labelbutton.h"
 #include "platform/forms/datacontrol.h"
+#include "platform/forms/dbgrid.h"
 #include "platform/forms/indexedtoolbar.h"
 #include "platform/forms/prompter.h"
 #include "tests/app/masterdata/masterdatafixture.h"

@@ -10,6 +10,7 @@
 #include "app/masterdata/categorytreeview.h"
 #include "app/masterdata/frmxp.h"
 #include "platform/forms/datacontrol.h"
+#include "platform/forms/dbgrid.h"
 #include "platform/forms/indexedtoolbar.h"
 #include "platform/printing/recordingprinterservice.h"
 #include "tests/app/masterdata/masterdatafixture.h"

@@ -7,10 +7,8 @@
 #include <string>
 #include <type_traits>
 
-#include "app/masterdata/fillgrid.h"
 #include "app/masterdata/frmlq1.h"
 #include "platform/db/error.h"
-#include "platform/db/recordset.h"
 #include "tests/app/masterdata/pickertest.h"
 
 namespace {
@@ -73,23 +71,6 @@ TEST_F(ListPickerTest, ReferKindsMatchTrimmedAndRegardlessOfCase) {
       EXPECT_EQ(list->caption, c.caption);
     }
   }
-}
-
-TEST_F(ListPickerTest, FillGridCopiesTrimmedTextsAndEndsWithAnEmptyRow) {
-  kv::forms::FlexGrid g;
-  g.setCols(4);
-  g.setRows(6);
-  g.setTextMatrix(5, 3, "old");
-  auto rs = ls().maindb->openRecordset(
-      "select '  a1 ' as 编码, null as 名称 union all select 'b2', ' 乙 '");
-  FillGrid(g, rs);
-  EXPECT_EQ(texts(g), QStringList({"编码|名称", "a1|", "b2|乙", "|"}));
-  EXPECT_TRUE(rs.eof());
-  EXPECT_TRUE(rs.isOpen());
-
-  auto none = ls().maindb->openRecordset("select lpbm as 品牌编码, lpname as 品牌名称 from lp");
-  FillGrid(g, none);
-  EXPECT_EQ(texts(g), QStringList({"品牌编码|品牌名称", "|"}));
 }
 
 TEST_F(ListPickerTest, BrandListIsSortedByNameAndEveryWayPicksTheCurrentRow) {

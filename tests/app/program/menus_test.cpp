@@ -7,11 +7,8 @@
 
 #include <set>
 
-#include "app/counter/counterwindows.h"
-#include "app/masterdata/masterdatawindows.h"
-#include "app/purchase/purchasewindows.h"
+#include "app/program/allwindows.h"
 #include "app/shell/frmmain.h"
-#include "app/shell/shellwindows.h"
 #include "platform/forms/windowregistry.h"
 #include "tests/support/shelltest.h"
 
@@ -22,10 +19,7 @@ class ProgramMenus : public kv::test::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     frmmain::clearOpeners();
-    registerShellWindows();
-    registerMasterDataWindows();
-    registerPurchaseWindows();
-    registerCounterWindows();
+    registerAllWindows();
   }
   void TearDown() override {
     frmmain::clearOpeners();

@@ -1,3 +1,5 @@
+#include "platform/forms/dbgrid.h"
+
 #include <gtest/gtest.h>
 
 #include <QHeaderView>

@@ -6,6 +6,10 @@
 
 class QWidget;
 
+namespace kv::print {
+
 // True when the page went to the printer; false after a printer error (no printer, a refused
 // or failed job), which has been shown to the user.
 bool printWindowImage(QWidget& window, const QString& jobName);
+
+}  // namespace kv::print

@@ -1,4 +1,4 @@
-#include "app/masterdata/gridpageprint.h"
+#include "platform/printing/gridpageprint.h"
 
 #include <QHeaderView>
 #include <QPixmap>
@@ -6,12 +6,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/forms/flexgrid.h"
+#include "platform/forms/gridbase.h"
 #include "platform/printing/pagetarget.h"
 #include "platform/printing/printerservice.h"
 
+namespace kv::print {
+
 using kv::forms::GridBase;
-using kv::print::PageTarget;
 
 namespace {
 
@@ -65,8 +66,8 @@ void printPages(GridBase& grid, const GridPageLayout& layout) {
   const int height = grid.rowHeight(0);
   const RowHeightsRestorer restorer(grid, height);
   // Declared after the restorer: an unfinished job is dropped before the rows come back.
-  std::unique_ptr<PageTarget> printer = kv::print::printerService().openPrinter(
-      layout.jobName.isEmpty() ? kDefaultJobName : layout.jobName);
+  std::unique_ptr<PageTarget> printer =
+      printerService().openPrinter(layout.jobName.isEmpty() ? kDefaultJobName : layout.jobName);
   printer->startDoc(1, 0, 0);
   setRowHeights(grid, first, last, 0);
   for (int top = first; top <= last; top += perPage) {
@@ -88,8 +89,8 @@ bool PrintGridPages(GridBase& grid, const GridPageLayout& layout) {
   if (grid.rows() <= grid.fixedRows()) return true;
   try {
     printPages(grid, layout);
-  } catch (const kv::print::PrintError& error) {
-    kv::print::reportPrintError(error);
+  } catch (const PrintError& error) {
+    reportPrintError(error);
     return false;
   }
   return true;
@@ -127,3 +128,5 @@ QImage gridPicture(GridBase& grid) {
   grid.setVerticalScrollBarPolicy(vertical);
   return picture.toImage();
 }
+
+}  // namespace kv::print

@@ -1,4 +1,4 @@
-#include "app/counter/windowimageprint.h"
+#include "platform/printing/windowimageprint.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -8,6 +8,8 @@
 
 #include "platform/printing/pagetarget.h"
 #include "platform/printing/printerservice.h"
+
+namespace kv::print {
 
 namespace {
 
@@ -19,8 +21,7 @@ bool printWindowImage(QWidget& window, const QString& jobName) {
   const QImage picture = window.grab().toImage();
   const QSizeF size = picture.deviceIndependentSize();
   try {
-    std::unique_ptr<kv::print::PageTarget> printer =
-        kv::print::printerService().openPrinter(jobName);
+    std::unique_ptr<PageTarget> printer = printerService().openPrinter(jobName);
     printer->startDoc(1, 0, 0);
     double width = size.width() * kTwipsPerPixel;
     double height = size.height() * kTwipsPerPixel;
@@ -30,9 +31,11 @@ bool printWindowImage(QWidget& window, const QString& jobName) {
     height *= scale;
     printer->paintPicture(picture, 0, 0, width, height);
     printer->endDoc();
-  } catch (const kv::print::PrintError& error) {
-    kv::print::reportPrintError(error);
+  } catch (const PrintError& error) {
+    reportPrintError(error);
     return false;
   }
   return true;
 }
+
+}  // namespace kv::print

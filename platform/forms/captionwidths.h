@@ -4,11 +4,9 @@
 #include <vector>
 
 namespace kv::forms {
+
 class GridBase;
-}
 
-namespace masterdata {
+void setColWidthsFittingCaptions(GridBase& grid, const std::vector<int>& twips);
 
-void setColWidthsFittingCaptions(kv::forms::GridBase& grid, const std::vector<int>& twips);
-
-}  // namespace masterdata
+}  // namespace kv::forms

@@ -1,4 +1,4 @@
-#include "app/masterdata/gridpageprint.h"
+#include "platform/printing/gridpageprint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,10 @@
-#include "app/masterdata/fillgrid.h"
+#include "platform/forms/fillgrid.h"
 
 #include "platform/text/vb.h"
 
-void FillGrid(kv::forms::FlexGrid& grid, kv::db::Recordset& rs) {
+namespace kv::forms {
+
+void FillGrid(FlexGrid& grid, kv::db::Recordset& rs) {
   const int fields = rs.fieldCount();
   grid.clearTexts();
   grid.setCols(fields);
@@ -19,3 +21,5 @@ void FillGrid(kv::forms::FlexGrid& grid, kv::db::Recordset& rs) {
     rs.moveNext();
   }
 }
+
+}  // namespace kv::forms

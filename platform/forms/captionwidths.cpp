@@ -1,20 +1,19 @@
-#include "app/masterdata/captionwidths.h"
+#include "platform/forms/captionwidths.h"
 
 #include <QHeaderView>
 #include <algorithm>
 
-#include "platform/forms/flexgrid.h"
+#include "platform/forms/gridbase.h"
 
-namespace masterdata {
+namespace kv::forms {
 
-void setColWidthsFittingCaptions(kv::forms::GridBase& grid, const std::vector<int>& twips) {
+void setColWidthsFittingCaptions(GridBase& grid, const std::vector<int>& twips) {
   const QFontMetrics fm = grid.horizontalHeader()->fontMetrics();
   constexpr int kPadding = 14;  // pixels for the section's margins and its divider
   for (int c = 0; c < static_cast<int>(twips.size()); ++c) {
     const int caption = fm.horizontalAdvance(grid.textMatrix(0, c)) + kPadding;
-    grid.setColWidth(
-        c, std::max(twips[static_cast<size_t>(c)], kv::forms::GridBase::pixelsToTwips(caption)));
+    grid.setColWidth(c, std::max(twips[static_cast<size_t>(c)], GridBase::pixelsToTwips(caption)));
   }
 }
 
-}  // namespace masterdata
+}  // namespace kv::forms

@@ -4,7 +4,6 @@
 // and a picture of the grid showing its caption row and at most rowsPerPage of its data rows,
 // at its natural size. While the pages are made the grid visibly shows only the page's rows;
 // afterwards every data row has the caption row's height and the grid is scrolled to its start.
-// It needs only the platform's printer and grids, so every window printing a grid shares it.
 #include <QImage>
 #include <QPointF>
 #include <QString>
@@ -13,6 +12,8 @@
 namespace kv::forms {
 class GridBase;
 }
+
+namespace kv::print {
 
 // A line of text printed on every page.
 struct GridPageText {
@@ -40,3 +41,5 @@ bool PrintGridPages(kv::forms::GridBase& grid, const GridPageLayout& layout);
 // every shown column, drawn as on screen from the first row and column, whatever part of it the
 // window shows. One pixel is 15 twips.
 QImage gridPicture(kv::forms::GridBase& grid);
+
+}  // namespace kv::print

@@ -1,0 +1,7 @@
+#include "controls/codepicker/codepicker.h"
+
+namespace codepicker {
+
+QString libraryTitle() { return QStringLiteral("Cobbet"); }
+
+}  // namespace codepicker
