@@ -31,6 +31,7 @@
 #include "platform/forms/indexedtoolbar.h"
 #include "platform/forms/prompter.h"
 #include "platform/forms/proportions.h"
+#include "platform/text/dates.h"
 #include "platform/text/vb.h"
 
 namespace documents {
@@ -228,7 +229,7 @@ void DocumentWindow::EditKeyCode(FlexGrid& grid, QLineEdit& box, int keyCode, in
 }
 
 QString DocumentWindow::dateText(const QDate& d) const {
-  return d.toString(QStringLiteral("yyyy-MM-dd"));
+  return kv::text::dateText(d);
 }
 
 // ---- loading and showing ----
@@ -512,7 +513,7 @@ DocumentHeader DocumentWindow::readHeader() const {
         h.number = Trim(text);
         break;
       case HeaderField::Date:
-        h.date = QDate::fromString(Trim(text), QStringLiteral("yyyy-MM-dd"));
+        h.date = kv::text::readDate(text);
         break;
       case HeaderField::Handler:
         h.handler = text;
