@@ -11,10 +11,8 @@
 
 #include "app/counter/storedslips.h"
 #include "app/shell/loginstate.h"
-#include "platform/db/error.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/namedwidgets.h"
-#include "platform/forms/prompter.h"
 #include "platform/forms/queryframe.h"
 #include "platform/system/services.h"
 #include "platform/text/vb.h"
@@ -132,14 +130,8 @@ bool Frmlslq::runQuery() {
   if (!to) return false;
   criteria.from = *from;
   criteria.to = *to;
-  try {
-    frame_->showResult(counter::openSlipQuery(*ls().maindb, criteria),
-                       counter::slipQueryWidths());
-  } catch (const kv::db::Error& e) {
-    kv::forms::ShowMsg(e.text(), QStringLiteral("错误信息"));
-    return false;
-  }
-  return true;
+  return frame_->showQuery([&] { return counter::openSlipQuery(*ls().maindb, criteria); },
+                           counter::slipQueryWidths(), QStringLiteral("错误信息"));
 }
 
 void Frmlslq::pick() {

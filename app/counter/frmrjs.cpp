@@ -100,10 +100,7 @@ Frmrjs::Frmrjs(QWidget* parent) : QWidget(parent) {
 }
 
 void Frmrjs::pickDate(QLineEdit* box) {
-  ls().seldate = kv::sys::clock().today();
-  Frmdate picker(this);
-  picker.exec();
-  box->setText(kv::text::dateText(ls().seldate));
+  box->setText(kv::text::dateText(Frmdate::pick(this, kv::sys::clock().today())));
   box->setFocus();
 }
 

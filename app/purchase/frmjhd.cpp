@@ -188,10 +188,8 @@ void Frmjhd::focusField(HeaderField field) {
 void Frmjhd::pickDate() {
   // The picker opens on the date shown; leaving it without a choice keeps that date.
   const QDate shown = kv::text::readDate(box(HeaderField::Date)->text());
-  ls().seldate = shown.isValid() ? shown : ls().workdate;
-  Frmdate picker(this);
-  picker.exec();
-  box(HeaderField::Date)->setText(kv::text::dateText(ls().seldate));
+  box(HeaderField::Date)
+      ->setText(kv::text::dateText(Frmdate::pick(this, shown.isValid() ? shown : ls().workdate)));
 }
 
 void Frmjhd::pickHandler() {

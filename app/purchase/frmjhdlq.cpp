@@ -138,14 +138,8 @@ bool Frmjhdlq::runQuery() {
       criteria.supplierName = supplier;  // not in the list: looked for by its name
   }
   criteria.number = text3_->text();
-  try {
-    frame_->showResult(purchase::openReceiptQuery(*ls().maindb, criteria),
-                       purchase::receiptQueryWidths());
-  } catch (const kv::db::Error& e) {
-    kv::forms::ShowMsg(e.text(), QStringLiteral("系统提示"));
-    return false;
-  }
-  return true;
+  return frame_->showQuery([&] { return purchase::openReceiptQuery(*ls().maindb, criteria); },
+                           purchase::receiptQueryWidths(), QStringLiteral("系统提示"));
 }
 
 void Frmjhdlq::pick() {

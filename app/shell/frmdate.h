@@ -13,7 +13,7 @@ class Frmdate : public QDialog {
  public:
   explicit Frmdate(QWidget* parent = nullptr);
 
-  // The picker shown modally over parent, as the query windows' date buttons show it:
+  // The picker shown modally over parent, as every date button shows it:
   // seldate := fallback when given (what a close without a choice leaves), then the date
   // seldate holds when the picker has closed.
   static QDate pick(QWidget* parent, const std::optional<QDate>& fallback);

@@ -69,12 +69,7 @@ Frmdele::Frmdele(QWidget* parent) : QDialog(parent) {
 
 void Frmdele::pickDate() {
   // Closed without a choice, the picker leaves the computer's date.
-  ls().seldate = kv::sys::clock().today();
-  {
-    Frmdate picker(this);
-    picker.exec();
-  }
-  text1_->setText(kv::text::dateText(ls().seldate));
+  text1_->setText(kv::text::dateText(Frmdate::pick(this, kv::sys::clock().today())));
 }
 
 void Frmdele::start() {

@@ -224,12 +224,7 @@ void Frmlogin::companyLeft() {
 }
 
 void Frmlogin::pickDate() {
-  ls().seldate = kv::sys::clock().today();
-  {
-    Frmdate picker(this);
-    picker.exec();
-  }
-  text1_->setText(kv::text::dateText(ls().seldate));
+  text1_->setText(kv::text::dateText(Frmdate::pick(this, kv::sys::clock().today())));
   text1_->setFocus();
 }
 

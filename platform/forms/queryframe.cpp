@@ -128,11 +128,10 @@ void QueryFrame::showResult(kv::db::Recordset rs, const QList<int>& widths) {
   grid_->setFocus();
 }
 
-bool QueryFrame::runAndShow(kv::db::Database& db, const QString& sql,
-                            const kv::db::Params& params, const QList<int>& widths,
-                            const QString& errorTitle) {
+bool QueryFrame::showQuery(const std::function<kv::db::Recordset()>& open,
+                           const QList<int>& widths, const QString& errorTitle) {
   try {
-    showResult(db.openRecordset(sql, params), widths);
+    showResult(open(), widths);
   } catch (const kv::db::Error& e) {
     ShowMsg(e.text(), errorTitle);
     return false;

@@ -74,10 +74,10 @@ class QueryFrame : public QObject {
   // Shows a result: the recordset in the grid, the column widths (twips, from column 0), the
   // totals row and the echo; then hides the panel and gives the grid the focus.
   void showResult(kv::db::Recordset rs, const QList<int>& widths);
-  // Runs the statement on db and shows it; a database error gives its text as a message under
+  // Shows what open gives, as showResult; a database error gives its text as a message under
   // errorTitle and false, with the panel and the last result kept.
-  bool runAndShow(kv::db::Database& db, const QString& sql, const kv::db::Params& params,
-                  const QList<int>& widths, const QString& errorTitle);
+  bool showQuery(const std::function<kv::db::Recordset()>& open, const QList<int>& widths,
+                 const QString& errorTitle);
   // The panel again, with the echo labels emptied; boxes and grid keep what they hold.
   void showPanel();
 

@@ -54,9 +54,14 @@ class QueryFrameTest : public ::testing::Test {
   bool query() {
     const auto c = frame->conditions();
     if (!c) return false;
-    return frame->runAndShow(*db, c->statement("select kfname as 客户, je as 金额, sl as 数量 from sale",
-                                               " order by ddate"),
-                             c->params(), {1500, 1200}, QStringLiteral("系统提示"));
+    return frame->showQuery(
+        [&] {
+          return db->openRecordset(
+              c->statement("select kfname as 客户, je as 金额, sl as 数量 from sale",
+                           " order by ddate"),
+              c->params());
+        },
+        {1500, 1200}, QStringLiteral("系统提示"));
   }
   QStringList column(int col) const {
     QStringList out;
@@ -127,8 +132,8 @@ TEST_F(QueryFrameTest, ADateBoxWithoutADateKeepsThePanelAndTheLastResult) {
 
   // A statement the database refuses: its text, and the panel stays.
   text1[1]->clear();
-  EXPECT_FALSE(frame->runAndShow(*db, QStringLiteral("select nope from sale"), {}, {},
-                                 QStringLiteral("系统提示")));
+  EXPECT_FALSE(frame->showQuery([&] { return db->openRecordset("select nope from sale"); }, {},
+                                QStringLiteral("系统提示")));
   EXPECT_EQ(prompter->boxes.size(), 2u);
   EXPECT_TRUE(frame->panel()->isVisibleTo(&window));
 }
