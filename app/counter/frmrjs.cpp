@@ -21,7 +21,6 @@
 
 namespace {
 
-
 QLineEdit* makeDateBox(QWidget* owner, const char* name) {
   auto* box = new QLineEdit(owner);
   box->setObjectName(QString::fromLatin1(name));

@@ -228,9 +228,7 @@ void DocumentWindow::EditKeyCode(FlexGrid& grid, QLineEdit& box, int keyCode, in
   editor_->EditKeyCode(grid, box, keyCode, shift);
 }
 
-QString DocumentWindow::dateText(const QDate& d) const {
-  return kv::text::dateText(d);
-}
+QString DocumentWindow::dateText(const QDate& d) const { return kv::text::dateText(d); }
 
 // ---- loading and showing ----
 

@@ -28,7 +28,6 @@ using kv::text::Trim;
 
 namespace {
 
-
 // Shows a stored name in a list box: the first entry equal to the trimmed name is selected,
 // otherwise the name stands as the box's text with no entry selected.
 void showName(QComboBox* box, const QString& name) {

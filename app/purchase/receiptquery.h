@@ -12,8 +12,8 @@
 namespace purchase {
 
 struct ReceiptCriteria {
-  std::optional<QDate> from;  // dated on or after
-  std::optional<QDate> to;    // dated on or before
+  std::optional<QDate> from;            // dated on or after
+  std::optional<QDate> to;              // dated on or before
   std::optional<QString> supplierCode;  // a supplier chosen from the list, by its code
   QString supplierName;  // else a supplier typed that is not in the list, by its name
   // The number box as typed; trimmed, 1 to 6 characters count. Alone it names one receipt

@@ -26,8 +26,8 @@ bool Conditions::addFilter(FixedSql column, FilterTag tag, const QString& text) 
   }
   const QDate date = kv::text::readDate(text);
   if (!date.isValid()) return false;
-  fragments_ << column.text() +
-                    (tag == FilterTag::DateFrom ? QStringLiteral(" >= ?") : QStringLiteral(" <= ?"));
+  fragments_ << column.text() + (tag == FilterTag::DateFrom ? QStringLiteral(" >= ?")
+                                                            : QStringLiteral(" <= ?"));
   params_.emplace_back(date);
   return true;
 }

@@ -128,8 +128,8 @@ void QueryFrame::showResult(kv::db::Recordset rs, const QList<int>& widths) {
   grid_->setFocus();
 }
 
-bool QueryFrame::showQuery(const std::function<kv::db::Recordset()>& open,
-                           const QList<int>& widths, const QString& errorTitle) {
+bool QueryFrame::showQuery(const std::function<kv::db::Recordset()>& open, const QList<int>& widths,
+                           const QString& errorTitle) {
   try {
     showResult(open(), widths);
   } catch (const kv::db::Error& e) {

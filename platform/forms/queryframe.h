@@ -27,8 +27,7 @@ namespace kv::forms {
 
 // The program's date picker, shown modally over parent; it gives the date it leaves behind.
 // fallback: the date it leaves when closed without a choice; nullopt: the date it left last.
-using DatePicker =
-    std::function<QDate(QWidget* parent, const std::optional<QDate>& fallback)>;
+using DatePicker = std::function<QDate(QWidget* parent, const std::optional<QDate>& fallback)>;
 // Installed by the program; without one, a date button leaves its box as it is.
 void setDatePicker(DatePicker picker);
 

@@ -1,7 +1,8 @@
 #include "platform/db/conditions.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 #include "platform/db/recordset.h"
 

@@ -24,8 +24,7 @@ class QueryFrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    db = kv::db::Database::open(dir.filePath("t.mdb"),
-                                kv::db::Database::Mode::CreateIfMissing);
+    db = kv::db::Database::open(dir.filePath("t.mdb"), kv::db::Database::Mode::CreateIfMissing);
     db->executeScript(
         "CREATE TABLE sale (ddate TEXT, kfname TEXT, lb TEXT, je REAL, sl REAL);"
         "INSERT INTO sale VALUES ('2024-03-01','张三','A',0.004,1),"
@@ -102,8 +101,8 @@ TEST_F(QueryFrameTest, FilledBoxesFilterAndAreEchoedTextBoxesFirst) {
       {"2024-03-02", "", "  ", "A", {"张三"}, {"起始时间：2024-03-02", "分类：A", "old"}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.from << "|" << c.to << "|" << c.customer << "|"
-                                    << c.category);
+    SCOPED_TRACE(testing::Message()
+                 << c.from << "|" << c.to << "|" << c.customer << "|" << c.category);
     frame->showPanel();
     for (QLabel* l : label4) l->setText(QStringLiteral("old"));
     text1[0]->setText(QString::fromUtf8(c.from));
@@ -166,8 +165,8 @@ TEST_F(QueryFrameTest, DateButtonsWriteWhatThePickerLeaves) {
     return QDate(2024, 3, 5);
   });
   frame->addDateButton(button, text1[0]);
-  frame->addDateButton(other, text1[1], [] { return std::optional<QDate>(QDate(2024, 1, 2)); },
-                       text1[1]);
+  frame->addDateButton(
+      other, text1[1], [] { return std::optional<QDate>(QDate(2024, 1, 2)); }, text1[1]);
   window.show();
   button->click();
   EXPECT_EQ(text1[0]->text(), "2024-03-05");
