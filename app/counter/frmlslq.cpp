@@ -124,12 +124,8 @@ bool Frmlslq::eventFilter(QObject* watched, QEvent* event) {
 bool Frmlslq::runQuery() {
   counter::SlipCriteria criteria;
   criteria.number = Trim(text1_[0]->text());
-  const auto from = frame_->dateOf(text1_[1]);
-  if (!from) return false;
-  const auto to = frame_->dateOf(text1_[2]);
-  if (!to) return false;
-  criteria.from = *from;
-  criteria.to = *to;
+  if (!frame_->readDate(text1_[1], criteria.from) || !frame_->readDate(text1_[2], criteria.to))
+    return false;
   return frame_->showQuery([&] { return counter::openSlipQuery(*ls().maindb, criteria); },
                            counter::slipQueryWidths(), QStringLiteral("错误信息"));
 }

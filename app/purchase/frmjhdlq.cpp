@@ -50,29 +50,29 @@ Frmjhdlq::Frmjhdlq(Frmjhd* target, QWidget* parent) : QDialog(parent), target_(t
   grid->setGeometry(px(210), px(690), px(kGridWidth), px(5925));
   grid->setColFormat(3, kv::forms::DbGrid::ColFormat::Amount);  // 金额
   connect(frame_, &kv::forms::QueryFrame::picked, this, &Frmjhdlq::pick);
-  QWidget* picture1 = frame_->panel();
-  picture1->setGeometry(px(1440 + kWiden), px(1830), px(3945), px(3525));
+  picture1_ = frame_->panel();
+  picture1_->setGeometry(px(1440 + kWiden), px(1830), px(3945), px(3525));
 
-  auto* label2 = new QLabel(QStringLiteral("起始日期："), picture1);
+  auto* label2 = new QLabel(QStringLiteral("起始日期："), picture1_);
   label2->setObjectName(QStringLiteral("Label2"));
-  auto* label3 = new QLabel(QStringLiteral("结束日期："), picture1);
+  auto* label3 = new QLabel(QStringLiteral("结束日期："), picture1_);
   label3->setObjectName(QStringLiteral("Label3"));
-  auto* label4 = new QLabel(QStringLiteral("供应商"), picture1);
+  auto* label4 = new QLabel(QStringLiteral("供应商"), picture1_);
   label4->setObjectName(QStringLiteral("Label4"));
-  auto* label5 = new QLabel(QStringLiteral("进货单号:"), picture1);
+  auto* label5 = new QLabel(QStringLiteral("进货单号:"), picture1_);
   label5->setObjectName(QStringLiteral("Label5"));
-  text1_ = new QLineEdit(picture1);
+  text1_ = new QLineEdit(picture1_);
   text1_->setObjectName(QStringLiteral("Text1"));
-  text2_ = new QLineEdit(picture1);
+  text2_ = new QLineEdit(picture1_);
   text2_->setObjectName(QStringLiteral("Text2"));
-  text3_ = new QLineEdit(picture1);
+  text3_ = new QLineEdit(picture1_);
   text3_->setObjectName(QStringLiteral("Text3"));
-  combo1_ = new QComboBox(picture1);
+  combo1_ = new QComboBox(picture1_);
   combo1_->setObjectName(QStringLiteral("Combo1"));
   combo1_->setEditable(true);
   combo1_->setInsertPolicy(QComboBox::NoInsert);
-  auto button = [picture1](const QString& name, const QString& text) {
-    auto* b = new QPushButton(text, picture1);
+  auto button = [this](const QString& name, const QString& text) {
+    auto* b = new QPushButton(text, picture1_);
     b->setObjectName(name);
     b->setAutoDefault(false);
     return b;
@@ -89,7 +89,7 @@ Frmjhdlq::Frmjhdlq(Frmjhd* target, QWidget* parent) : QDialog(parent), target_(t
   // 取消 has no action of its own.
   kv::forms::installEnterMovesOn({text1_, text2_, combo1_, text3_});
 
-  auto* g = new QGridLayout(picture1);
+  auto* g = new QGridLayout(picture1_);
   g->setContentsMargins(12, 12, 12, 12);
   g->setVerticalSpacing(8);
   g->addWidget(label2, 0, 0);
@@ -123,12 +123,8 @@ Frmjhdlq::Frmjhdlq(Frmjhd* target, QWidget* parent) : QDialog(parent), target_(t
 
 bool Frmjhdlq::runQuery() {
   purchase::ReceiptCriteria criteria;
-  const auto from = frame_->dateOf(text1_);
-  if (!from) return false;
-  const auto to = frame_->dateOf(text2_);
-  if (!to) return false;
-  criteria.from = *from;
-  criteria.to = *to;
+  if (!frame_->readDate(text1_, criteria.from) || !frame_->readDate(text2_, criteria.to))
+    return false;
   const QString supplier = Trim(combo1_->currentText());
   if (!supplier.isEmpty()) {
     const int i = combo1_->findText(supplier, Qt::MatchExactly);

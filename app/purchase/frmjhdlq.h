@@ -34,6 +34,7 @@ class Frmjhdlq : public QDialog {
  private:
   QPointer<Frmjhd> target_;
   kv::forms::QueryFrame* frame_ = nullptr;
+  QWidget* picture1_ = nullptr;  // the frame's filter panel
   QLineEdit* text1_ = nullptr;
   QLineEdit* text2_ = nullptr;
   QLineEdit* text3_ = nullptr;

@@ -21,6 +21,12 @@ DatePicker& datePicker() {
   return picker;
 }
 
+// A date box that holds no date: the message, and the box takes the focus.
+void refuseDate(QWidget* box) {
+  ShowMsg(QStringLiteral("请输入正确的日期！"), QStringLiteral("系统提示"));
+  box->setFocus();
+}
+
 // The totals row's caption (a blank, 合, two blanks, 计, a blank).
 const QString kTotalsCaption = QStringLiteral(" 合  计 ");
 
@@ -84,20 +90,24 @@ std::optional<kv::db::Conditions> QueryFrame::conditions() {
   kv::db::Conditions c;
   for (const Filter& f : filters()) {
     if (c.addFilter(f.column, f.tag, textOf(f))) continue;
-    ShowMsg(QStringLiteral("请输入正确的日期！"), QStringLiteral("系统提示"));
-    f.box->setFocus();
+    refuseDate(f.box);
     return std::nullopt;
   }
   return c;
 }
 
-std::optional<std::optional<QDate>> QueryFrame::dateOf(QLineEdit* box) {
-  if (kv::text::Trim(box->text()).isEmpty()) return std::optional<QDate>();
+bool QueryFrame::readDate(QLineEdit* box, std::optional<QDate>& date) {
+  if (kv::text::Trim(box->text()).isEmpty()) {
+    date.reset();
+    return true;
+  }
   const QDate d = kv::text::readDate(box->text());
-  if (d.isValid()) return std::optional<QDate>(d);
-  ShowMsg(QStringLiteral("请输入正确的日期！"), QStringLiteral("系统提示"));
-  box->setFocus();
-  return std::nullopt;
+  if (d.isValid()) {
+    date = d;
+    return true;
+  }
+  refuseDate(box);
+  return false;
 }
 
 void QueryFrame::addDateButton(QPushButton* button, QLineEdit* box,

@@ -52,9 +52,9 @@ class QueryFrame : public QObject {
   // The conditions of the filled filter boxes. A date box that holds no date gives the
   // message "请输入正确的日期！", takes the focus and gives nullopt.
   std::optional<kv::db::Conditions> conditions();
-  // The date of one box, the same way: nullopt inside for a blank box, nullopt outside (after
-  // the message) for a text that is no date.
-  std::optional<std::optional<QDate>> dateOf(QLineEdit* box);
+  // The date of one box, the same way: date := the box's date, nullopt for a blank box; a text
+  // that is no date gives the message, takes the focus and gives false (date untouched).
+  bool readDate(QLineEdit* box, std::optional<QDate>& date);
 
   // The button shows the date picker and writes the date it leaves into box; fallback gives
   // the date it leaves when closed without a choice (empty: the one it left last). The focus
