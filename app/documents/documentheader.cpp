@@ -1,5 +1,7 @@
 #include "app/documents/documentheader.h"
 
+#include "platform/text/dates.h"
+
 namespace documents {
 
 QString DocumentHeader::text(HeaderField f) const {
@@ -7,7 +9,7 @@ QString DocumentHeader::text(HeaderField f) const {
     case HeaderField::Number:
       return number;
     case HeaderField::Date:
-      return date.isValid() ? date.toString(Qt::ISODate) : QString();
+      return kv::text::dateText(date);
     case HeaderField::Handler:
       return handler;
     case HeaderField::Maker:
