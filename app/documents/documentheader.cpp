@@ -1,7 +1,5 @@
 #include "app/documents/documentheader.h"
 
-#include "platform/text/dates.h"
-
 namespace documents {
 
 QString DocumentHeader::text(HeaderField f) const {
@@ -9,7 +7,7 @@ QString DocumentHeader::text(HeaderField f) const {
     case HeaderField::Number:
       return number;
     case HeaderField::Date:
-      return kv::text::dateText(date);
+      return date.isValid() ? date.toString(Qt::ISODate) : QString();
     case HeaderField::Handler:
       return handler;
     case HeaderField::Maker:

@@ -511,7 +511,7 @@ DocumentHeader DocumentWindow::readHeader() const {
         h.number = Trim(text);
         break;
       case HeaderField::Date:
-        h.date = kv::text::readDate(text);
+        h.date = QDate::fromString(Trim(text), QStringLiteral("yyyy-MM-dd"));
         break;
       case HeaderField::Handler:
         h.handler = text;
