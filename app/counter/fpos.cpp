@@ -21,6 +21,7 @@
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/indexedtoolbar.h"
 #include "platform/system/services.h"
+#include "platform/text/dates.h"
 #include "platform/text/vb.h"
 
 using counter::CounterLine;
@@ -31,7 +32,6 @@ namespace {
 
 constexpr int kGridRows = 50;  // the items grid shows at least the caption row and 49 lines
 constexpr int kGridCols = 10;
-const char* const kDateFormat = "yyyy-MM-dd";
 
 const QColor kBlue(0, 0, 192);
 const QColor kGrey(224, 224, 224);
@@ -439,7 +439,7 @@ void Fpos::showHeader() {
   const counter::SlipHeader& h = slip_.header;
   filling_ = true;
   text_[1]->setText(h.number);
-  text_[5]->setText(h.date.toString(QString::fromLatin1(kDateFormat)));
+  text_[5]->setText(kv::text::dateText(h.date));
   text_[6]->setText(h.telephone);
   text_[7]->setText(h.customerCode);
   text_[8]->setText(h.customerName);

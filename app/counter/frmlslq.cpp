@@ -1,26 +1,20 @@
 #include "app/counter/frmlslq.h"
 
 #include <QEvent>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
-#include <optional>
 
 #include "app/counter/storedslips.h"
-#include "app/shell/frmdate.h"
 #include "app/shell/loginstate.h"
-#include "platform/db/error.h"
-#include "platform/forms/datacontrol.h"
 #include "platform/forms/dbgrid.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/namedwidgets.h"
-#include "platform/forms/prompter.h"
+#include "platform/forms/queryframe.h"
 #include "platform/system/services.h"
 #include "platform/text/vb.h"
 
@@ -29,8 +23,6 @@ using kv::text::Trim;
 namespace {
 
 int px(int twips) { return kv::forms::GridBase::twipsToPixels(twips); }
-
-const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
 Frmlslq::SlipEditorOpener& slipEditorOpener() {
   static Frmlslq::SlipEditorOpener opener;
@@ -49,27 +41,12 @@ Frmlslq::Frmlslq(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Frmlslq"));
   setWindowTitle(QStringLiteral("销售单查询"));
 
-  data1_ = new kv::forms::DataControl(this);
-  data1_->setObjectName(QStringLiteral("Data1"));
-  grid_ = new kv::forms::DbGrid(this);
-  grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
-  grid_->setDataSource(data1_);
-  grid_->setGeometry(px(150), px(735), px(6780), px(5865));
-  grid_->setColFormat(1, kv::forms::DbGrid::ColFormat::Amount);  // 销售金额
-  connect(grid_, &kv::forms::GridBase::dblClick, this, &Frmlslq::pick);
-  connect(grid_, &kv::forms::GridBase::keyDown, this, [this](QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-      e->accept();
-      pick();
-    }
-  });
-
   // The filter panel lies over the grid until the query has run.
-  auto* frame = new QFrame(this);
-  frame->setObjectName(QStringLiteral("Frame1"));
-  frame->setFrameShape(QFrame::StyledPanel);
-  frame->setAutoFillBackground(true);
-  frame1_ = frame;
+  frame_ = new kv::forms::QueryFrame(this, "Frame1", true);
+  frame_->grid()->setGeometry(px(150), px(735), px(6780), px(5865));
+  frame_->grid()->setColFormat(1, kv::forms::DbGrid::ColFormat::Amount);  // 销售金额
+  connect(frame_, &kv::forms::QueryFrame::picked, this, &Frmlslq::pick);
+  QWidget* frame = frame_->panel();
 
   const char* const captions[3] = {"销售单号：", "销售日期：", "销售日期："};
   QLabel* labels[3];
@@ -94,8 +71,10 @@ Frmlslq::Frmlslq(QWidget* parent) : QWidget(parent) {
     b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("?")) + 18);
   connect(command1, &QPushButton::clicked, this, [this] { runQuery(); });
   connect(command2, &QPushButton::clicked, this, &QWidget::close);
-  connect(command3, &QPushButton::clicked, this, [this] { pickDate(text1_[1]); });
-  connect(command4, &QPushButton::clicked, this, [this] { pickDate(text1_[2]); });
+  // The date picker leaves today's date when it is closed without a choice.
+  const auto today = []() -> std::optional<QDate> { return kv::sys::clock().today(); };
+  frame_->addDateButton(command3, text1_[1], today, text1_[1]);
+  frame_->addDateButton(command4, text1_[2], today, text1_[2]);
 
   auto* g = new QGridLayout(frame);
   g->setContentsMargins(12, 14, 12, 12);
@@ -143,45 +122,20 @@ bool Frmlslq::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void Frmlslq::pickDate(QLineEdit* box) {
-  ls().seldate = kv::sys::clock().today();
-  Frmdate picker(this);
-  picker.exec();
-  box->setText(ls().seldate.toString(kDateFormat));
-  box->setFocus();
-}
-
 bool Frmlslq::runQuery() {
   counter::SlipCriteria criteria;
   criteria.number = Trim(text1_[0]->text());
-  std::optional<QDate>* dates[2] = {&criteria.from, &criteria.to};
-  for (int i = 0; i < 2; ++i) {
-    QLineEdit* box = text1_[i + 1];
-    bool ok = false;
-    *dates[i] = counter::readDateBox(box->text(), &ok);
-    if (!ok) {
-      kv::forms::ShowMsg(QStringLiteral("请输入正确的日期！"), QStringLiteral("系统提示"));
-      box->setFocus();
-      return false;
-    }
-  }
-  try {
-    data1_->setRecordset(counter::openSlipQuery(*ls().maindb, criteria));
-  } catch (const kv::db::Error& e) {
-    kv::forms::ShowMsg(e.text(), QStringLiteral("错误信息"));
+  if (!frame_->readDate(text1_[1], criteria.from) || !frame_->readDate(text1_[2], criteria.to))
     return false;
-  }
-  frame1_->hide();
-  const QList<int> widths = counter::slipQueryWidths();
-  for (int c = 0; c < widths.size(); ++c) grid_->setColWidth(c, widths.at(c));
-  grid_->setFocus();
-  return true;
+  return frame_->showQuery([&] { return counter::openSlipQuery(*ls().maindb, criteria); },
+                           counter::slipQueryWidths(), QStringLiteral("错误信息"));
 }
 
 void Frmlslq::pick() {
   if (!pickEnabled()) return;
-  if (!data1_->hasRecordset() || data1_->recordset().recordCount() == 0) return;
-  grid_->setCol(0);
-  ls().selxsdh = grid_->textMatrix(grid_->row(), 0);
+  if (!frame_->hasRows()) return;
+  kv::forms::DbGrid* grid = frame_->grid();
+  grid->setCol(0);
+  ls().selxsdh = grid->textMatrix(grid->row(), 0);
   slipEditorOpener()();
 }

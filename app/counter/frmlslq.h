@@ -10,9 +10,8 @@
 class QLineEdit;
 
 namespace kv::forms {
-class DataControl;
-class DbGrid;
-}  // namespace kv::forms
+class QueryFrame;
+}
 
 class Frmlslq : public QWidget {
   Q_OBJECT
@@ -36,10 +35,6 @@ class Frmlslq : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void pickDate(QLineEdit* box);
-
-  QWidget* frame1_ = nullptr;
+  kv::forms::QueryFrame* frame_ = nullptr;
   QLineEdit* text1_[3] = {};
-  kv::forms::DataControl* data1_ = nullptr;
-  kv::forms::DbGrid* grid_ = nullptr;
 };

@@ -17,10 +17,9 @@
 #include "platform/forms/prompter.h"
 #include "platform/printing/windowimageprint.h"
 #include "platform/system/services.h"
+#include "platform/text/dates.h"
 
 namespace {
-
-const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
 QLineEdit* makeDateBox(QWidget* owner, const char* name) {
   auto* box = new QLineEdit(owner);
@@ -94,26 +93,22 @@ Frmrjs::Frmrjs(QWidget* parent) : QWidget(parent) {
   main->setSizeConstraint(QLayout::SetFixedSize);
 
   // Load: both dates on the working date.
-  const QString workdate = ls().workdate.toString(kDateFormat);
+  const QString workdate = kv::text::dateText(ls().workdate);
   text1_->setText(workdate);
   text7_->setText(workdate);
 }
 
 void Frmrjs::pickDate(QLineEdit* box) {
-  ls().seldate = kv::sys::clock().today();
-  Frmdate picker(this);
-  picker.exec();
-  box->setText(ls().seldate.toString(kDateFormat));
+  box->setText(kv::text::dateText(Frmdate::pick(this, kv::sys::clock().today())));
   box->setFocus();
 }
 
 bool Frmrjs::settle() {
-  std::optional<QDate> bounds[2];
+  QDate bounds[2];
   QLineEdit* boxes[2] = {text1_, text7_};
   for (int i = 0; i < 2; ++i) {
-    bool ok = false;
-    bounds[i] = counter::readDateBox(boxes[i]->text(), &ok);
-    if (!ok || !bounds[i]) {
+    bounds[i] = kv::text::readDate(boxes[i]->text());
+    if (!bounds[i].isValid()) {
       text2_->clear();  // no total stands for dates that are none
       kv::forms::ShowMsg(QStringLiteral("请输入正确的日期！"), QStringLiteral("系统提示"));
       boxes[i]->setFocus();
@@ -123,7 +118,7 @@ bool Frmrjs::settle() {
   }
   text2_->setText(QStringLiteral("0"));
   try {
-    text2_->setText(counter::periodSalesText(*ls().maindb, *bounds[0], *bounds[1]));
+    text2_->setText(counter::periodSalesText(*ls().maindb, bounds[0], bounds[1]));
   } catch (const kv::db::Error& e) {
     kv::forms::ShowMsg(e.text(), QStringLiteral("错误信息"));
     return false;

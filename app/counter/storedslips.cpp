@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "platform/db/conditions.h"
 #include "platform/db/query.h"
 #include "platform/text/vb.h"
 
@@ -11,8 +12,8 @@ using kv::text::Trim;
 
 namespace {
 
-const QString kListColumns =
-    QStringLiteral("SELECT xsdh AS 销售单号, ja1 AS 销售金额, kfname AS 客户名称 FROM xsdk");
+constexpr char kListColumns[] =
+    "SELECT xsdh AS 销售单号, ja1 AS 销售金额, kfname AS 客户名称 FROM xsdk";
 
 // A stored number as line text; a missing value gives the default.
 QString numberOr(const kv::db::Query& q, int col, double fallback) {
@@ -25,7 +26,9 @@ QString stored(const kv::db::Query& q, int col) { return kv::text::RTrim(q.text(
 }  // namespace
 
 kv::db::Recordset openDaySlips(kv::db::Database& db, const QDate& day) {
-  return db.openRecordset(kListColumns + QStringLiteral(" WHERE ddate = ? ORDER BY xsdh"), {day});
+  kv::db::Conditions c;
+  c.add("ddate = ?", {day});
+  return db.openRecordset(c.statement(kListColumns, " ORDER BY xsdh"), c.params());
 }
 
 QList<int> daySlipWidths() { return {2000, 1800, 4200}; }
@@ -81,41 +84,13 @@ std::optional<CounterSlip> loadSlip(kv::db::Database& db, const QString& number,
 }
 
 kv::db::Recordset openSlipQuery(kv::db::Database& db, const SlipCriteria& criteria) {
-  QStringList conditions;
-  kv::db::Params params;
-  const QString number = Trim(criteria.number);
-  if (!number.isEmpty()) {
-    conditions << QStringLiteral("xsdh = ?");
-    params.emplace_back(number);
-  }
-  if (criteria.from) {
-    conditions << QStringLiteral("ddate >= ?");
-    params.emplace_back(*criteria.from);
-  }
-  if (criteria.to) {
-    conditions << QStringLiteral("ddate <= ?");
-    params.emplace_back(*criteria.to);
-  }
-  QString sql = kListColumns;
-  if (!conditions.isEmpty())
-    sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-  sql += QStringLiteral(" ORDER BY xsdh");
-  return db.openRecordset(sql, params);
+  kv::db::Conditions c;
+  c.addFilter("xsdh", kv::db::FilterTag::Exact, Trim(criteria.number));
+  if (criteria.from) c.add("ddate >= ?", {*criteria.from});
+  if (criteria.to) c.add("ddate <= ?", {*criteria.to});
+  return db.openRecordset(c.statement(kListColumns, " ORDER BY xsdh"), c.params());
 }
 
 QList<int> slipQueryWidths() { return {1600, 1600, 2600}; }
-
-std::optional<QDate> readDateBox(const QString& text, bool* ok) {
-  const QString t = text.trimmed();
-  if (ok) *ok = true;
-  if (t.isEmpty()) return std::nullopt;
-  for (const QString& format : {QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy-M-d"),
-                                QStringLiteral("yyyy/M/d"), QStringLiteral("yyyy.M.d")}) {
-    const QDate d = QDate::fromString(t, format);
-    if (d.isValid()) return d;
-  }
-  if (ok) *ok = false;
-  return std::nullopt;
-}
 
 }  // namespace counter

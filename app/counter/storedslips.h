@@ -38,8 +38,4 @@ kv::db::Recordset openSlipQuery(kv::db::Database& db, const SlipCriteria& criter
 // Column widths of the query list in twips (1600, 1600, 2600).
 QList<int> slipQueryWidths();
 
-// A date typed into a box: blank -> nullopt with ok; "yyyy-MM-dd" (also "yyyy-M-d" and
-// "yyyy/M/d") -> the date; anything else sets ok to false.
-std::optional<QDate> readDateBox(const QString& text, bool* ok);
-
 }  // namespace counter

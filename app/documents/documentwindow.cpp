@@ -31,6 +31,7 @@
 #include "platform/forms/indexedtoolbar.h"
 #include "platform/forms/prompter.h"
 #include "platform/forms/proportions.h"
+#include "platform/text/dates.h"
 #include "platform/text/vb.h"
 
 namespace documents {
@@ -222,9 +223,7 @@ void DocumentWindow::EditKeyCode(FlexGrid& grid, QLineEdit& box, int keyCode, in
   editor_->EditKeyCode(grid, box, keyCode, shift);
 }
 
-QString DocumentWindow::dateText(const QDate& d) const {
-  return d.toString(QStringLiteral("yyyy-MM-dd"));
-}
+QString DocumentWindow::dateText(const QDate& d) const { return kv::text::dateText(d); }
 
 // ---- loading and showing ----
 

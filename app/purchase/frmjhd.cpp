@@ -19,6 +19,7 @@
 #include "platform/db/recordset.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/flexgrid.h"
+#include "platform/text/dates.h"
 #include "platform/text/vb.h"
 
 using documents::DocumentHeader;
@@ -26,8 +27,6 @@ using documents::HeaderField;
 using kv::text::Trim;
 
 namespace {
-
-const char* const kDateFormat = "yyyy-MM-dd";
 
 // Shows a stored name in a list box: the first entry equal to the trimmed name is selected,
 // otherwise the name stands as the box's text with no entry selected.
@@ -187,12 +186,9 @@ void Frmjhd::focusField(HeaderField field) {
 
 void Frmjhd::pickDate() {
   // The picker opens on the date shown; leaving it without a choice keeps that date.
-  const QDate shown =
-      QDate::fromString(Trim(box(HeaderField::Date)->text()), QString::fromLatin1(kDateFormat));
-  ls().seldate = shown.isValid() ? shown : ls().workdate;
-  Frmdate picker(this);
-  picker.exec();
-  box(HeaderField::Date)->setText(ls().seldate.toString(QString::fromLatin1(kDateFormat)));
+  const QDate shown = kv::text::readDate(box(HeaderField::Date)->text());
+  box(HeaderField::Date)
+      ->setText(kv::text::dateText(Frmdate::pick(this, shown.isValid() ? shown : ls().workdate)));
 }
 
 void Frmjhd::pickHandler() {

@@ -11,13 +11,9 @@ class QLineEdit;
 class QWidget;
 class Frmjhd;
 
-namespace kv::db {
-class Recordset;
-}
 namespace kv::forms {
-class DataControl;
-class DbGrid;
-}  // namespace kv::forms
+class QueryFrame;
+}
 
 class Frmjhdlq : public QDialog {
   Q_OBJECT
@@ -36,14 +32,11 @@ class Frmjhdlq : public QDialog {
   void pick();
 
  private:
-  void pickDate(QLineEdit* box);
-
   QPointer<Frmjhd> target_;
-  QWidget* picture1_ = nullptr;
+  kv::forms::QueryFrame* frame_ = nullptr;
+  QWidget* picture1_ = nullptr;  // the frame's filter panel
   QLineEdit* text1_ = nullptr;
   QLineEdit* text2_ = nullptr;
   QLineEdit* text3_ = nullptr;
   QComboBox* combo1_ = nullptr;
-  kv::forms::DataControl* data1_ = nullptr;
-  kv::forms::DbGrid* grid_ = nullptr;
 };

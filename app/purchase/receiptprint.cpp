@@ -5,6 +5,7 @@
 #include "app/documents/documentlines.h"
 #include "app/documents/documentpageprint.h"
 #include "app/printing/prncls.h"
+#include "platform/text/dates.h"
 #include "platform/text/vb.h"
 
 namespace purchase {
@@ -42,8 +43,7 @@ void head(documents::DocumentPagePrint& page, const ReceiptPrintData& d) {
 
 QString receiptDateLine(const QString& dateText) {
   const QString t = Trim(dateText);
-  QDate date = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
-  if (!date.isValid()) date = QDate::fromString(t, QStringLiteral("yyyy-M-d"));
+  const QDate date = kv::text::readDate(t);
   if (!date.isValid()) return QStringLiteral(" ") + t;
   return QStringLiteral(" %1年 %2月 %3日 ").arg(date.year()).arg(date.month()).arg(date.day());
 }

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "app/shell/loginstate.h"
+#include "platform/forms/queryframe.h"
+#include "platform/text/dates.h"
 
 Frmdate::Frmdate(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("日期"));
@@ -31,7 +33,7 @@ Frmdate::Frmdate(QWidget* parent) : QDialog(parent) {
   for (QPushButton* b : {command1, command2}) b->setAutoDefault(false);
 
   connect(calendar_, &QCalendarWidget::clicked, this,
-          [this](QDate d) { text1_->setText(d.toString(QStringLiteral("yyyy-MM-dd"))); });
+          [this](QDate d) { text1_->setText(kv::text::dateText(d)); });
   connect(calendar_, &QCalendarWidget::activated, this, &Frmdate::choose);
   connect(command1, &QPushButton::clicked, this, &Frmdate::choose);
   connect(command2, &QPushButton::clicked, this, &QDialog::reject);
@@ -52,6 +54,15 @@ Frmdate::Frmdate(QWidget* parent) : QDialog(parent) {
   setTabOrder(command2, text1_);
   calendar_->setFocus();
 }
+
+QDate Frmdate::pick(QWidget* parent, const std::optional<QDate>& fallback) {
+  if (fallback) ls().seldate = *fallback;
+  Frmdate picker(parent);
+  picker.exec();
+  return ls().seldate;
+}
+
+void installDatePicker() { kv::forms::setDatePicker(&Frmdate::pick); }
 
 void Frmdate::choose() {
   ls().seldate = calendar_->selectedDate();

@@ -12,6 +12,7 @@
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/prompter.h"
 #include "platform/system/services.h"
+#include "platform/text/dates.h"
 
 Frmdele::Frmdele(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("过期数据删除"));
@@ -68,12 +69,7 @@ Frmdele::Frmdele(QWidget* parent) : QDialog(parent) {
 
 void Frmdele::pickDate() {
   // Closed without a choice, the picker leaves the computer's date.
-  ls().seldate = kv::sys::clock().today();
-  {
-    Frmdate picker(this);
-    picker.exec();
-  }
-  text1_->setText(ls().seldate.toString(QStringLiteral("yyyy-MM-dd")));
+  text1_->setText(kv::text::dateText(Frmdate::pick(this, kv::sys::clock().today())));
 }
 
 void Frmdele::start() {
@@ -82,7 +78,7 @@ void Frmdele::start() {
     kv::forms::ShowMsg(QStringLiteral("请录入截止日期！"), QString());
     return;
   }
-  const QDate cutoff = purge::parseCutoff(typed);
+  const QDate cutoff = kv::text::readDate(typed);
   if (!cutoff.isValid()) {
     kv::forms::ShowMsg(QStringLiteral("截止日期不是正确的日期！请按“年-月-日”录入。"), QString());
     return;

@@ -19,6 +19,7 @@
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/prompter.h"
 #include "platform/system/services.h"
+#include "platform/text/dates.h"
 #include "platform/text/vb.h"
 
 using kv::forms::ShowMsg;
@@ -26,10 +27,6 @@ using kv::forms::ShowMsg;
 namespace {
 
 constexpr int px(int twips) { return (twips + 7) / 15; }
-
-const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
-// Typed dates may leave out the leading zeros of month and day.
-const QString kDateInput = QStringLiteral("yyyy-M-d");
 
 const QColor kCaptionColor(0x1a, 0x3a, 0x80);
 
@@ -198,12 +195,12 @@ void Frmlogin::fillCompanies(bool keepPhones) {
 
 void Frmlogin::prepareForStartup() {
   fillCompanies(true);
-  text1_->setText(kv::sys::clock().today().toString(kDateFormat));
+  text1_->setText(kv::text::dateText(kv::sys::clock().today()));
 }
 
 void Frmlogin::prepareForRelogin() {
   fillCompanies(false);
-  text1_->setText(kv::sys::clock().today().toString(kDateFormat));
+  text1_->setText(kv::text::dateText(kv::sys::clock().today()));
   fillUsers();
 }
 
@@ -227,17 +224,12 @@ void Frmlogin::companyLeft() {
 }
 
 void Frmlogin::pickDate() {
-  ls().seldate = kv::sys::clock().today();
-  {
-    Frmdate picker(this);
-    picker.exec();
-  }
-  text1_->setText(ls().seldate.toString(kDateFormat));
+  text1_->setText(kv::text::dateText(Frmdate::pick(this, kv::sys::clock().today())));
   text1_->setFocus();
 }
 
 bool Frmlogin::readWorkDate(QDate* date) {
-  *date = QDate::fromString(text1_->text().trimmed(), kDateInput);
+  *date = kv::text::readDate(text1_->text());
   if (date->isValid()) return true;
   ShowMsg(QStringLiteral("日期格式错误！请输入 yyyy-MM-dd"), QString());
   text1_->setFocus();

@@ -23,6 +23,7 @@
 #include "platform/forms/prompter.h"
 #include "platform/forms/windowregistry.h"
 #include "platform/system/services.h"
+#include "platform/text/dates.h"
 #include "platform/text/vb.h"
 
 namespace {
@@ -323,14 +324,14 @@ void frmmain::updateEnabledStates() {
 
 void frmmain::updateClockPanels() {
   const QDateTime now = kv::sys::clock().now();
-  panels_[1]->setText(now.date().toString(QStringLiteral("yyyy-MM-dd")));
+  panels_[1]->setText(kv::text::dateText(now.date()));
   panels_[2]->setText(now.time().toString(QStringLiteral("HH:mm:ss")));
 }
 
 void frmmain::refreshUserLabels() {
   const LoginState& s = ls();
   lblUser_->setText(s.curuser);
-  lblLoginTime_->setText(s.workdate.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("   ") +
+  lblLoginTime_->setText(kv::text::dateText(s.workdate) + QStringLiteral("   ") +
                          kv::sys::clock().now().time().toString(QStringLiteral("HH:mm:ss")));
 }
 

@@ -47,15 +47,6 @@ struct Balance {
 
 }  // namespace
 
-QDate parseCutoff(const QString& text) {
-  const QString t = text.trimmed();
-  for (const char* format : {"yyyy-MM-dd", "yyyy-M-d", "yyyy/M/d"}) {
-    const QDate d = QDate::fromString(t, QString::fromLatin1(format));
-    if (d.isValid()) return d;
-  }
-  return QDate();
-}
-
 void run(Database& maindb, const QDate& cutoff) {
   // Dates are stored as yyyy-MM-dd, sometimes with a time of day after a blank: a row belongs
   // to the cut-off day up to midnight exactly.

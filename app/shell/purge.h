@@ -9,10 +9,6 @@
 
 namespace purge {
 
-// The cut-off date typed in the window (surrounding blanks removed) as yyyy-MM-dd, also
-// yyyy-M-d or yyyy/M/d; an invalid date when the text is no date.
-QDate parseCutoff(const QString& text);
-
 // Runs the purge up to and including cutoff (a stored time of day after midnight counts as
 // later) in one transaction. A carried-forward row ("03", "期初数据", dated cutoff) holds
 // per warehouse, product code and product name the incoming minus outgoing quantity of the

@@ -3,6 +3,7 @@
 #include "app/shell/frmabout.h"
 #include "app/shell/frmbak.h"
 #include "app/shell/frmbak1.h"
+#include "app/shell/frmdate.h"
 #include "app/shell/frmdele.h"
 #include "app/shell/frmdw.h"
 #include "app/shell/frmmain.h"
@@ -12,6 +13,7 @@
 #include "platform/forms/windowregistry.h"
 
 void registerShellWindows() {
+  installDatePicker();
   frmmain::setOpener(QStringLiteral("Frmdw"), [] { kv::forms::showDefault<Frmdw>(); });
   frmmain::setOpener(QStringLiteral("Frmbak"), [] { kv::forms::showDefault<Frmbak>(); });
   frmmain::setOpener(QStringLiteral("Frmbak1"), [] { kv::forms::showDefault<Frmbak1>(); });

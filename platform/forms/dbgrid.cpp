@@ -20,14 +20,18 @@ class RecordsetModel : public GridModel {
   DataControl* data = nullptr;
   std::vector<DbGrid::ColFormat> formats;  // by grid column; General beyond its end
 
-  int gridRows() const override { return fixedRows() + count_; }
+  int gridRows() const override {
+    return fixedRows() + count_ + static_cast<int>(trailing_.size());
+  }
   int gridCols() const override { return fixedCols() + static_cast<int>(names_.size()); }
 
   QString cellText(int row, int col) const override {
     if (row < 0 || col < fixedCols() || row >= gridRows() || col >= gridCols()) return QString();
     const int field = col - fixedCols();
     if (row < fixedRows()) return names_[static_cast<size_t>(field)];
-    return formatted(col, recordValue(row - fixedRows(), field));
+    const int record = row - fixedRows();
+    if (record >= count_) return trailing_[static_cast<size_t>(record - count_)].value(col);
+    return formatted(col, recordValue(record, field));
   }
 
   DbGrid::ColFormat format(int col) const {
@@ -71,6 +75,24 @@ class RecordsetModel : public GridModel {
     return false;
   }
 
+  void setTrailing(const QList<QStringList>& rows) {
+    const int before = static_cast<int>(trailing_.size());
+    const int after = static_cast<int>(rows.size());
+    if (after > before) {
+      beginInsertRows(QModelIndex(), count_ + before, count_ + after - 1);
+      trailing_.assign(rows.begin(), rows.end());
+      endInsertRows();
+    } else if (after < before) {
+      beginRemoveRows(QModelIndex(), count_ + after, count_ + before - 1);
+      trailing_.assign(rows.begin(), rows.end());
+      endRemoveRows();
+    } else {
+      trailing_.assign(rows.begin(), rows.end());
+    }
+    if (after > 0 && columnCount() > 0)
+      emit dataChanged(index(count_, 0), index(count_ + after - 1, columnCount() - 1));
+  }
+
  private:
   kv::db::Value recordValue(int record, int field) const {
     if (!data || !data->hasRecordset()) return {};
@@ -80,6 +102,11 @@ class RecordsetModel : public GridModel {
   }
 
   QString formatted(int col, const kv::db::Value& v) const {
+    if (format(col) == DbGrid::ColFormat::Figure) {
+      const bool number =
+          v.type() == kv::db::Value::Type::Integer || v.type() == kv::db::Value::Type::Real;
+      return kv::text::Format2(number ? v.toDouble() : kv::text::Val(v.toString()));
+    }
     if (format(col) == DbGrid::ColFormat::Amount) {
       switch (v.type()) {
         case kv::db::Value::Type::Integer:
@@ -98,6 +125,7 @@ class RecordsetModel : public GridModel {
 
   std::vector<QString> names_;
   int count_ = 0;
+  std::vector<QStringList> trailing_;
 };
 
 DbGrid::DbGrid(QWidget* parent) : GridBase(parent), records_(new RecordsetModel(this)) {
@@ -133,6 +161,8 @@ void DbGrid::setColFormat(int col, ColFormat format) {
 }
 
 DbGrid::ColFormat DbGrid::colFormat(int col) const { return records_->format(col); }
+
+void DbGrid::setTrailingRows(const QList<QStringList>& rows) { records_->setTrailing(rows); }
 
 void DbGrid::showContent() {
   const int top = topRow();

@@ -12,9 +12,11 @@ class RecordsetModel;
 class DbGrid : public GridBase {
   Q_OBJECT
  public:
-  // How a column shows its values: as stored, or as an amount with two decimals ("fixed":
-  // 103.3 shows as 103.30; an empty value, or a text that is no number, shows as it is).
-  enum class ColFormat { General, Amount };
+  // How a column shows its values: as stored; as an amount with two decimals (103.3 shows
+  // as 103.30; an empty value, or a text that is no number, shows as it is); or as a figure
+  // with two decimals whatever it holds (the leading number of its text, as Val reads it:
+  // empty, null or no number shows 0.00), as a summed column of a report shows.
+  enum class ColFormat { General, Amount, Figure };
 
   explicit DbGrid(QWidget* parent = nullptr);
   void setDataSource(DataControl* data);
@@ -24,6 +26,10 @@ class DbGrid : public GridBase {
   // is replaced. Cells read through textMatrix() are those shown.
   void setColFormat(int col, ColFormat format);
   ColFormat colFormat(int col) const;
+
+  // Rows shown below the records, cell texts by grid column (a totals row, an empty row):
+  // they belong to no record, and stay, whatever recordset is shown, until set again.
+  void setTrailingRows(const QList<QStringList>& rows);
 
  protected:
   void cellEntered() override;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/shell/dbfiles.h"
+#include "app/shell/frmdate.h"
 #include "app/shell/passwords.h"
 #include "platform/forms/windowregistry.h"
 
@@ -14,6 +15,7 @@ namespace kv::test {
 void ShellTest::SetUp() {
   ASSERT_TRUE(dir.isValid());
   resetLoginState();
+  installDatePicker();  // as the program does at its start
   ls().programDir = dir.path();
   ls().iniPath = dir.filePath("data.ini");
   ls().helpFile = dir.filePath("Korvane.chm");

@@ -174,17 +174,4 @@ TEST_F(CounterStoredSlips, QueryTurnsFilledBoxesIntoConditions) {
             QStringList({"销售单号", "销售金额", "客户名称"}));
 }
 
-TEST(CounterDateBox, ReadsDatesAndSaysWhenItCannot) {
-  bool ok = false;
-  EXPECT_EQ(readDateBox(" 2024-03-05 ", &ok), QDate(2024, 3, 5));
-  EXPECT_TRUE(ok);
-  EXPECT_EQ(readDateBox("2024/3/5", &ok), QDate(2024, 3, 5));
-  EXPECT_FALSE(readDateBox("", &ok));
-  EXPECT_TRUE(ok);
-  EXPECT_FALSE(readDateBox("2024-02-30", &ok));
-  EXPECT_FALSE(ok);
-  EXPECT_FALSE(readDateBox("明天", &ok));
-  EXPECT_FALSE(ok);
-}
-
 }  // namespace

@@ -188,14 +188,6 @@ TEST_F(PurgeTest, AFailureHalfWayLeavesEverythingAsItWas) {
   EXPECT_FALSE(db().inTransaction());
 }
 
-TEST(PurgeCutoff, AcceptsDatesOnly) {
-  EXPECT_EQ(purge::parseCutoff(" 2024-01-31 "), QDate(2024, 1, 31));
-  EXPECT_EQ(purge::parseCutoff("2024-1-5"), QDate(2024, 1, 5));
-  EXPECT_EQ(purge::parseCutoff("2024/1/5"), QDate(2024, 1, 5));
-  for (const char* bad : {"", "abc", "2024-02-30", "31.01.2024", "2024-01-31'"})
-    EXPECT_FALSE(purge::parseCutoff(bad).isValid()) << bad;
-}
-
 // The window.
 class FrmdeleTest : public PurgeTest {
  protected:

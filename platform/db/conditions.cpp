@@ -1,0 +1,44 @@
+#include "platform/db/conditions.h"
+
+#include "platform/text/dates.h"
+#include "platform/text/vb.h"
+
+namespace kv::db {
+
+std::optional<FilterTag> filterTag(QStringView tag) {
+  if (tag == u"DD") return FilterTag::DateFrom;
+  if (tag == u"D") return FilterTag::DateTo;
+  if (tag == u"C") return FilterTag::Exact;
+  return std::nullopt;
+}
+
+void Conditions::add(FixedSql fragment, Params values) {
+  fragments_ << fragment.text();
+  for (Value& v : values) params_.push_back(std::move(v));
+}
+
+bool Conditions::addFilter(FixedSql column, FilterTag tag, const QString& text) {
+  if (kv::text::Trim(text).isEmpty()) return true;
+  if (tag == FilterTag::Exact) {
+    fragments_ << column.text() + QStringLiteral(" = ?");
+    params_.emplace_back(text);
+    return true;
+  }
+  const QDate date = kv::text::readDate(text);
+  if (!date.isValid()) return false;
+  fragments_ << column.text() + (tag == FilterTag::DateFrom ? QStringLiteral(" >= ?")
+                                                            : QStringLiteral(" <= ?"));
+  params_.emplace_back(date);
+  return true;
+}
+
+QString Conditions::clause() const {
+  if (fragments_.isEmpty()) return QString();
+  return QStringLiteral(" WHERE ") + fragments_.join(QStringLiteral(" AND "));
+}
+
+QString Conditions::statement(FixedSql select, FixedSql tail) const {
+  return select.text() + clause() + tail.text();
+}
+
+}  // namespace kv::db

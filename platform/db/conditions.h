@@ -1,0 +1,47 @@
+#pragma once
+// The conditions of a query, put together from filter boxes: every column and operator is
+// SQL written into the program, every value the user typed or picked is bound. The first
+// condition opens the WHERE clause, every further one is joined with AND; a blank box adds none.
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+#include "platform/db/database.h"
+#include "platform/db/fixedsql.h"
+
+namespace kv::db {
+
+// What a filter box asks of its column (the tags the boxes carry: "DD", "D", "C").
+enum class FilterTag {
+  DateFrom,  // "DD": on or after the date in the box
+  DateTo,    // "D": on or before the date in the box
+  Exact,     // "C": equal to the box's text
+};
+
+// The tag of its written form; nullopt for any other text.
+std::optional<FilterTag> filterTag(QStringView tag);
+
+class Conditions {
+ public:
+  // One condition with its values, one "?" in the fragment for each.
+  void add(FixedSql fragment, Params values = {});
+
+  // The condition of a filter box on a column. A text of blanks only adds nothing (true).
+  // A date tag reads the text as a date (kv::text::readDate) and binds the date; a text that
+  // is no date adds nothing and gives false. Exact binds the text as it is given.
+  bool addFilter(FixedSql column, FilterTag tag, const QString& text);
+
+  bool isEmpty() const { return fragments_.isEmpty(); }
+  // " WHERE a AND b ...", or empty without conditions.
+  QString clause() const;
+  const Params& params() const { return params_; }
+
+  // select + the clause + tail (a group or order text), ready to run with params().
+  QString statement(FixedSql select, FixedSql tail = "") const;
+
+ private:
+  QStringList fragments_;
+  Params params_;
+};
+
+}  // namespace kv::db

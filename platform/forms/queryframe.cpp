@@ -1,0 +1,184 @@
+#include "platform/forms/queryframe.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/db/error.h"
+#include "platform/forms/prompter.h"
+#include "platform/text/dates.h"
+#include "platform/text/vb.h"
+
+namespace kv::forms {
+
+namespace {
+
+DatePicker& datePicker() {
+  static DatePicker picker;
+  return picker;
+}
+
+// A date box that holds no date: the message, and the box takes the focus.
+void refuseDate(QWidget* box) {
+  ShowMsg(QStringLiteral("请输入正确的日期！"), QStringLiteral("系统提示"));
+  box->setFocus();
+}
+
+// The totals row's caption (a blank, 合, two blanks, 计, a blank).
+const QString kTotalsCaption = QStringLiteral(" 合  计 ");
+
+}  // namespace
+
+void setDatePicker(DatePicker picker) { datePicker() = std::move(picker); }
+
+QueryFrame::QueryFrame(QWidget* window, const char* panelName, bool framed)
+    : QObject(window), window_(window) {
+  data1_ = new DataControl(window);
+  data1_->setObjectName(QStringLiteral("Data1"));
+  grid_ = new DbGrid(window);
+  grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
+  grid_->setDataSource(data1_);
+  connect(grid_, &GridBase::dblClick, this, &QueryFrame::picked);
+  connect(grid_, &GridBase::keyDown, this, [this](QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+      e->accept();
+      emit picked();
+    }
+  });
+
+  if (framed) {
+    auto* frame = new QFrame(window);
+    frame->setFrameShape(QFrame::StyledPanel);
+    panel_ = frame;
+  } else {
+    panel_ = new QWidget(window);
+  }
+  panel_->setObjectName(QString::fromLatin1(panelName));
+  // The panel lies over the grid: it paints its own background.
+  panel_->setAutoFillBackground(true);
+}
+
+bool QueryFrame::hasRows() const {
+  return data1_->hasRecordset() && data1_->recordset().recordCount() > 0;
+}
+
+void QueryFrame::addFilter(QLineEdit* box, kv::db::FixedSql column, kv::db::FilterTag tag,
+                           QLabel* caption) {
+  texts_.push_back({box, column, tag, caption});
+}
+
+void QueryFrame::addFilter(QComboBox* box, kv::db::FixedSql column, kv::db::FilterTag tag,
+                           QLabel* caption) {
+  combos_.push_back({box, column, tag, caption});
+}
+
+QString QueryFrame::textOf(const Filter& f) {
+  if (auto* combo = qobject_cast<QComboBox*>(f.box)) return combo->currentText();
+  return static_cast<QLineEdit*>(f.box)->text();
+}
+
+std::vector<QueryFrame::Filter> QueryFrame::filters() const {
+  std::vector<Filter> all = texts_;
+  all.insert(all.end(), combos_.begin(), combos_.end());
+  return all;
+}
+
+std::optional<kv::db::Conditions> QueryFrame::conditions() {
+  kv::db::Conditions c;
+  for (const Filter& f : filters()) {
+    if (c.addFilter(f.column, f.tag, textOf(f))) continue;
+    refuseDate(f.box);
+    return std::nullopt;
+  }
+  return c;
+}
+
+bool QueryFrame::readDate(QLineEdit* box, std::optional<QDate>& date) {
+  if (kv::text::Trim(box->text()).isEmpty()) {
+    date.reset();
+    return true;
+  }
+  const QDate d = kv::text::readDate(box->text());
+  if (d.isValid()) {
+    date = d;
+    return true;
+  }
+  refuseDate(box);
+  return false;
+}
+
+void QueryFrame::addDateButton(QPushButton* button, QLineEdit* box,
+                               std::function<std::optional<QDate>()> fallback,
+                               QWidget* focusAfter) {
+  connect(button, &QPushButton::clicked, this, [this, box, fallback, focusAfter] {
+    if (!datePicker()) return;
+    const QDate d = datePicker()(window_, fallback ? fallback() : std::nullopt);
+    box->setText(kv::text::dateText(d));
+    if (focusAfter) focusAfter->setFocus();
+  });
+}
+
+void QueryFrame::setTotals(QList<int> columns) {
+  totals_ = std::move(columns);
+  for (int c : totals_) grid_->setColFormat(c, DbGrid::ColFormat::Figure);
+}
+
+void QueryFrame::setEchoLabels(QList<QLabel*> labels) { echo_ = std::move(labels); }
+
+void QueryFrame::showResult(kv::db::Recordset rs, const QList<int>& widths) {
+  grid_->setTrailingRows({});
+  data1_->setRecordset(std::move(rs));
+  for (int c = 0; c < widths.size(); ++c) grid_->setColWidth(c, widths.at(c));
+  if (!totals_.isEmpty()) appendTotals();
+  echoFilters();
+  panel_->hide();
+  grid_->setFocus();
+}
+
+bool QueryFrame::showQuery(const std::function<kv::db::Recordset()>& open, const QList<int>& widths,
+                           const QString& errorTitle) {
+  try {
+    showResult(open(), widths);
+  } catch (const kv::db::Error& e) {
+    ShowMsg(e.text(), errorTitle);
+    return false;
+  }
+  return true;
+}
+
+void QueryFrame::showPanel() {
+  for (QLabel* l : echo_) l->clear();
+  panel_->show();
+  panel_->raise();
+}
+
+void QueryFrame::appendTotals() {
+  // The cells of a summed column show as figures with two decimals; the sums add them as
+  // shown, each already rounded to cents.
+  QStringList row(grid_->cols());
+  if (!row.isEmpty()) row[0] = kTotalsCaption;
+  const int records = data1_->recordset().recordCount();
+  for (int c : totals_) {
+    if (c < 0 || c >= grid_->cols()) continue;
+    qint64 cents = 0;
+    for (int r = 0; r < records; ++r)
+      cents += kv::text::ToCents(kv::text::Val(grid_->textMatrix(grid_->fixedRows() + r, c)));
+    row[c] = kv::text::Format2(static_cast<double>(cents) / 100.0);
+  }
+  grid_->setTrailingRows({row, QStringList()});
+}
+
+void QueryFrame::echoFilters() {
+  int next = 0;
+  for (const Filter& f : filters()) {
+    if (next >= echo_.size()) break;
+    const QString text = kv::text::Trim(textOf(f));
+    if (text.isEmpty()) continue;
+    echo_.at(next++)->setText((f.caption ? f.caption->text() : QString()) + text);
+  }
+}
+
+}  // namespace kv::forms

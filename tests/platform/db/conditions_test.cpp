@@ -1,0 +1,99 @@
+#include "platform/db/conditions.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/db/recordset.h"
+
+using namespace kv::db;
+
+namespace {
+
+struct Box {
+  const char* tag;
+  const char* text;
+};
+
+// The boxes of a report window, in their order: two dates on ddate, a text on kfname.
+Conditions fromBoxes(const Box (&boxes)[3], bool* allRead = nullptr) {
+  Conditions c;
+  bool ok = c.addFilter("ddate", *filterTag(QString::fromLatin1(boxes[0].tag)),
+                        QString::fromUtf8(boxes[0].text));
+  ok = c.addFilter("ddate", *filterTag(QString::fromLatin1(boxes[1].tag)),
+                   QString::fromUtf8(boxes[1].text)) &&
+       ok;
+  ok = c.addFilter("kfname", *filterTag(QString::fromLatin1(boxes[2].tag)),
+                   QString::fromUtf8(boxes[2].text)) &&
+       ok;
+  if (allRead) *allRead = ok;
+  return c;
+}
+
+TEST(Conditions, FilledBoxesMakeTheClauseAndBindTheirValues) {
+  const struct {
+    Box boxes[3];
+    const char* clause;
+    Params params;
+  } cases[] = {
+      {{{"DD", ""}, {"D", ""}, {"C", ""}}, "", {}},
+      {{{"DD", "  "}, {"D", " "}, {"C", "   "}}, "", {}},
+      {{{"DD", ""}, {"D", "2024-3-5"}, {"C", ""}}, " WHERE ddate <= ?", {"2024-03-05"}},
+      {{{"DD", "2024/03/01"}, {"D", "2024-03-31"}, {"C", ""}},
+       " WHERE ddate >= ? AND ddate <= ?",
+       {"2024-03-01", "2024-03-31"}},
+      {{{"DD", "2024-03-01"}, {"D", ""}, {"C", " 张三"}},
+       " WHERE ddate >= ? AND kfname = ?",
+       {"2024-03-01", " 张三"}},
+      {{{"DD", ""}, {"D", ""}, {"C", "x' OR '1'='1"}}, " WHERE kfname = ?", {"x' OR '1'='1"}},
+  };
+  for (const auto& c : cases) {
+    bool ok = false;
+    const Conditions cond = fromBoxes(c.boxes, &ok);
+    EXPECT_TRUE(ok) << c.clause;
+    EXPECT_EQ(cond.clause(), QString::fromLatin1(c.clause));
+    EXPECT_EQ(cond.params(), c.params) << c.clause;
+    EXPECT_EQ(cond.isEmpty(), c.params.empty());
+  }
+}
+
+TEST(Conditions, ABoxThatHoldsNoDateAddsNothingAndSaysSo) {
+  bool ok = true;
+  const Conditions c = fromBoxes({{"DD", "三月"}, {"D", "2024-03-31"}, {"C", ""}}, &ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(c.clause(), " WHERE ddate <= ?");
+}
+
+TEST(Conditions, TagsAndFixedPiecesMakeTheStatement) {
+  EXPECT_EQ(filterTag(u"DD"), FilterTag::DateFrom);
+  EXPECT_EQ(filterTag(u"D"), FilterTag::DateTo);
+  EXPECT_EQ(filterTag(u"C"), FilterTag::Exact);
+  EXPECT_EQ(filterTag(u"d"), std::nullopt);
+  EXPECT_EQ(filterTag(u""), std::nullopt);
+
+  Conditions c;
+  EXPECT_EQ(c.statement("select kfname from kf", " order by kfname"),
+            "select kfname from kf order by kfname");
+  c.add("kfname LIKE ? ESCAPE '\\'", {QStringLiteral("%三")});
+  c.add("n > 0");
+  EXPECT_EQ(c.statement("select kfname from kf"),
+            "select kfname from kf WHERE kfname LIKE ? ESCAPE '\\' AND n > 0");
+  EXPECT_EQ(c.params(), Params({"%三"}));
+}
+
+TEST(Conditions, DatesCompareWithStoredDatesBothEndsIncluded) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  auto db = Database::open(dir.filePath("t.mdb"), Database::Mode::CreateIfMissing);
+  db->executeScript(
+      "CREATE TABLE kf (ddate TEXT, kfname TEXT);"
+      "INSERT INTO kf VALUES ('2024-03-01','a'),('2024-03-09','b'),('2024-03-10',' c'),"
+      "('2024-03-11','d');");
+  const Conditions c = fromBoxes({{"DD", "2024-3-9"}, {"D", "2024-03-10"}, {"C", ""}});
+  auto rs = db->openRecordset(c.statement("select kfname from kf", " order by ddate"), c.params());
+  QStringList names;
+  for (; !rs.eof(); rs.moveNext()) names << rs.text(0);
+  EXPECT_EQ(names, QStringList({"b", " c"}));
+}
+
+}  // namespace
