@@ -1,5 +1,7 @@
 #include "app/documents/documentheader.h"
 
+#include "platform/text/dates.h"
+
 namespace documents {
 
 namespace {
@@ -47,7 +49,7 @@ QString DocumentHeader::*textMember(HeaderField f) {
 }  // namespace
 
 QString DocumentHeader::text(HeaderField f) const {
-  if (f == HeaderField::Date) return date.isValid() ? date.toString(Qt::ISODate) : QString();
+  if (f == HeaderField::Date) return kv::text::dateText(date);
   const auto member = textMember(f);
   return member ? this->*member : QString();
 }

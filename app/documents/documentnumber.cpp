@@ -35,14 +35,14 @@ QString takeNumber(kv::db::Database& db, const DocumentKind& kind) {
   return formatDocumentNumber(kind.prefix, takeSerial(db, kind.counterName));
 }
 
-std::optional<NumberCondition> numberCondition(const QString& column, const QString& prefix,
-                                               const QString& typed, bool alone) {
+void addNumberCondition(kv::db::Conditions& conditions, kv::db::FixedSql column,
+                        const QString& prefix, const QString& typed) {
   const QString text = kv::text::Trim(typed);
-  if (text.isEmpty() || text.size() > 6) return std::nullopt;
-  if (alone)
-    return NumberCondition{column + QStringLiteral(" = ?"), prefix + text.rightJustified(7, u'0')};
-  return NumberCondition{column + QStringLiteral(" LIKE ? ESCAPE '\\'"),
-                         QStringLiteral("%") + kv::db::likeEscape(text)};
+  if (text.isEmpty() || text.size() > 6) return;
+  if (conditions.isEmpty())
+    conditions.addFilter(column, kv::db::FilterTag::Exact, prefix + text.rightJustified(7, u'0'));
+  else
+    conditions.addEndsWith(column, text);
 }
 
 }  // namespace documents

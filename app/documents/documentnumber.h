@@ -6,6 +6,7 @@
 #include <QtGlobal>
 #include <optional>
 
+#include "platform/db/conditions.h"
 #include "platform/db/database.h"
 
 namespace documents {
@@ -32,16 +33,12 @@ qint64 takeSerial(kv::db::Database& db, const QString& counterName);
 // Takes the next number of a kind for good: its prefix and takeSerial of its counter row.
 QString takeNumber(kv::db::Database& db, const DocumentKind& kind);
 
-// The condition a query window puts on a document number typed into its number box, column
-// = `column`. A text (trimmed) of 1 to 6 characters is the end of a number: alone (no other
-// condition) it means exactly prefix + the text zero-padded to 7 digits ("42" -> "JHD0000042");
-// beside other conditions it matches the numbers ending with it ("column LIKE ? ESCAPE '\'",
-// the text escaped). An empty or longer text gives no condition.
-struct NumberCondition {
-  QString sql;          // "jhdh = ?" or "jhdh LIKE ? ESCAPE '\'"
-  kv::db::Value value;  // the bound value
-};
-std::optional<NumberCondition> numberCondition(const QString& column, const QString& prefix,
-                                               const QString& typed, bool alone);
+// The condition a query window puts on a document number typed into its number box, on
+// `column`. A text (trimmed) of 1 to 6 characters is the end of a number: as the only condition
+// (none added before it) it means exactly prefix + the text zero-padded to 7 digits
+// ("42" -> "JHD0000042"); after other conditions it matches the numbers ending with it (the
+// text escaped). An empty or longer text adds nothing.
+void addNumberCondition(kv::db::Conditions& conditions, kv::db::FixedSql column,
+                        const QString& prefix, const QString& typed);
 
 }  // namespace documents

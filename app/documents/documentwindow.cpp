@@ -513,7 +513,7 @@ DocumentHeader DocumentWindow::readHeader() const {
   for (const auto& [field, b] : boxes_) {
     const QString text = b->text();
     if (field == HeaderField::Date) {
-      h.date = QDate::fromString(Trim(text), QStringLiteral("yyyy-MM-dd"));
+      h.date = kv::text::readDate(text);
     } else {
       h.setText(field, field == HeaderField::Number ? Trim(text) : text);
     }

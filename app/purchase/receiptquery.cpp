@@ -1,5 +1,6 @@
 #include "app/purchase/receiptquery.h"
 
+#include "app/documents/documentnumber.h"
 #include "platform/db/conditions.h"
 #include "platform/text/vb.h"
 
@@ -13,13 +14,7 @@ kv::db::Recordset openReceiptQuery(kv::db::Database& db, const ReceiptCriteria& 
     c.add("gxcode = ?", {kv::text::Trim(*criteria.supplierCode)});
   else if (!kv::text::Trim(criteria.supplierName).isEmpty())
     c.add("gxname = ?", {kv::text::Trim(criteria.supplierName)});
-  const QString number = kv::text::Trim(criteria.number);
-  if (!number.isEmpty() && number.size() <= 6) {
-    if (c.isEmpty())
-      c.add("jhdh = ?", {QStringLiteral("JHD") + number.rightJustified(7, u'0')});
-    else
-      c.add("jhdh LIKE ? ESCAPE '\\'", {QStringLiteral("%") + kv::db::likeEscape(number)});
-  }
+  documents::addNumberCondition(c, "jhdh", QStringLiteral("JHD"), criteria.number);
   return db.openRecordset(
       c.statement("select ddate as 进货日期,gxname as 供商名称,jhdh as 进货单号,ja1 as 金额  "
                   "from jhdk"),

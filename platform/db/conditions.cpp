@@ -32,6 +32,11 @@ bool Conditions::addFilter(FixedSql column, FilterTag tag, const QString& text) 
   return true;
 }
 
+void Conditions::addEndsWith(FixedSql column, const QString& text) {
+  fragments_ << column.text() + QStringLiteral(" LIKE ? ESCAPE '\\'");
+  params_.emplace_back(QStringLiteral("%") + likeEscape(text));
+}
+
 QString Conditions::clause() const {
   if (fragments_.isEmpty()) return QString();
   return QStringLiteral(" WHERE ") + fragments_.join(QStringLiteral(" AND "));

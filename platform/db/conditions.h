@@ -31,6 +31,9 @@ class Conditions {
   // is no date adds nothing and gives false. Exact binds the text as it is given.
   bool addFilter(FixedSql column, FilterTag tag, const QString& text);
 
+  // A column whose value ends with the text: "column LIKE ? ESCAPE '\'", the text escaped.
+  void addEndsWith(FixedSql column, const QString& text);
+
   bool isEmpty() const { return fragments_.isEmpty(); }
   // " WHERE a AND b ...", or empty without conditions.
   QString clause() const;

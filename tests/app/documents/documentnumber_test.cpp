@@ -78,27 +78,30 @@ TEST(NumberCondition, ExactNumberAloneEndingBesideOtherConditions) {
   const struct {
     const char* typed;
     bool alone;
-    const char* sql;  // "" = no condition
+    const char* clause;  // "" = no condition added
     const char* value;
   } cases[] = {
-      {"42", true, "jhdh = ?", "TBD0000042"},
-      {" 123456 ", true, "jhdh = ?", "TBD0123456"},
-      {"42", false, "jhdh LIKE ? ESCAPE '\\'", "%42"},
-      {"4_%", false, "jhdh LIKE ? ESCAPE '\\'", "%4\\_\\%"},
+      {"42", true, " WHERE jhdh = ?", "TBD0000042"},
+      {" 123456 ", true, " WHERE jhdh = ?", "TBD0123456"},
+      {"42", false, " WHERE ddate >= ? AND jhdh LIKE ? ESCAPE '\\'", "%42"},
+      {"4_%", false, " WHERE ddate >= ? AND jhdh LIKE ? ESCAPE '\\'", "%4\\_\\%"},
       {"1234567", true, "", ""},  // longer than six: no condition
-      {"   ", false, "", ""},
+      {"   ", false, " WHERE ddate >= ?", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    const auto condition =
-        documents::numberCondition("jhdh", "TBD", QString::fromUtf8(c.typed), c.alone);
-    if (*c.sql == 0) {
-      EXPECT_FALSE(condition);
+    kv::db::Conditions conditions;
+    if (!c.alone) conditions.add("ddate >= ?", {QDate(2024, 3, 15)});
+    documents::addNumberCondition(conditions, "jhdh", "TBD", QString::fromUtf8(c.typed));
+    EXPECT_EQ(conditions.clause().toStdString(), c.clause);
+    const auto& params = conditions.params();
+    const size_t before = c.alone ? 0 : 1;
+    if (*c.value == 0) {
+      EXPECT_EQ(params.size(), before);
       continue;
     }
-    ASSERT_TRUE(condition);
-    EXPECT_EQ(condition->sql.toStdString(), c.sql);
-    EXPECT_EQ(condition->value.toString().toStdString(), c.value);
+    ASSERT_EQ(params.size(), before + 1);
+    EXPECT_EQ(params.back().toString().toStdString(), c.value);
   }
 }
 
@@ -107,8 +110,10 @@ TEST_F(Numbering, TheNumberConditionFindsTheDocumentInTheDatabase) {
       "INSERT INTO tbdk (jhdh, ddate) VALUES ('TBD0000042', '2024-03-15'), "
       "('TBD0000142', '2024-03-15'), ('TBD0000043', '2024-03-15')");
   auto count = [&](bool alone) {
-    const auto c = documents::numberCondition("jhdh", "TBD", "42", alone);
-    return db().scalar("SELECT count(*) FROM tbdk WHERE " + c->sql, {c->value}).toInt();
+    kv::db::Conditions c;
+    if (!alone) c.add("ddate >= ?", {QDate(2024, 1, 1)});
+    documents::addNumberCondition(c, "jhdh", "TBD", "42");
+    return db().scalar(c.statement("SELECT count(*) FROM tbdk"), c.params()).toInt();
   };
   EXPECT_EQ(count(true), 1);
   EXPECT_EQ(count(false), 2);
