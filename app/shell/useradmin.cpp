@@ -18,6 +18,54 @@ bool sameName(const QString& a, const QString& b) {
 
 }  // namespace
 
+UserAdmin::Login UserAdmin::checkLogin(const QString& user, const QString& password) {
+  Login login;
+  if (db_.scalar(QStringLiteral("SELECT COUNT(*) FROM user")).toInt() == 0) return login;
+  auto rs = db_.openRecordset(
+      QStringLiteral("SELECT userid, username, password FROM user WHERE username = ? "
+                     "ORDER BY userid"),
+      {user});
+  if (rs.eof()) {
+    login.outcome = Login::Outcome::UnknownUser;
+    return login;
+  }
+  login.userid = rs.value(0).toInt();
+  login.username = rs.text(1);
+  login.stored = rs.text(2);
+  login.outcome = passwords::matches(login.stored, password) ? Login::Outcome::Granted
+                                                              : Login::Outcome::WrongPassword;
+  return login;
+}
+
+void UserAdmin::storeHashedAfterLogin(const Login& login, const QString& password) {
+  if (login.outcome != Login::Outcome::Granted || !passwords::needsRehash(login.stored)) return;
+  try {
+    db_.execute(QStringLiteral("UPDATE user SET password=? WHERE userid=?"),
+                {passwords::hash(password), login.userid});
+  } catch (const kv::db::Error&) {
+  }
+}
+
+UserAdmin::FirstUserOutcome UserAdmin::addFirstUser(const QString& name, const QString& password,
+                                                    QString* error) {
+  const QString hashed = passwords::hash(password);
+  try {
+    kv::db::Transaction tx(db_);
+    if (db_.scalar(QStringLiteral("SELECT COUNT(*) FROM user")).toInt() != 0)
+      return FirstUserOutcome::UsersExist;
+    db_.execute(QStringLiteral("INSERT INTO user (username, password) VALUES (?, ?)"),
+                {name.trimmed(), hashed});
+    for (int area = 0; area < kAreas; ++area)
+      db_.execute(QStringLiteral("INSERT INTO righta (username, menu, righta) VALUES (?, ?, 1)"),
+                  {name.trimmed(), area});
+    tx.commit();
+  } catch (const kv::db::Error& e) {
+    if (error) *error = e.text();
+    return FirstUserOutcome::Failed;
+  }
+  return FirstUserOutcome::Created;
+}
+
 std::vector<UserAdmin::User> UserAdmin::users() {
   std::vector<User> out;
   auto rs = db_.openRecordset(QStringLiteral("SELECT userid, username FROM user ORDER BY userid"));

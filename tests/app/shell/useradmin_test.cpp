@@ -42,6 +42,58 @@ class UserAdminTest : public kv::test::ShellTest {
   }
 };
 
+TEST_F(UserAdminTest, LoginCheckNamesWhatItFoundAndRehashesOnlyClearText) {
+  using O = UserAdmin::Login::Outcome;
+  EXPECT_EQ(admin().checkLogin("any", "pw").outcome, O::NoUsers);
+
+  addUser("Anna", "pw", {});
+  addClearTextUser("Old", "Plain");
+  struct Case {
+    const char* user;
+    const char* typed;
+    O outcome;
+    const char* username;
+  };
+  const Case cases[] = {{"anna", " PW ", O::Granted, "Anna"},
+                        {"Anna", "px", O::WrongPassword, "Anna"},
+                        {"Bert", "pw", O::UnknownUser, ""},
+                        {"old", "plain", O::Granted, "Old"}};
+  for (const Case& c : cases) {
+    const UserAdmin::Login login = admin().checkLogin(c.user, c.typed);
+    EXPECT_EQ(login.outcome, c.outcome) << c.user;
+    EXPECT_EQ(login.username, c.username) << c.user;
+  }
+  EXPECT_EQ(storedPassword("Old"), "Plain");  // checking writes nothing
+
+  const QString annaHash = storedPassword("Anna");
+  admin().storeHashedAfterLogin(admin().checkLogin("Anna", "pw"), "pw");
+  EXPECT_EQ(storedPassword("Anna"), annaHash);  // a hash stays as it is
+  admin().storeHashedAfterLogin(admin().checkLogin("Old", "wrong"), "wrong");
+  EXPECT_EQ(storedPassword("Old"), "Plain");  // only a granted login rehashes
+  admin().storeHashedAfterLogin(admin().checkLogin("Old", "plain"), "plain");
+  EXPECT_FALSE(passwords::needsRehash(storedPassword("Old")));
+  EXPECT_TRUE(passwords::matches(storedPassword("Old"), "PLAIN"));
+}
+
+TEST_F(UserAdminTest, FirstUserGetsEveryRightUnlessAnotherCameFirst) {
+  using O = UserAdmin::FirstUserOutcome;
+  failOn("righta", "INSERT");
+  QString error;
+  EXPECT_EQ(admin().addFirstUser("Boss", "pw", &error), O::Failed);
+  EXPECT_TRUE(error.contains("righta is locked"));
+  EXPECT_TRUE(userNames().isEmpty());  // the user went with the failed rights
+
+  db().execute("DROP TRIGGER fail_righta_INSERT");
+  EXPECT_EQ(admin().addFirstUser(" Boss ", "pw"), O::Created);
+  EXPECT_EQ(userNames(), QStringList({"Boss"}));
+  EXPECT_TRUE(passwords::matches(storedPassword("Boss"), "PW"));
+  EXPECT_EQ(rightsRows().size(), UserAdmin::kAreas);
+  EXPECT_FALSE(rightsRows().join(",").contains("=0"));
+
+  EXPECT_EQ(admin().addFirstUser("Second", "pw"), O::UsersExist);
+  EXPECT_EQ(userNames(), QStringList({"Boss"}));
+}
+
 TEST_F(UserAdminTest, AddStoresTheTrimmedNameAndAHashOfThePassword) {
   ASSERT_TRUE(admin().addUser("  张三 ", "Secret"));
   EXPECT_EQ(userNames(), QStringList({"张三"}));
