@@ -14,20 +14,34 @@ void initSodium() {
 
 constexpr const char* kPrefix = "$argon2";
 
+HashCost& currentCost() {
+  static HashCost cost = interactiveCost();
+  return cost;
+}
+
 }  // namespace
 
 QString normalized(const QString& typed) { return typed.trimmed().toUpper(); }
 
 bool needsRehash(const QString& stored) { return !stored.startsWith(QLatin1String(kPrefix)); }
 
+HashCost interactiveCost() {
+  return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
+}
+
+HashCost minimumCost() { return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN}; }
+
+HashCost hashCost() { return currentCost(); }
+
+void setHashCost(const HashCost& cost) { currentCost() = cost; }
+
 QString hash(const QString& typed) {
   initSodium();
   const QByteArray pw = normalized(typed).toUtf8();
   char out[crypto_pwhash_STRBYTES];
-  // Interactive limits: fast enough at the login window, still costly to guess.
+  const HashCost cost = currentCost();
   if (crypto_pwhash_str(out, pw.constData(), static_cast<unsigned long long>(pw.size()),
-                        crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+                        cost.opslimit, cost.memlimit) != 0)
     throw std::runtime_error("out of memory while hashing a password");
   return QString::fromLatin1(out);
 }

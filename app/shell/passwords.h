@@ -3,6 +3,8 @@
 // with outer blanks removed and letters in upper case.
 #include <QString>
 
+#include <cstddef>
+
 namespace passwords {
 
 // The text that is hashed and compared.
@@ -17,5 +19,20 @@ QString stored(const QString& typed);
 bool matches(const QString& stored, const QString& typed);
 // True when the stored value is clear text that should be replaced by its hash.
 bool needsRehash(const QString& stored);
+
+// The work a new hash costs (libsodium's opslimit and memlimit). Checking a hash costs what
+// was set when it was made, which the hash itself records.
+struct HashCost {
+  unsigned long long opslimit = 0;
+  std::size_t memlimit = 0;
+};
+// The interactive limits: quick enough at the login window, still costly to guess. The
+// program hashes with these.
+HashCost interactiveCost();
+// The least libsodium allows, for tests that make and check many hashes.
+HashCost minimumCost();
+// The cost of hashes made from now on.
+HashCost hashCost();
+void setHashCost(const HashCost& cost);
 
 }  // namespace passwords

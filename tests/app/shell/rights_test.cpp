@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sodium.h>
+
 #include "app/shell/passwords.h"
 #include "app/shell/rights.h"
 #include "tests/support/shelltest.h"
@@ -42,6 +44,25 @@ TEST(Passwords, MatchIgnoresOuterBlanksAndLetterCase) {
   EXPECT_TRUE(passwords::needsRehash("abc"));
   EXPECT_TRUE(passwords::matches(" abc", "ABC "));
   EXPECT_FALSE(passwords::matches("", ""));  // a stored password without a value never matches
+}
+
+TEST(Passwords, HashesAtTheCostSetAndChecksAnyCost) {
+  const passwords::HashCost before = passwords::hashCost();
+  passwords::setHashCost(passwords::interactiveCost());
+  const QString costly = passwords::hash("pw");
+  passwords::setHashCost(passwords::minimumCost());
+  const QString cheap = passwords::hash("pw");
+  passwords::setHashCost(before);
+
+  const auto madeAt = [](const QString& h, const passwords::HashCost& c) {
+    const QByteArray bytes = h.toLatin1();
+    return crypto_pwhash_str_needs_rehash(bytes.constData(), c.opslimit, c.memlimit) == 0;
+  };
+  EXPECT_TRUE(madeAt(costly, passwords::interactiveCost()));
+  EXPECT_TRUE(madeAt(cheap, passwords::minimumCost()));
+  EXPECT_FALSE(madeAt(cheap, passwords::interactiveCost()));
+  EXPECT_TRUE(passwords::matches(costly, "PW"));
+  EXPECT_TRUE(passwords::matches(cheap, "PW"));
 }
 
 }  // namespace
