@@ -19,6 +19,7 @@
 #include "platform/forms/datacontrol.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/windowregistry.h"
+#include "tests/support/casenames.h"
 #include "tests/support/shelltest.h"
 
 // Texts in failure messages as text.
@@ -216,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberBox{"ReceiptPrice", "数字超出范围！",
                                 [](NumberBoxes& t, const QString& s) { t.saveReceipt("2", s); },
                                 [](NumberBoxes& t) { t.receiptUnchanged(); }}),
-    [](const ::testing::TestParamInfo<NumberBox>& info) { return std::string(info.param.name); });
+    kv::test::CaseName());
 
 // Quantity and price each in range whose amount is not: the receipt is refused as well.
 TEST_F(NumberBoxes, AReceiptLineWhoseAmountIsOutOfRangeIsRefused) {

@@ -14,6 +14,7 @@
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/windowregistry.h"
 #include "tests/app/counter/fpostest.h"
+#include "tests/support/casenames.h"
 #include "tests/support/shelltest.h"
 
 namespace {
@@ -129,6 +130,8 @@ struct Refusal {
   const char* message;  // the plain box
 };
 
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
+
 class RestoreRefusalTest : public RestoreTest, public ::testing::WithParamInterface<Refusal> {
  protected:
   // Makes the file the case is about and returns its path; it is logged unless unlisted.
@@ -197,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"foreign", kv::forms::AnsYes, kNotSound},
                       Refusal{"text", kv::forms::AnsYes, kNotSound},
                       Refusal{"missing", kv::forms::AnsYes, "2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kv::test::CaseName());
 
 TEST_F(RestoreTest, AnEmptyLogOrNetworkModeRestoresNothing) {
   const QByteArray mainBefore = bytesOf(backup::mainFilePath());
