@@ -14,6 +14,7 @@
 #include "app/shell/labelbutton.h"
 #include "platform/forms/datacontrol.h"
 #include "tests/app/masterdata/masterdatafixture.h"
+#include "tests/support/windows.h"
 
 namespace {
 
@@ -39,9 +40,7 @@ class ProductCardTest : public kv::test::MasterDataTest {
       card->fillFrom(list.recordset());
       card->selectCategory(list.recordset().value("分类").toString());
     }
-    card->show();
-    card->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(card.get()));
+    kv::test::showActive(*card);
     return card;
   }
   static void press(Frmxpadd& c, int label) {

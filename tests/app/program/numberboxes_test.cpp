@@ -21,6 +21,7 @@
 #include "platform/forms/windowregistry.h"
 #include "tests/support/casenames.h"
 #include "tests/support/shelltest.h"
+#include "tests/support/windows.h"
 
 // Texts in failure messages as text.
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -69,9 +70,7 @@ class NumberBoxes : public kv::test::ShellTest, public ::testing::WithParamInter
 
   template <class W>
   static W& activate(W& w) {
-    w.show();
-    w.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    kv::test::showActive(w);
     return w;
   }
   // Types into the box (replacing its text) and presses Enter, as a cashier does.

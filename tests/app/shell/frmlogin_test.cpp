@@ -20,6 +20,7 @@
 #include "platform/forms/windowregistry.h"
 #include "tests/support/modal.h"
 #include "tests/support/shelltest.h"
+#include "tests/support/windows.h"
 
 namespace {
 
@@ -42,11 +43,7 @@ class LoginTest : public kv::test::ShellTest {
     EXPECT_NE(c, nullptr) << name;
     return c;
   }
-  void showActive() {
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-  }
+  void showActive() { ASSERT_TRUE(kv::test::showActive(*w)); }
   // Fills the user, password and date boxes and clicks the OK caption.
   void login(const QString& user, const QString& password, const QString& date = "2024-03-10") {
     w->show();

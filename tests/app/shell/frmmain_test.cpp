@@ -15,6 +15,7 @@
 #include "platform/forms/prompter.h"
 #include "platform/forms/windowregistry.h"
 #include "tests/support/shelltest.h"
+#include "tests/support/windows.h"
 
 namespace {
 
@@ -80,10 +81,7 @@ class FrmmainTest : public kv::test::ShellTest {
     QAction* a = action(name);
     return a && a->isEnabled();
   }
-  void activate(frmmain& w) {
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-  }
+  void activate(frmmain& w) { ASSERT_TRUE(kv::test::showActive(w)); }
 
   QStringList opened;
 };
