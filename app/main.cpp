@@ -13,5 +13,5 @@ int main(int argc, char** argv) {
   registerMasterDataWindows();
   registerPurchaseWindows();
   registerCounterWindows();
-  return korvane::runProgram(app, QCoreApplication::applicationDirPath());
+  return shell::runProgram(app, QCoreApplication::applicationDirPath());
 }

@@ -202,7 +202,7 @@ void Frmxp::toolbarClick(int index) {
       deleteProduct();
       break;
     case Help:
-      showHelpFile();
+      shell::showHelpFile();
       break;
     case Exit:
       close();

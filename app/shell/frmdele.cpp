@@ -82,7 +82,7 @@ void Frmdele::start() {
     kv::forms::ShowMsg(QStringLiteral("请录入截止日期！"), QString());
     return;
   }
-  const QDate cutoff = purge::parseCutoff(typed);
+  const QDate cutoff = shell::parsePurgeCutoff(typed);
   if (!cutoff.isValid()) {
     kv::forms::ShowMsg(QStringLiteral("截止日期不是正确的日期！请按“年-月-日”录入。"), QString());
     return;
@@ -90,7 +90,7 @@ void Frmdele::start() {
   raise();
   repaint();
   try {
-    purge::run(*ls().maindb, cutoff);
+    shell::purgeUpTo(*ls().maindb, cutoff);
   } catch (const kv::db::Error& e) {
     qWarning("purge: %s", qUtf8Printable(e.text()));
     kv::forms::ShowMsg(QStringLiteral("删除数据失败，数据没有改动！"), QString());

@@ -214,7 +214,8 @@ void Frmlogin::relogin() {
 
 void Frmlogin::fillUsers() {
   combo2_->clear();
-  for (const UserAdmin::User& u : UserAdmin(*ls().sysdb).users()) combo2_->addItem(u.username);
+  for (const shell::UserAdmin::User& u : shell::UserAdmin(*ls().sysdb).users())
+    combo2_->addItem(u.username);
   if (combo2_->count() > 0) combo2_->setCurrentIndex(0);
 }
 
@@ -243,9 +244,9 @@ bool Frmlogin::readWorkDate(QDate* date) {
 }
 
 void Frmlogin::checkLogin() {
-  using Outcome = UserAdmin::Login::Outcome;
-  UserAdmin admin(*ls().sysdb);
-  const UserAdmin::Login login = admin.checkLogin(combo2_->currentText(), text2_->text());
+  using Outcome = shell::UserAdmin::Login::Outcome;
+  shell::UserAdmin admin(*ls().sysdb);
+  const shell::UserAdmin::Login login = admin.checkLogin(combo2_->currentText(), text2_->text());
   switch (login.outcome) {
     case Outcome::NoUsers:
       offerFirstUser();
@@ -290,14 +291,14 @@ void Frmlogin::offerFirstUser() {
   if (!readWorkDate(&date)) return;
 
   QString error;
-  switch (UserAdmin(*ls().sysdb).addFirstUser(name, text2_->text(), &error)) {
-    case UserAdmin::FirstUserOutcome::UsersExist:  // made at another workstation meanwhile
+  switch (shell::UserAdmin(*ls().sysdb).addFirstUser(name, text2_->text(), &error)) {
+    case shell::UserAdmin::FirstUserOutcome::UsersExist:  // made at another workstation meanwhile
       checkLogin();
       return;
-    case UserAdmin::FirstUserOutcome::Failed:
+    case shell::UserAdmin::FirstUserOutcome::Failed:
       ShowMsg(error, QString());
       return;
-    case UserAdmin::FirstUserOutcome::Created:
+    case shell::UserAdmin::FirstUserOutcome::Created:
       break;
   }
   finishLogin(name, date);

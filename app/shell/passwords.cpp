@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace passwords {
+namespace shell {
 namespace {
 
 void initSodium() {
@@ -15,29 +15,31 @@ void initSodium() {
 constexpr const char* kPrefix = "$argon2";
 
 HashCost& currentCost() {
-  static HashCost cost = interactiveCost();
+  static HashCost cost = interactiveHashCost();
   return cost;
 }
 
 }  // namespace
 
-QString normalized(const QString& typed) { return typed.trimmed().toUpper(); }
+QString normalizedPassword(const QString& typed) { return typed.trimmed().toUpper(); }
 
-bool needsRehash(const QString& stored) { return !stored.startsWith(QLatin1String(kPrefix)); }
+bool passwordNeedsRehash(const QString& stored) {
+  return !stored.startsWith(QLatin1String(kPrefix));
+}
 
-HashCost interactiveCost() {
+HashCost interactiveHashCost() {
   return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
 }
 
-HashCost minimumCost() { return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN}; }
+HashCost minimumHashCost() { return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN}; }
 
 HashCost hashCost() { return currentCost(); }
 
 void setHashCost(const HashCost& cost) { currentCost() = cost; }
 
-QString hash(const QString& typed) {
+QString hashPassword(const QString& typed) {
   initSodium();
-  const QByteArray pw = normalized(typed).toUtf8();
+  const QByteArray pw = normalizedPassword(typed).toUtf8();
   char out[crypto_pwhash_STRBYTES];
   const HashCost cost = currentCost();
   if (crypto_pwhash_str(out, pw.constData(), static_cast<unsigned long long>(pw.size()),
@@ -46,18 +48,18 @@ QString hash(const QString& typed) {
   return QString::fromLatin1(out);
 }
 
-QString stored(const QString& typed) {
-  return normalized(typed).isEmpty() ? QString() : hash(typed);
+QString passwordToStore(const QString& typed) {
+  return normalizedPassword(typed).isEmpty() ? QString() : hashPassword(typed);
 }
 
-bool matches(const QString& stored, const QString& typed) {
+bool passwordMatches(const QString& stored, const QString& typed) {
   if (stored.trimmed().isEmpty()) return false;  // a stored password without a value never matches
-  if (needsRehash(stored)) return normalized(stored) == normalized(typed);
+  if (passwordNeedsRehash(stored)) return normalizedPassword(stored) == normalizedPassword(typed);
   initSodium();
   const QByteArray h = stored.toLatin1();
-  const QByteArray pw = normalized(typed).toUtf8();
+  const QByteArray pw = normalizedPassword(typed).toUtf8();
   return crypto_pwhash_str_verify(h.constData(), pw.constData(),
                                   static_cast<unsigned long long>(pw.size())) == 0;
 }
 
-}  // namespace passwords
+}  // namespace shell

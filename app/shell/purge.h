@@ -7,11 +7,11 @@
 
 #include "platform/db/database.h"
 
-namespace purge {
+namespace shell {
 
 // The cut-off date typed in the window (surrounding blanks removed) as yyyy-MM-dd, also
 // yyyy-M-d or yyyy/M/d; an invalid date when the text is no date.
-QDate parseCutoff(const QString& text);
+QDate parsePurgeCutoff(const QString& text);
 
 // Runs the purge up to and including cutoff (a stored time of day after midnight counts as
 // later) in one transaction. A carried-forward row ("03", "期初数据", dated cutoff) holds
@@ -19,6 +19,6 @@ QDate parseCutoff(const QString& text);
 // folded rows, priced per base unit: the product's purchase price divided by its units per
 // package (0 read as 1), 0 for a product no longer listed. Throws kv::db::Error, and then
 // nothing has changed.
-void run(kv::db::Database& maindb, const QDate& cutoff);
+void purgeUpTo(kv::db::Database& maindb, const QDate& cutoff);
 
-}  // namespace purge
+}  // namespace shell

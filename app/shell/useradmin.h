@@ -8,6 +8,8 @@
 
 #include "platform/db/database.h"
 
+namespace shell {
+
 class UserAdmin {
  public:
   // What a change came to: ok, or the reason (in Chinese) why nothing was written.
@@ -38,7 +40,7 @@ class UserAdmin {
     QString username;  // as stored, for curuser
     QString stored;    // the stored password, a hash or the clear text of older data
   };
-  // Checks a login: the first row of the name, its password compared as passwords::matches
+  // Checks a login: the first row of the name, its password compared as passwordMatches
   // does. Nothing is written.
   Login checkLogin(const QString& user, const QString& password);
   // After a granted login whose password was stored as clear text, stores its hash instead.
@@ -88,3 +90,5 @@ class UserAdmin {
 
   kv::db::Database& db_;
 };
+
+}  // namespace shell

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   kv::forms::prepareApplication();
-  passwords::setHashCost(passwords::minimumCost());
+  shell::setHashCost(shell::minimumHashCost());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -123,8 +123,8 @@ TEST_F(LoginTest, ClearTextPasswordIsAcceptedOnceAndStoredHashed) {
   login("clerk", " ABC ");
   ASSERT_TRUE(w->succeeded());
   const QString stored = storedPassword("clerk");
-  EXPECT_FALSE(passwords::needsRehash(stored));
-  EXPECT_TRUE(passwords::matches(stored, "abc"));
+  EXPECT_FALSE(shell::passwordNeedsRehash(stored));
+  EXPECT_TRUE(shell::passwordMatches(stored, "abc"));
   EXPECT_FALSE(stored.contains("abc", Qt::CaseInsensitive));
 }
 
@@ -141,7 +141,7 @@ TEST_F(LoginTest, DateThatIsNoDateRefusesTheLogin) {
     EXPECT_EQ(ls().workdate, kZeroDate);
     EXPECT_TRUE(ls().curuser.isEmpty());
   }
-  EXPECT_TRUE(passwords::needsRehash(storedPassword("clerk")));  // no login happened
+  EXPECT_TRUE(shell::passwordNeedsRehash(storedPassword("clerk")));  // no login happened
   login("clerk", "abc", "2024-3-5");
   EXPECT_EQ(ls().workdate, QDate(2024, 3, 5));
 }
@@ -154,8 +154,8 @@ TEST_F(LoginTest, EmptyUserTableOffersToCreateTheFirstUserWithAllRights) {
   ASSERT_TRUE(w->succeeded());
   EXPECT_EQ(ls().curuser, "Boss");
   EXPECT_EQ(ls().workdate, QDate(2024, 3, 10));
-  EXPECT_TRUE(passwords::matches(storedPassword("Boss"), "start1"));
-  EXPECT_FALSE(passwords::needsRehash(storedPassword("Boss")));
+  EXPECT_TRUE(shell::passwordMatches(storedPassword("Boss"), "start1"));
+  EXPECT_FALSE(shell::passwordNeedsRehash(storedPassword("Boss")));
   auto rights = ls().sysdb->openRecordset(
       "SELECT menu, righta FROM righta WHERE username = 'Boss' ORDER BY menu");
   ASSERT_EQ(rights.recordCount(), 12);
