@@ -11,7 +11,7 @@
 namespace masterdata {
 
 std::vector<CodeRow> warehouseList(kv::db::Database& db);  // cwhcode, cwhname
-std::vector<CodeRow> supplierList(kv::db::Database& db);    // cvencode, cvenname
-QStringList salesMethodNames(kv::db::Database& db);         // xsname
+std::vector<CodeRow> supplierList(kv::db::Database& db);   // cvencode, cvenname
+QStringList salesMethodNames(kv::db::Database& db);        // xsname
 
 }  // namespace masterdata

@@ -2,7 +2,6 @@
 // User passwords are kept as one-way hashes of the text the login compares: the typed text
 // with outer blanks removed and letters in upper case.
 #include <QString>
-
 #include <cstddef>
 
 namespace shell {

@@ -1,7 +1,8 @@
 #pragma once
 // The database work of the login and the administration windows on the system file: the
-// login check, users, their rights, the password change and the three options. Every change runs in one transaction; a failure
-// rolls it back and comes back as a message for the window to show.
+// login check, users, their rights, the password change and the three options. Every change
+// runs in one transaction; a failure rolls it back and comes back as a message for the window
+// to show.
 #include <QString>
 #include <array>
 #include <vector>

@@ -6,7 +6,8 @@ std::string testNameOf(std::string_view description) {
   std::string out;
   bool gap = false;
   for (const char ch : description) {
-    const bool kept = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
+    const bool kept =
+        (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
     if (!kept) {
       gap = !out.empty();
       continue;

@@ -1,8 +1,9 @@
 #include "tests/support/windows.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace kv::test {
 

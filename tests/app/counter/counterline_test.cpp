@@ -4,10 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/casenames.h"
-
 #include "app/counter/counterproducts.h"
 #include "app/counter/counterslip.h"
+#include "tests/support/casenames.h"
 
 namespace {
 

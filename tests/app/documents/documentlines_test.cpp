@@ -60,8 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         // stocktaking-like negative quantity keeps its sign
         PackageCase{"negative quantity", -3, 2.5, 1, 0, -3, -3, 2.5, -3, 2.5, 2.5},
         // quantities and prices are stored rounded to cents
-        PackageCase{"rounded to cents", 2.3456, 3.456, 1, 0, 2.3456, 2.35, 3.46, 2.35, 3.46,
-                    3.46}),
+        PackageCase{"rounded to cents", 2.3456, 3.456, 1, 0, 2.3456, 2.35, 3.46, 2.35, 3.46, 3.46}),
     kv::test::CaseName());
 
 TEST(StandardLedgerRow, IssuingSideNegatesQuantitiesOnly) {

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "app/shell/rights.h"
 
+#include <gtest/gtest.h>
 #include <sodium.h>
 
 #include "app/shell/passwords.h"
-#include "app/shell/rights.h"
 #include "tests/support/shelltest.h"
 
 namespace {

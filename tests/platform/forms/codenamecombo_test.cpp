@@ -1,9 +1,9 @@
 #include "platform/forms/codenamecombo.h"
 
-#include <QLineEdit>
-#include <QTest>
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QTest>
 #include <vector>
 
 namespace {
@@ -30,8 +30,8 @@ TEST_F(CodeNameComboTest, ChosenCodeFollowsTheNameInTheBox) {
     const char* typed;
     const char* code;
     bool found;
-  } cases[] = {{"南方", "v02", true},  {"  南方 ", "v02", true}, {"东方", "V01", true},
-               {"北方", "", false},    {"", "", false},         {"无编码", "", true}};
+  } cases[] = {{"南方", "v02", true}, {"  南方 ", "v02", true}, {"东方", "V01", true},
+               {"北方", "", false},   {"", "", false},          {"无编码", "", true}};
   for (const Case& c : cases) {
     box.setEditText(c.typed);
     bool found = !c.found;
