@@ -321,27 +321,9 @@ void Frmxpadd::save() {
 }
 
 void Frmxpadd::focusBox(masterdata::ProductBox box) {
-  using masterdata::ProductBox;
-  switch (box) {
-    case ProductBox::Code:
-      text1_[0]->setFocus();
-      break;
-    case ProductBox::Name:
-      text1_[1]->setFocus();
-      break;
-    case ProductBox::Brand:
-      text1_[4]->setFocus();
-      break;
-    case ProductBox::Category:
-      categories_->setFocus();
-      break;
-    case ProductBox::Cost:
-      text1_[3]->setFocus();
-      break;
-    case ProductBox::Price:
-      text1_[2]->setFocus();
-      break;
-  }
+  // In the order of masterdata::ProductBox: code, name, brand, category, 进价, 销售价.
+  QWidget* const boxes[] = {text1_[0], text1_[1], text1_[4], categories_, text1_[3], text1_[2]};
+  boxes[static_cast<size_t>(box)]->setFocus();
 }
 
 void Frmxpadd::pickBrand() {
