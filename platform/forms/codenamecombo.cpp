@@ -23,8 +23,13 @@ QStringList CodeNameCombo::codes() const {
 
 QString CodeNameCombo::chosenCode(bool* found) const {
   const QString text = Trim(currentText());
+  const auto named = [&](int i) { return Trim(itemText(i)) == text; };
   int i = currentIndex();
-  if (i < 0 || itemText(i) != text) i = findText(text, Qt::MatchExactly);
+  if (i < 0 || !named(i)) {
+    i = 0;
+    while (i < count() && !named(i)) ++i;
+    if (i == count()) i = -1;
+  }
   if (found) *found = i >= 0;
   return i >= 0 ? codeAt(i) : QString();
 }

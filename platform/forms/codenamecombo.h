@@ -23,9 +23,9 @@ class CodeNameCombo : public QComboBox {
   // The code of every entry, in list order.
   QStringList codes() const;
 
-  // The code of the entry whose name is the box's text (outer ASCII blanks removed): the current
-  // entry when its name is that text, else the first entry of that name. Empty for a text that
-  // names no entry; found tells the two apart where a code may itself be empty.
+  // The code of the entry whose name is the box's text, both without outer ASCII blanks: the
+  // current entry when its name is that text, else the first entry of that name. Empty for a text
+  // that names no entry; found tells the two apart where a code may itself be empty.
   QString chosenCode(bool* found = nullptr) const;
 
   // Selects the first entry named as name (outer blanks removed); with none, no entry is

@@ -18,7 +18,7 @@ class CodeNameComboTest : public ::testing::Test {
       QString code, name;
     };
     box.addEntries(std::vector<Row>{{"V01", "东方"}, {"v02", "南方"}, {"V03", "东方"}});
-    box.addEntry("", "无编码");
+    box.addEntry("", "无编码 ");  // a name stored with a trailing blank
     box.clearChoice();
     ASSERT_EQ(box.codes(), QStringList({"V01", "v02", "V03", ""}));
   }
@@ -40,6 +40,10 @@ TEST_F(CodeNameComboTest, ChosenCodeFollowsTheNameInTheBox) {
   }
   box.setCurrentIndex(2);  // the second 东方 picked from the list
   EXPECT_EQ(box.chosenCode(), "V03");
+  box.setCurrentIndex(3);
+  bool found = false;
+  EXPECT_EQ(box.chosenCode(&found), "");
+  EXPECT_TRUE(found);
 }
 
 TEST_F(CodeNameComboTest, ShowsNamesAndSelectsCodes) {
