@@ -10,6 +10,16 @@
 #include "platform/forms/windowregistry.h"
 
 namespace kv::test {
+namespace {
+
+// Every test program on the program's test ground hashes passwords at the least cost
+// libsodium allows: the tests make and check many hashes, and none is about their strength.
+const bool kCheapHashes = [] {
+  shell::setHashCost(shell::minimumHashCost());
+  return true;
+}();
+
+}  // namespace
 
 void ShellTest::SetUp() {
   ASSERT_TRUE(dir.isValid());

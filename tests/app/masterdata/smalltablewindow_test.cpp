@@ -16,7 +16,6 @@
 #include "app/shell/loginstate.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/datacontrol.h"
-#include "tests/support/casenames.h"
 #include "tests/support/shelltest.h"
 
 namespace {
@@ -256,6 +255,6 @@ TEST_P(SmallTableTest, ArrowKeysChooseTheRowThatChangeLoads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, SmallTableTest, ::testing::ValuesIn(kKinds),
-                         kv::test::CaseName());
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
