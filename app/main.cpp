@@ -6,5 +6,5 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   registerAllWindows();
-  return korvane::runProgram(app, QCoreApplication::applicationDirPath());
+  return shell::runProgram(app, QCoreApplication::applicationDirPath());
 }

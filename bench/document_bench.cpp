@@ -233,10 +233,10 @@ struct Shop {
       std::fprintf(stderr, "cannot create a temporary folder\n");
       std::abort();
     }
-    db = dbfiles::createDelivered(dir.filePath(dbfiles::kMainFile), QStringLiteral("main"));
-    sysdb = dbfiles::createDelivered(dir.filePath(dbfiles::kSystemFile), QStringLiteral("system"));
-    dbfiles::upgrade(*db, *sysdb, dir.filePath(QStringLiteral("data.ini")),
-                     [](const QString& e) { std::fprintf(stderr, "%s\n", qPrintable(e)); });
+    db = shell::createDelivered(dir.filePath(shell::kMainFile), QStringLiteral("main"));
+    sysdb = shell::createDelivered(dir.filePath(shell::kSystemFile), QStringLiteral("system"));
+    shell::upgradeDatabases(*db, *sysdb, dir.filePath(QStringLiteral("data.ini")),
+                            [](const QString& e) { std::fprintf(stderr, "%s\n", qPrintable(e)); });
     db->execute(QStringLiteral("INSERT INTO vendor (cvencode, cvenname) VALUES (?, ?)"),
                 {receipt.header.supplierCode, receipt.header.supplierName});
     db->execute(QStringLiteral("INSERT INTO warehouse (cwhcode, cwhname) VALUES (?, ?)"),

@@ -117,10 +117,10 @@ class FullShop {
     }
     QElapsedTimer clock;
     clock.start();
-    db = dbfiles::createDelivered(dir.filePath(dbfiles::kMainFile), QStringLiteral("main"));
-    sysdb = dbfiles::createDelivered(dir.filePath(dbfiles::kSystemFile), QStringLiteral("system"));
-    dbfiles::upgrade(*db, *sysdb, dir.filePath(QStringLiteral("data.ini")),
-                     [](const QString& e) { std::fprintf(stderr, "%s\n", qPrintable(e)); });
+    db = shell::createDelivered(dir.filePath(shell::kMainFile), QStringLiteral("main"));
+    sysdb = shell::createDelivered(dir.filePath(shell::kSystemFile), QStringLiteral("system"));
+    shell::upgradeDatabases(*db, *sysdb, dir.filePath(QStringLiteral("data.ini")),
+                            [](const QString& e) { std::fprintf(stderr, "%s\n", qPrintable(e)); });
     fill();
     generationSeconds = static_cast<double>(clock.elapsed()) / 1000;
   }

@@ -66,7 +66,7 @@ void Fpos::toolbarClick(int index) {
       NewPosSlip();
       break;
     case kHelp:
-      showHelpFile();
+      shell::showHelpFile();
       break;
     case kExit:
       leave();

@@ -429,7 +429,7 @@ void DocumentWindow::toolbarClick(int index) {
       DispBill();
       break;
     case kCmdHelp:
-      showHelpFile();
+      shell::showHelpFile();
       break;
     case kCmdExit:
       if (commands_->browsing()) {
@@ -480,7 +480,7 @@ bool DocumentWindow::documentShown() const {
 
 void DocumentWindow::changeDocument() {
   if (!commands_->browsing() || !documentShown()) return;
-  if (!checkRight(static_cast<short>(kind_.changeRightArea))) return;
+  if (!shell::checkRight(static_cast<short>(kind_.changeRightArea))) return;
   commands_->startEditing();
   unlockEntryBoxes(true);
   entryStarted();
@@ -488,7 +488,7 @@ void DocumentWindow::changeDocument() {
 
 void DocumentWindow::deleteDocument() {
   if (!commands_->browsing() || !documentShown()) return;
-  if (!checkRight(static_cast<short>(kind_.changeRightArea))) return;
+  if (!shell::checkRight(static_cast<short>(kind_.changeRightArea))) return;
   if (kv::forms::AskYesNoCancel(kind_.captions.deleteQuestion) != kv::forms::AnsYes) return;
   const QString number = box(HeaderField::Number)->text();
   const DocumentStore::Result r = store_->remove(number);

@@ -175,7 +175,7 @@ void CodeTreeWindow::toolbarClick(int index) {
       remove();
       break;
     case Help:
-      showHelpFile();
+      shell::showHelpFile();
       break;
     case Exit:
       exitWindow();

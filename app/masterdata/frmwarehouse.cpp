@@ -97,7 +97,7 @@ void Frmwarehouse::toolbarClick(int index) {
       deleteWarehouse();
       break;
     case kHelp:
-      showHelpFile();
+      shell::showHelpFile();
       break;
     case kExit:
       close();

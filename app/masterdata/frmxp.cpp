@@ -203,7 +203,7 @@ void Frmxp::toolbarClick(int index) {
       deleteProduct();
       break;
     case Help:
-      showHelpFile();
+      shell::showHelpFile();
       break;
     case Exit:
       close();

@@ -15,13 +15,12 @@
 #include "app/masterdata/products.h"
 #include "app/shell/labelbutton.h"
 #include "app/shell/loginstate.h"
+#include "platform/forms/codenamecombo.h"
 #include "platform/forms/datacontrol.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/prompter.h"
-#include "platform/text/vb.h"
 
 using kv::forms::ShowMsg;
-using kv::text::Trim;
 
 namespace {
 
@@ -80,13 +79,14 @@ void Frmxpadd::buildControls() {
   text1_[3]->setText(QStringLiteral("0 "));
   text1_[2]->setText(QStringLiteral("0"));
 
+  auto* units = new QComboBox(this);
+  units->setEditable(true);
+  units->setInsertPolicy(QComboBox::NoInsert);
+  categories_ = new kv::forms::CodeNameCombo(this);
+  combo1_ = {units, categories_};
   for (int i = 0; i < 2; ++i) {
-    auto* combo = new QComboBox(this);
-    combo->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setMinimumWidth(px(2800));
-    combo1_.push_back(combo);
+    combo1_[static_cast<size_t>(i)]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
+    combo1_[static_cast<size_t>(i)]->setMinimumWidth(px(2800));
   }
   combo1_[0]->setProperty("DataField", QStringLiteral("单位"));
   combo1_[1]->setProperty("DataField", QStringLiteral("分类"));
@@ -204,11 +204,9 @@ void Frmxpadd::setButtonShown(int index, bool shown) {
 }
 
 void Frmxpadd::loadCategories() {
-  QComboBox* box = combo1_[1];
-  box->clear();
-  for (const masterdata::CodeRow& row : masterdata::readCategories(*ls().maindb))
-    box->addItem(row.name, row.code);
-  box->setCurrentIndex(-1);
+  categories_->clear();
+  categories_->addEntries(masterdata::readCategories(*ls().maindb));
+  categories_->setCurrentIndex(-1);
 }
 
 void Frmxpadd::fillFrom(const kv::db::Recordset& product) {
@@ -217,16 +215,7 @@ void Frmxpadd::fillFrom(const kv::db::Recordset& product) {
   combo1_[0]->setEditText(product.value(QStringLiteral("单位")).toString());
 }
 
-void Frmxpadd::selectCategory(const QString& code) {
-  QComboBox* box = combo1_[1];
-  const QString wanted = Trim(code);
-  for (int i = 0; i < box->count(); ++i) {
-    if (Trim(box->itemData(i).toString()).compare(wanted, Qt::CaseInsensitive) == 0) {
-      box->setCurrentIndex(i);
-      return;
-    }
-  }
-}
+void Frmxpadd::selectCategory(const QString& code) { categories_->selectCode(code); }
 
 void Frmxpadd::selectFirstUnit() { combo1_[0]->setCurrentIndex(0); }
 
@@ -302,57 +291,21 @@ void Frmxpadd::add() {
   text1_[0]->setFocus();
 }
 
-bool Frmxpadd::chosenCategory(QString* code) const {
-  const QComboBox* box = combo1_[1];
-  const QString typed = box->currentText();
-  int i = box->currentIndex();
-  if (i < 0 || box->itemText(i) != typed) i = box->findText(typed, Qt::MatchExactly);
-  if (i < 0) return false;
-  *code = box->itemData(i).toString();
-  return true;
-}
-
-bool Frmxpadd::price(int index, const QString& what, double* value) {
-  const QString text = Trim(text1_[static_cast<size_t>(index)]->text());
-  if (text.isEmpty()) {
-    *value = 0;
-    return true;
-  }
-  if (!kv::text::IsNumeric(text)) {
-    ShowMsg(what + QStringLiteral("必须是数字!"), kSystem);
-    text1_[static_cast<size_t>(index)]->setFocus();
-    return false;
-  }
-  *value = kv::text::Val(text);
-  return true;
-}
-
 void Frmxpadd::save() {
-  struct Required {
-    int box;
-    const char* message;
-  };
-  for (const Required& r : {Required{0, "商品编码不能为空!"}, Required{1, "商品名称不能缺少"},
-                            Required{4, "品牌不能缺少"}}) {
-    if (Trim(text1_[static_cast<size_t>(r.box)]->text()).isEmpty()) {
-      ShowMsg(QString::fromUtf8(r.message), kSystem);
-      text1_[static_cast<size_t>(r.box)]->setFocus();
-      return;
-    }
-  }
+  masterdata::ProductCard card;
+  card.code = text1_[0]->text();
+  card.name = text1_[1]->text();
+  card.brand = text1_[4]->text();
+  card.unit = combo1_[0]->currentText();
+  card.category = categories_->chosenCode(&card.categoryListed);
+  card.cost = text1_[3]->text();
+  card.price = text1_[2]->text();
   masterdata::ProductEntry e;
-  if (!chosenCategory(&e.category)) {
-    ShowMsg(QStringLiteral("请从列表中选择商品分类!"), kSystem);
-    combo1_[1]->setFocus();
+  if (const auto refusal = masterdata::readProductCard(card, &e)) {
+    ShowMsg(refusal->message, kSystem);
+    focusBox(refusal->box);
     return;
   }
-  if (!price(3, QStringLiteral("商品进价"), &e.cost) ||
-      !price(2, QStringLiteral("销售价格"), &e.price))
-    return;
-  e.code = text1_[0]->text();
-  e.name = text1_[1]->text();
-  e.brand = text1_[4]->text();
-  e.unit = combo1_[0]->currentText();
   try {
     masterdata::writeProduct(list_.recordset(), adding_, e);
   } catch (const kv::db::Error& err) {
@@ -365,6 +318,12 @@ void Frmxpadd::save() {
   setButtonShown(AddButton, true);
   for (QLineEdit* box : text1_) box->setReadOnly(true);
   adding_ = true;
+}
+
+void Frmxpadd::focusBox(masterdata::ProductBox box) {
+  // In the order of masterdata::ProductBox: code, name, brand, category, 进价, 销售价.
+  QWidget* const boxes[] = {text1_[0], text1_[1], text1_[4], categories_, text1_[3], text1_[2]};
+  boxes[static_cast<size_t>(box)]->setFocus();
 }
 
 void Frmxpadd::pickBrand() {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <vector>
 
+#include "app/masterdata/products.h"
 #include "platform/db/recordset.h"
 
 class QComboBox;
@@ -16,6 +17,7 @@ class ButtonCaption;
 class ClickableLabel;
 
 namespace kv::forms {
+class CodeNameCombo;
 class DataControl;
 }
 
@@ -54,14 +56,12 @@ class Frmxpadd : public QDialog {
   void save();
   void pickBrand();
   void addCategory();
-  // The code of the category chosen in the category box; false when its text is none of them.
-  bool chosenCategory(QString* code) const;
-  // The number of a price box; false (after telling the user) when it is no number.
-  bool price(int index, const QString& what, double* value);
+  void focusBox(masterdata::ProductBox box);  // where a refused save sends the user
 
   kv::forms::DataControl& list_;
   std::vector<QLineEdit*> text1_;        // Text1(0) .. Text1(4)
   std::vector<QComboBox*> combo1_;       // Combo1(0) units, Combo1(1) categories
+  kv::forms::CodeNameCombo* categories_ = nullptr;  // Combo1(1)
   std::vector<ButtonCaption*> label10_;  // Label10(0) .. Label10(7)
   std::vector<ClickableLabel*> image2_;  // Image2(0) .. Image2(7)
   bool adding_ = true;

@@ -26,6 +26,43 @@ bool productCodeExists(kv::db::Database& db, const QString& code) {
              .toInt() > 0;
 }
 
+std::optional<ProductRefusal> readProductCard(const ProductCard& card, ProductEntry* entry) {
+  using kv::text::Trim;
+  struct Required {
+    const QString& text;
+    ProductBox box;
+    const char* message;
+  };
+  for (const Required& r : {Required{card.code, ProductBox::Code, "商品编码不能为空!"},
+                            Required{card.name, ProductBox::Name, "商品名称不能缺少"},
+                            Required{card.brand, ProductBox::Brand, "品牌不能缺少"}}) {
+    if (Trim(r.text).isEmpty()) return ProductRefusal{r.box, QString::fromUtf8(r.message)};
+  }
+  if (!card.categoryListed)
+    return ProductRefusal{ProductBox::Category, QStringLiteral("请从列表中选择商品分类!")};
+  struct Price {
+    const QString& text;
+    ProductBox box;
+    const char* what;
+    double* value;
+  };
+  ProductEntry e;
+  for (const Price& p : {Price{card.cost, ProductBox::Cost, "商品进价", &e.cost},
+                         Price{card.price, ProductBox::Price, "销售价格", &e.price}}) {
+    const QString text = Trim(p.text);
+    if (!text.isEmpty() && !kv::text::IsNumeric(text))
+      return ProductRefusal{p.box, QString::fromUtf8(p.what) + QStringLiteral("必须是数字!")};
+    *p.value = text.isEmpty() ? 0 : kv::text::Val(text);
+  }
+  e.code = card.code;
+  e.name = card.name;
+  e.brand = card.brand;
+  e.unit = card.unit;
+  e.category = card.category;
+  *entry = e;
+  return std::nullopt;
+}
+
 void writeProduct(kv::db::Recordset& products, bool adding, const ProductEntry& e) {
   try {
     if (adding) {

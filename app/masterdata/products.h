@@ -4,6 +4,7 @@
 // the write of one product, and the delete with its stock check and cascade.
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/masterdata/categorytree.h"
@@ -33,6 +34,25 @@ struct ProductEntry {
   double price = 0;  // 销售价, per base unit
   double cost = 0;   // 进价
 };
+// The product card's boxes as typed, with the category box read as the code of the listed
+// category it names.
+struct ProductCard {
+  QString code, name, brand, unit;
+  bool categoryListed = false;  // the category box's text names a listed category
+  QString category;             // that category's code
+  QString cost, price;          // 进价, 销售价
+};
+// The box a refusal sends the user back to.
+enum class ProductBox { Code, Name, Brand, Category, Cost, Price };
+struct ProductRefusal {
+  ProductBox box;
+  QString message;
+};
+// Checks a card before it is written, in this order: a code, a name and a brand (each not
+// blank), a listed category, then 进价 and 销售价 as numbers (a blank price reads 0). The
+// first refusal comes back; without one, *entry holds the product to write.
+std::optional<ProductRefusal> readProductCard(const ProductCard& card, ProductEntry* entry);
+
 // Adds a product to the list (then current) or changes its current one. Throws kv::db::Error
 // when the database refuses; the list is then as it was.
 void writeProduct(kv::db::Recordset& products, bool adding, const ProductEntry& e);

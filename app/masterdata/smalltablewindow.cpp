@@ -189,7 +189,7 @@ void SmallTableWindow::toolbarClick(int index) {
       deleteRow();
       break;
     case ToolAction::Help:
-      showHelpFile();
+      shell::showHelpFile();
       break;
     case ToolAction::Exit:
       close();

@@ -10,6 +10,7 @@
 
 #include "app/documents/documentlines.h"
 #include "app/masterdata/listpickers.h"
+#include "app/masterdata/masterlists.h"
 #include "app/printing/printdocument.h"
 #include "app/purchase/frmjhdlq.h"
 #include "app/purchase/purchasekind.h"
@@ -17,6 +18,7 @@
 #include "app/shell/frmdate.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/recordset.h"
+#include "platform/forms/codenamecombo.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/text/dates.h"
@@ -28,20 +30,6 @@ using kv::text::Trim;
 
 namespace {
 
-// Shows a stored name in a list box: the first entry equal to the trimmed name is selected,
-// otherwise the name stands as the box's text with no entry selected.
-void showName(QComboBox* box, const QString& name) {
-  const int i = box->findText(Trim(name), Qt::MatchExactly);
-  box->setCurrentIndex(i);
-  if (i < 0) box->setEditText(name);
-}
-
-// The code of the entry whose name is the box's text (trimmed); empty for a text that is
-// none of the entries.
-QString codeOf(const QComboBox* box, const QStringList& codes) {
-  const int i = box->findText(Trim(box->currentText()), Qt::MatchExactly);
-  return i >= 0 && i < codes.size() ? codes.at(i) : QString();
-}
 
 }  // namespace
 
@@ -55,11 +43,16 @@ Frmjhd::Frmjhd(QWidget* parent) : documents::DocumentWindow(purchase::purchaseKi
   QLineEdit* checker = headerBox(4, HeaderField::Checker, QStringLiteral("shr"));
 
   QWidget* host = number->parentWidget();
+  supplier_ = new kv::forms::CodeNameCombo(host);
+  warehouse_ = new kv::forms::CodeNameCombo(host);
+  method_ = new QComboBox(host);
+  method_->setEditable(true);
+  method_->setInsertPolicy(QComboBox::NoInsert);
+  combo1_[0] = supplier_;
+  combo1_[1] = warehouse_;
+  combo1_[2] = method_;
   for (int i = 0; i < 3; ++i) {
-    combo1_[i] = new QComboBox(host);
     combo1_[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-    combo1_[i]->setEditable(true);
-    combo1_[i]->setInsertPolicy(QComboBox::NoInsert);
     combo1_[i]->setMinimumContentsLength(10);
     kv::forms::installEnterMovesOn(combo1_[i]);
   }
@@ -113,26 +106,15 @@ Frmjhd::Frmjhd(QWidget* parent) : documents::DocumentWindow(purchase::purchaseKi
   load();
 }
 
+QStringList Frmjhd::supplierCodes() const { return supplier_->codes(); }
+
+QStringList Frmjhd::warehouseCodes() const { return warehouse_->codes(); }
+
 void Frmjhd::fillLists() {
   kv::db::Database& db = *ls().maindb;
-  {
-    auto rs = db.openRecordset(QStringLiteral("select cwhcode, cwhname from warehouse"));
-    for (; !rs.eof(); rs.moveNext()) {
-      combo1_[1]->addItem(Trim(rs.text(1)));
-      warehouseCodes << Trim(rs.text(0));
-    }
-  }
-  {
-    auto rs = db.openRecordset(QStringLiteral("select cvencode, cvenname from vendor"));
-    for (; !rs.eof(); rs.moveNext()) {
-      combo1_[0]->addItem(Trim(rs.text(1)));
-      supplierCodes << Trim(rs.text(0));
-    }
-  }
-  {
-    auto rs = db.openRecordset(QStringLiteral("select xsname from xshs"));
-    for (; !rs.eof(); rs.moveNext()) combo1_[2]->addItem(Trim(rs.text(0)));
-  }
+  warehouse_->addEntries(masterdata::warehouseList(db));
+  supplier_->addEntries(masterdata::supplierList(db));
+  method_->addItems(masterdata::salesMethodNames(db));
   for (QComboBox* c : combo1_) {
     c->setCurrentIndex(-1);
     c->setEditText(QString());
@@ -140,31 +122,28 @@ void Frmjhd::fillLists() {
 }
 
 void Frmjhd::showHeaderExtras(const kv::db::Recordset* current) {
-  combo1_[0]->setCurrentIndex(-1);
-  combo1_[0]->setEditText(QString());
+  supplier_->clearChoice();
   if (!current) return;
-  showName(combo1_[0], current->value(QStringLiteral("gxname")).toString());
+  supplier_->showName(current->value(QStringLiteral("gxname")).toString());
   check2_->setChecked(current->value(QStringLiteral("fk")).toBool());
-  showName(combo1_[1], current->value(QStringLiteral("whname")).toString());
-  combo1_[2]->setEditText(current->value(QStringLiteral("xsname")).toString());
+  warehouse_->showName(current->value(QStringLiteral("whname")).toString());
+  method_->setEditText(current->value(QStringLiteral("xsname")).toString());
 }
 
 void Frmjhd::clearHeaderForNew() {
-  for (QComboBox* c : {combo1_[0], combo1_[1]}) {
-    c->setCurrentIndex(-1);
-    c->setEditText(QString());
-  }
+  supplier_->clearChoice();
+  warehouse_->clearChoice();
 }
 
 void Frmjhd::entryStarted() { check2_->setEnabled(true); }
 
 DocumentHeader Frmjhd::readHeader() const {
   DocumentHeader h = DocumentWindow::readHeader();
-  h.supplierName = combo1_[0]->currentText();
-  h.supplierCode = codeOf(combo1_[0], supplierCodes);
-  h.warehouseName = combo1_[1]->currentText();
-  h.warehouseCode = codeOf(combo1_[1], warehouseCodes);
-  h.method = combo1_[2]->currentText();
+  h.supplierName = supplier_->currentText();
+  h.supplierCode = supplier_->chosenCode();
+  h.warehouseName = warehouse_->currentText();
+  h.warehouseCode = warehouse_->chosenCode();
+  h.method = method_->currentText();
   h.paidInFull = check2_->isChecked();
   return h;
 }

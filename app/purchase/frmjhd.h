@@ -10,6 +10,9 @@
 class QCheckBox;
 class QComboBox;
 class QPushButton;
+namespace kv::forms {
+class CodeNameCombo;
+}
 
 class Frmjhd : public documents::DocumentWindow {
   Q_OBJECT
@@ -17,8 +20,8 @@ class Frmjhd : public documents::DocumentWindow {
   explicit Frmjhd(QWidget* parent = nullptr);
 
   // Supplier and warehouse codes, one per entry of the supplier and warehouse lists.
-  QStringList supplierCodes;
-  QStringList warehouseCodes;
+  QStringList supplierCodes() const;
+  QStringList warehouseCodes() const;
 
  protected:
   void fillLists() override;
@@ -34,6 +37,9 @@ class Frmjhd : public documents::DocumentWindow {
   void pickDate();     // Command2
   void pickHandler();  // Command3
 
-  QComboBox* combo1_[3] = {};  // 0 supplier, 1 warehouse, 2 purchase method
+  kv::forms::CodeNameCombo* supplier_ = nullptr;   // Combo1(0)
+  kv::forms::CodeNameCombo* warehouse_ = nullptr;  // Combo1(1)
+  QComboBox* method_ = nullptr;                    // Combo1(2), the purchase method
+  QComboBox* combo1_[3] = {};  // the three above in index order
   QCheckBox* check2_ = nullptr;
 };

@@ -5,14 +5,14 @@
 #include "platform/db/transaction.h"
 #include "platform/text/vb.h"
 
-namespace backup {
+namespace shell {
 
 bool isNetworkMode() {
   const QString& sh = ls().ssh;
   return kv::text::IsNumeric(sh) && kv::text::Val(sh) != 0;
 }
 
-QString mainFilePath() { return joinPath(ls().programDir, dbfiles::kMainFile); }
+QString mainFilePath() { return joinPath(ls().programDir, kMainFile); }
 
 QString copyFileName(qint64 serial) {
   return QStringLiteral("Korvanebak") + QString::number(serial) + QStringLiteral(".mdb");
@@ -23,7 +23,7 @@ QString joinPath(const QString& folder, const QString& fileName) {
   return folder + QLatin1Char('/') + fileName;
 }
 
-qint64 nextSerial(kv::db::Database& sysdb) {
+qint64 nextBackupSerial(kv::db::Database& sysdb) {
   return sysdb.scalar(QStringLiteral("SELECT cs FROM cs1")).toInt();
 }
 
@@ -38,4 +38,4 @@ void logCopy(kv::db::Database& sysdb, const QDate& day, const QString& folder,
   t.commit();
 }
 
-}  // namespace backup
+}  // namespace shell

@@ -6,7 +6,7 @@
 
 #include "platform/db/database.h"
 
-namespace backup {
+namespace shell {
 
 // Network mode as backup and restore see it: the setting "sh" read as a number is not 0; a
 // value that is no number counts as local mode. Both refuse to work in network mode.
@@ -22,11 +22,11 @@ QString copyFileName(qint64 serial);
 QString joinPath(const QString& folder, const QString& fileName);
 
 // The number of the next copy: cs of the counter row, 0 when the row is missing.
-qint64 nextSerial(kv::db::Database& sysdb);
+qint64 nextBackupSerial(kv::db::Database& sysdb);
 
 // Logs a copy written on day into folder under fileName and raises the counter by one, both
 // in one transaction. Throws kv::db::Error, and then neither is changed.
 void logCopy(kv::db::Database& sysdb, const QDate& day, const QString& folder,
              const QString& fileName);
 
-}  // namespace backup
+}  // namespace shell

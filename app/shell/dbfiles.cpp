@@ -11,12 +11,12 @@
 #include "platform/db/transaction.h"
 #include "platform/ini/profile.h"
 
-namespace dbfiles {
+namespace shell {
 
 using kv::db::Database;
 using kv::db::Error;
 
-QString folder(bool network, const QString& sharedFolder, const QString& programDir) {
+QString databaseFolder(bool network, const QString& sharedFolder, const QString& programDir) {
   return network ? sharedFolder : programDir;
 }
 
@@ -97,7 +97,7 @@ kv::db::DatabasePtr createDelivered(const QString& path, const QString& layout) 
 }
 
 void openDatabases(bool network, const QString& sharedFolder, const QString& programDir) {
-  const QString dir = folder(network, sharedFolder, programDir);
+  const QString dir = databaseFolder(network, sharedFolder, programDir);
   ls().maindb = openOrCreate(dir + QLatin1Char('/') + kMainFile, network, QStringLiteral("main"));
   ls().sysdb = openOrCreate(dir + QLatin1Char('/') + kSystemFile, network, QStringLiteral("system"));
 }
@@ -188,7 +188,8 @@ void upgradeMainFile(Database& maindb, const Report& report) {
 
 }  // namespace
 
-void upgrade(Database& maindb, Database& sysdb, const QString& iniPath, const Report& report) {
+void upgradeDatabases(Database& maindb, Database& sysdb, const QString& iniPath,
+                      const Report& report) {
   if (!maindb.tableExists(QStringLiteral("xsdk")))
     throw Error(QStringLiteral("主数据库缺少表 xsdk：%1").arg(maindb.path()));
 
@@ -213,4 +214,4 @@ void loadOptions() {
   }
 }
 
-}  // namespace dbfiles
+}  // namespace shell

@@ -7,14 +7,14 @@
 
 #include "platform/db/database.h"
 
-namespace dbfiles {
+namespace shell {
 
 inline const QString kMainFile = QStringLiteral("Korvane.mdb");
 inline const QString kSystemFile = QStringLiteral("Korvane1.mdb");
 
 // The folder of both files: the shared folder in network mode, else the program folder.
 // The folder text is used as it stands.
-QString folder(bool network, const QString& sharedFolder, const QString& programDir);
+QString databaseFolder(bool network, const QString& sharedFolder, const QString& programDir);
 
 // Opens both files into ls().maindb and ls().sysdb. In local mode a missing file, or one that
 // holds no table at all (an empty file), is created with the delivered layout; in network mode
@@ -34,10 +34,10 @@ QString layoutText(const QString& layout);
 // the upgrade mark into the settings file. A failed step is handed to report and undone, and
 // the next step runs. Throws when the main file has no table xsdk or the work cannot be
 // committed; the mark is then not written.
-void upgrade(kv::db::Database& maindb, kv::db::Database& sysdb, const QString& iniPath,
-             const std::function<void(const QString&)>& report);
+void upgradeDatabases(kv::db::Database& maindb, kv::db::Database& sysdb, const QString& iniPath,
+                      const std::function<void(const QString&)>& report);
 
 // Reads the three option flags from option1 into the login state.
 void loadOptions();
 
-}  // namespace dbfiles
+}  // namespace shell

@@ -63,7 +63,7 @@ void Frmbak::chooseFolder() {
 }
 
 void Frmbak::start() {
-  if (backup::isNetworkMode()) {
+  if (shell::isNetworkMode()) {
     kv::forms::PlainMsg(kNetworkRefusal);
     close();
     return;
@@ -72,8 +72,8 @@ void Frmbak::start() {
   const QString folder = dir1_->text().trimmed();
   if (folder.isEmpty()) return;
 
-  const QString fileName = backup::copyFileName(backup::nextSerial(*ls().sysdb));
-  const QString target = backup::joinPath(folder, fileName);
+  const QString fileName = shell::copyFileName(shell::nextBackupSerial(*ls().sysdb));
+  const QString target = shell::joinPath(folder, fileName);
   if (QFileInfo::exists(target) &&
       kv::forms::AskYesNoCancel(QStringLiteral("文件夹中已有文件“%1”，是否替换？").arg(fileName)) !=
           kv::forms::AnsYes) {
@@ -93,7 +93,7 @@ void Frmbak::start() {
       QStringLiteral("请注意：当前数据库已备份到 ") + folder + QStringLiteral("文件夹中"),
       QStringLiteral("提示"));
   try {
-    backup::logCopy(*ls().sysdb, kv::sys::clock().today(), folder, fileName);
+    shell::logCopy(*ls().sysdb, kv::sys::clock().today(), folder, fileName);
   } catch (const kv::db::Error& e) {
     qWarning("backup log: %s", qUtf8Printable(e.text()));
     kv::forms::ShowMsg(QStringLiteral("备份记录保存错误！"), QString());

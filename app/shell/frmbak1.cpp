@@ -93,7 +93,7 @@ Frmbak1::Frmbak1(QWidget* parent) : QDialog(parent) {
 }
 
 void Frmbak1::load() {
-  const auto copies = restore::loggedCopies(*ls().sysdb, kListedCopies);
+  const auto copies = shell::loggedCopies(*ls().sysdb, kListedCopies);
   // The grid grows to take every copy read.
   grid_->setRows(std::max(kShownRows, static_cast<int>(copies.size())) + 1);
   for (size_t i = 0; i < copies.size(); ++i) {
@@ -113,8 +113,8 @@ void Frmbak1::enterCell() {
   text2_->setText(grid_->textMatrix(row, 1));
 }
 
-restore::Answer Frmbak1::askToReplace() {
-  using restore::Answer;
+shell::RestoreAnswer Frmbak1::askToReplace() {
+  using shell::RestoreAnswer;
   // The main window stays; every other window reads the main file and is closed first, so
   // that none of them works on after the restore with what it read from the replaced file.
   std::vector<const QWidget*> keep{this};
@@ -124,43 +124,43 @@ restore::Answer Frmbak1::askToReplace() {
       othersOpen
           ? QStringLiteral("当前数据库将被所选的备份替换，其他已打开的窗口将被关闭，是否继续？")
           : QStringLiteral("当前数据库将被所选的备份替换，是否继续？");
-  if (kv::forms::AskYesNoCancel(question) != kv::forms::AnsYes) return Answer::Declined;
-  return kv::forms::closeDefaults(keep) ? Answer::Go : Answer::Busy;
+  if (kv::forms::AskYesNoCancel(question) != kv::forms::AnsYes) return RestoreAnswer::Declined;
+  return kv::forms::closeDefaults(keep) ? RestoreAnswer::Go : RestoreAnswer::Busy;
 }
 
 void Frmbak1::start() {
-  using restore::Outcome;
-  if (backup::isNetworkMode()) {
+  using shell::RestoreOutcome;
+  if (shell::isNetworkMode()) {
     kv::forms::PlainMsg(QStringLiteral("网络用户不能恢复数据！"));
     close();
     return;
   }
-  const restore::Result r =
-      restore::restoreMainFile(text2_->text(), [this] { return askToReplace(); });
+  const shell::RestoreResult r =
+      shell::restoreMainFile(text2_->text(), [this] { return askToReplace(); });
   // The details are for whoever looks after the machine, not for the box.
   if (!r.detail.isEmpty())
     qWarning("restore of \"%s\": %s", qUtf8Printable(text2_->text().trimmed()),
              qUtf8Printable(r.detail));
   switch (r.outcome) {
-    case Outcome::Restored:
+    case RestoreOutcome::Restored:
       kv::forms::ShowMsg(QStringLiteral("请注意：当前数据库已恢复"), QStringLiteral("提示"));
       break;
-    case Outcome::NoFile:
+    case RestoreOutcome::NoFile:
       kv::forms::PlainMsg(QStringLiteral("没有可恢复的备份文件！"));
       break;
-    case Outcome::NotLogged:
+    case RestoreOutcome::NotLogged:
       kv::forms::PlainMsg(QStringLiteral("此文件不在备份记录中，不能恢复！"));
       break;
-    case Outcome::NotSound:
+    case RestoreOutcome::NotSound:
       kv::forms::PlainMsg(QStringLiteral("此文件不是完好的本系统数据备份，不能恢复！"));
       break;
-    case Outcome::Declined:
+    case RestoreOutcome::Declined:
       kv::forms::PlainMsg(QStringLiteral("Operation Failed"));
       break;
-    case Outcome::Busy:
+    case RestoreOutcome::Busy:
       kv::forms::PlainMsg(QStringLiteral("有窗口未能关闭，数据没有恢复！"));
       break;
-    case Outcome::Failed:
+    case RestoreOutcome::Failed:
       kv::forms::PlainMsg(QString::number(r.code));
       break;
   }

@@ -20,7 +20,7 @@ class Frmbak1 : public QDialog {
   void enterCell();  // the current row's copy into Text1 and Text2
   void start();      // 开始恢复
   // The question before the main file is replaced; other windows are closed on yes.
-  restore::Answer askToReplace();
+  shell::RestoreAnswer askToReplace();
 
   kv::forms::FlexGrid* grid_ = nullptr;  // MSFlexGrid1
   QLineEdit* text1_ = nullptr;           // date of the chosen copy

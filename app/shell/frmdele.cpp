@@ -86,7 +86,7 @@ void Frmdele::start() {
   raise();
   repaint();
   try {
-    purge::run(*ls().maindb, cutoff);
+    shell::purgeUpTo(*ls().maindb, cutoff);
   } catch (const kv::db::Error& e) {
     qWarning("purge: %s", qUtf8Printable(e.text()));
     kv::forms::ShowMsg(QStringLiteral("删除数据失败，数据没有改动！"), QString());

@@ -13,9 +13,8 @@
 #include "app/shell/frmmain.h"
 #include "app/shell/labelbutton.h"
 #include "app/shell/loginstate.h"
-#include "app/shell/passwords.h"
+#include "app/shell/useradmin.h"
 #include "platform/db/recordset.h"
-#include "platform/db/transaction.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/prompter.h"
 #include "platform/system/services.h"
@@ -100,7 +99,7 @@ void Frmlogin::buildControls() {
   grid->addWidget(fieldLabel("Label4", QStringLiteral("密码："), this), 3, 0);
   grid->addWidget(text2_, 3, 1);
 
-  // The label-buttons keep their places relative to one another, as on the original face.
+  // The label-buttons keep their places relative to one another, as laid out in twips.
   auto* buttons = new QWidget(this);
   buttons->setObjectName(QStringLiteral("buttonArea"));
   const int left = 900, top = 2055;
@@ -211,10 +210,9 @@ void Frmlogin::relogin() {
 }
 
 void Frmlogin::fillUsers() {
-  auto rs = ls().sysdb->openRecordset(
-      QStringLiteral("SELECT userid, username FROM user ORDER BY userid"));
   combo2_->clear();
-  for (; !rs.eof(); rs.moveNext()) combo2_->addItem(rs.text(1));
+  for (const shell::UserAdmin::User& u : shell::UserAdmin(*ls().sysdb).users())
+    combo2_->addItem(u.username);
   if (combo2_->count() > 0) combo2_->setCurrentIndex(0);
 }
 
@@ -238,37 +236,27 @@ bool Frmlogin::readWorkDate(QDate* date) {
 }
 
 void Frmlogin::checkLogin() {
-  auto& db = *ls().sysdb;
-  if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM user")).toInt() == 0) {
-    offerFirstUser();
-    return;
-  }
-  auto rs = db.openRecordset(
-      QStringLiteral("SELECT userid, username, password FROM user WHERE username = ? "
-                     "ORDER BY userid"),
-      {combo2_->currentText()});
-  if (rs.eof()) {  // a user the table does not hold: close without a word
-    reject();
-    return;
-  }
-  const QString stored = rs.text(2);
-  if (!passwords::matches(stored, text2_->text())) {
-    ShowMsg(QStringLiteral("密码错误！"), QString());
-    text2_->setFocus();
-    return;
+  using Outcome = shell::UserAdmin::Login::Outcome;
+  shell::UserAdmin admin(*ls().sysdb);
+  const shell::UserAdmin::Login login = admin.checkLogin(combo2_->currentText(), text2_->text());
+  switch (login.outcome) {
+    case Outcome::NoUsers:
+      offerFirstUser();
+      return;
+    case Outcome::UnknownUser:  // a user the table does not hold: close without a word
+      reject();
+      return;
+    case Outcome::WrongPassword:
+      ShowMsg(QStringLiteral("密码错误！"), QString());
+      text2_->setFocus();
+      return;
+    case Outcome::Granted:
+      break;
   }
   QDate date;
   if (!readWorkDate(&date)) return;
-  if (passwords::needsRehash(stored)) {
-    // A password of older data, kept as typed: from now on only its hash is stored. Should
-    // the write fail, the login goes on and the next one tries again.
-    try {
-      db.execute(QStringLiteral("UPDATE user SET password=? WHERE userid=?"),
-                 {passwords::hash(text2_->text()), rs.value(0)});
-    } catch (const kv::db::Error&) {
-    }
-  }
-  finishLogin(rs.text(1), date);
+  admin.storeHashedAfterLogin(login, text2_->text());
+  finishLogin(login.username, date);
 }
 
 void Frmlogin::offerFirstUser() {
@@ -294,25 +282,16 @@ void Frmlogin::offerFirstUser() {
   QDate date;
   if (!readWorkDate(&date)) return;
 
-  const QString hashed = passwords::hash(text2_->text());
-  auto& db = *ls().sysdb;
-  try {
-    kv::db::Transaction tx(db);
-    // Another workstation may have made the first user in the meantime.
-    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM user")).toInt() != 0) {
-      tx.rollback();
+  QString error;
+  switch (shell::UserAdmin(*ls().sysdb).addFirstUser(name, text2_->text(), &error)) {
+    case shell::UserAdmin::FirstUserOutcome::UsersExist:  // made at another workstation meanwhile
       checkLogin();
       return;
-    }
-    db.execute(QStringLiteral("INSERT INTO user (username, password) VALUES (?, ?)"),
-               {name, hashed});
-    for (int area = 0; area < 12; ++area)
-      db.execute(QStringLiteral("INSERT INTO righta (username, menu, righta) VALUES (?, ?, 1)"),
-                 {name, area});
-    tx.commit();
-  } catch (const kv::db::Error& e) {
-    ShowMsg(e.text(), QString());
-    return;
+    case shell::UserAdmin::FirstUserOutcome::Failed:
+      ShowMsg(error, QString());
+      return;
+    case shell::UserAdmin::FirstUserOutcome::Created:
+      break;
   }
   finishLogin(name, date);
 }

@@ -145,7 +145,7 @@ void openForm(const QString& form) {
 
 // The rights check, the network-mode test where the item has one, then the form.
 void runGuarded(short area, const QString& form, const QString& networkRefusal) {
-  if (area != kNoRight && !checkRight(area)) return;
+  if (area != kNoRight && !shell::checkRight(area)) return;
   if (!networkRefusal.isEmpty() && isNetworkMode()) {
     kv::forms::PlainMsg(networkRefusal);
     return;
@@ -180,7 +180,7 @@ frmmain::frmmain(QWidget* parent) : QMainWindow(parent) {
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
   f1->setObjectName(QStringLiteral("helpShortcut"));
   f1->setContext(Qt::ApplicationShortcut);
-  connect(f1, &QShortcut::activated, this, [] { showHelpFile(); });
+  connect(f1, &QShortcut::activated, this, [] { shell::showHelpFile(); });
 
   invoicedPriceQueryAllowed_ = ls().optkdj != 0;
   liveWindows().push_back(this);
@@ -207,7 +207,7 @@ void frmmain::buildMenus() {
     QAction* a = current->addAction(caption);
     a->setObjectName(name);
     if (name == QLatin1String("help")) {
-      connect(a, &QAction::triggered, this, [] { showHelpFile(); });
+      connect(a, &QAction::triggered, this, [] { shell::showHelpFile(); });
     } else if (name == QLatin1String("ab6")) {
       connect(a, &QAction::triggered, this, &frmmain::relogin);
     } else {
@@ -329,7 +329,7 @@ void frmmain::updateClockPanels() {
 }
 
 void frmmain::refreshUserLabels() {
-  const LoginState& s = ls();
+  const shell::LoginState& s = ls();
   lblUser_->setText(s.curuser);
   lblLoginTime_->setText(kv::text::dateText(s.workdate) + QStringLiteral("   ") +
                          kv::sys::clock().now().time().toString(QStringLiteral("HH:mm:ss")));

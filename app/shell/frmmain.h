@@ -32,6 +32,11 @@ class frmmain : public QMainWindow {
   // 是否需要开单价; it stays disabled while its window has no opener.
   void setInvoicedPriceQueryEnabled(bool enabled);
 
+  // The date and time panels follow the clock service once a second through this timer.
+  // Tests stop it and drive the panels with tickClock, so that none waits for a second.
+  QTimer& clockTimer() { return clockTimer_; }
+  void tickClock() { updateClockPanels(); }
+
  protected:
   bool event(QEvent* e) override;
 

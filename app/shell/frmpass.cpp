@@ -49,9 +49,9 @@ Frmpass::Frmpass(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void Frmpass::confirm() {
-  using Outcome = UserAdmin::PasswordOutcome;
+  using Outcome = shell::UserAdmin::PasswordOutcome;
   QString error;
-  switch (UserAdmin(*ls().sysdb)
+  switch (shell::UserAdmin(*ls().sysdb)
               .changePassword(ls().curuser, text_[0]->text(), text_[1]->text(), text_[2]->text(),
                               &error)) {
     case Outcome::NoSuchUser:  // the user was deleted meanwhile: nothing to change

@@ -48,7 +48,7 @@ Frmright::Frmright(QWidget* parent) : QWidget(parent, Qt::Window) {
   areas->setContentsMargins(16, 10, 16, 10);
   areas->setSpacing(6);
   for (int i = 0; i < 12; ++i) {
-    check_[i] = new QCheckBox(kRightAreas.at(i), picture1);
+    check_[i] = new QCheckBox(shell::kRightAreas.at(i), picture1);
     check_[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
     setCaptionColor(check_[i], i >= 1 && i <= 7 ? highlightColor() : untickedColor());
     connect(check_[i], &QCheckBox::toggled, this, [box = check_[i]](bool on) {
@@ -72,14 +72,15 @@ Frmright::Frmright(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void Frmright::fill(const QString& name) {
   text1_->setText(name);
-  const UserAdmin::Rights stored = UserAdmin(*ls().sysdb).rights(name);
+  const shell::UserAdmin::Rights stored = shell::UserAdmin(*ls().sysdb).rights(name);
   for (int i = 0; i < 12; ++i) check_[i]->setChecked(stored[static_cast<size_t>(i)]);
 }
 
 void Frmright::save() {
-  UserAdmin::Rights rights{};
+  shell::UserAdmin::Rights rights{};
   for (int i = 0; i < 12; ++i) rights[static_cast<size_t>(i)] = check_[i]->isChecked();
-  const UserAdmin::Result result = UserAdmin(*ls().sysdb).saveRights(text1_->text(), rights);
+  const shell::UserAdmin::Result result =
+      shell::UserAdmin(*ls().sysdb).saveRights(text1_->text(), rights);
   if (!result) {
     kv::forms::ShowMsg(result.message, QString());
     return;

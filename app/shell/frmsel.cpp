@@ -19,7 +19,7 @@ const char* const kCaptions[3] = {"是否需要开单价", "是否需要折扣",
 
 // The flags in the order of the boxes.
 int* flag(int i) {
-  LoginState& s = ls();
+  shell::LoginState& s = ls();
   int* flags[3] = {&s.optkdj, &s.optzk, &s.optscj};
   return flags[i];
 }
@@ -55,9 +55,9 @@ Frmsel::Frmsel(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void Frmsel::confirm() {
-  UserAdmin::Options values{};
+  shell::UserAdmin::Options values{};
   for (int i = 0; i < 3; ++i) values[static_cast<size_t>(i)] = check_[i]->isChecked() ? 1 : 0;
-  const UserAdmin::Result result = UserAdmin(*ls().sysdb).saveOptions(values);
+  const shell::UserAdmin::Result result = shell::UserAdmin(*ls().sysdb).saveOptions(values);
   if (!result) {  // nothing was written; the flags and the boxes stay as they are
     kv::forms::ShowMsg(result.message, QString());
     return;

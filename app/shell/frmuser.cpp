@@ -87,14 +87,14 @@ Frmuser::Frmuser(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void Frmuser::buildList(const QString& header) {
-  const std::vector<UserAdmin::User> users = UserAdmin(*ls().sysdb).users();
+  const std::vector<shell::UserAdmin::User> users = shell::UserAdmin(*ls().sysdb).users();
   const int n = static_cast<int>(users.size());
   ids_.assign(static_cast<size_t>(n) + 2, 0);
   names_.assign(static_cast<size_t>(n) + 2, QString());
   grid_->setRows(n + 2);
   grid_->clearTexts();
   for (int r = 1; r <= n; ++r) {
-    const UserAdmin::User& u = users[static_cast<size_t>(r - 1)];
+    const shell::UserAdmin::User& u = users[static_cast<size_t>(r - 1)];
     ids_[static_cast<size_t>(r)] = u.userid;
     names_[static_cast<size_t>(r)] = u.username;
     grid_->setTextMatrix(r, 0, u.username);
@@ -152,8 +152,8 @@ void Frmuser::save() {
     kv::forms::ShowMsg(QStringLiteral("密码不能通过校验"), QStringLiteral(" "));
     return;
   }
-  UserAdmin admin(*ls().sysdb);
-  UserAdmin::Result result;
+  shell::UserAdmin admin(*ls().sysdb);
+  shell::UserAdmin::Result result;
   if (mode_ == Mode::Adding) {
     result = admin.addUser(text_[0]->text(), password);
   } else {
@@ -182,7 +182,7 @@ void Frmuser::remove() {
   if (kv::forms::AskYesNoCancel(QStringLiteral("是否删除[") + name + QStringLiteral("]?"), 2) !=
       kv::forms::AnsYes)
     return;
-  if (const UserAdmin::Result result = UserAdmin(*ls().sysdb).deleteUser(id); !result)
+  if (const shell::UserAdmin::Result result = shell::UserAdmin(*ls().sysdb).deleteUser(id); !result)
     kv::forms::ShowMsg(result.message, QString());
   buildList(QStringLiteral("用户名"));
 }

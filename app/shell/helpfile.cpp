@@ -7,6 +7,8 @@
 #include "platform/forms/prompter.h"
 #include "platform/system/services.h"
 
+namespace shell {
+
 void showHelpFile() {
   const QString path = ls().helpFile;
   const QString shown = QDir::toNativeSeparators(path);
@@ -18,3 +20,5 @@ void showHelpFile() {
     kv::forms::ShowMsg(QStringLiteral("无法打开帮助文件：") + shown);
   }
 }
+
+}  // namespace shell

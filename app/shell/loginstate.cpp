@@ -2,6 +2,8 @@
 
 #include <memory>
 
+namespace shell {
+
 namespace {
 std::unique_ptr<LoginState>& instance() {
   static std::unique_ptr<LoginState> state = std::make_unique<LoginState>();
@@ -12,3 +14,5 @@ std::unique_ptr<LoginState>& instance() {
 LoginState& ls() { return *instance(); }
 
 void resetLoginState() { instance() = std::make_unique<LoginState>(); }
+
+}  // namespace shell

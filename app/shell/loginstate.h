@@ -7,6 +7,8 @@
 
 #include "platform/db/database.h"
 
+namespace shell {
+
 struct LoginState {
   kv::db::DatabasePtr maindb;  // "Korvane.mdb", every business table
   kv::db::DatabasePtr sysdb;   // "Korvane1.mdb", users, rights, companies, options, backups
@@ -44,3 +46,8 @@ struct LoginState {
 LoginState& ls();
 // Replaces the login state by a fresh one (start-up and tests).
 void resetLoginState();
+
+}  // namespace shell
+
+// Every window reads the login state; the accessor is at hand without the namespace.
+using shell::ls;

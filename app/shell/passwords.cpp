@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace passwords {
+namespace shell {
 namespace {
 
 void initSodium() {
@@ -14,36 +14,52 @@ void initSodium() {
 
 constexpr const char* kPrefix = "$argon2";
 
+HashCost& currentCost() {
+  static HashCost cost = interactiveHashCost();
+  return cost;
+}
+
 }  // namespace
 
-QString normalized(const QString& typed) { return typed.trimmed().toUpper(); }
+QString normalizedPassword(const QString& typed) { return typed.trimmed().toUpper(); }
 
-bool needsRehash(const QString& stored) { return !stored.startsWith(QLatin1String(kPrefix)); }
+bool passwordNeedsRehash(const QString& stored) {
+  return !stored.startsWith(QLatin1String(kPrefix));
+}
 
-QString hash(const QString& typed) {
+HashCost interactiveHashCost() {
+  return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
+}
+
+HashCost minimumHashCost() { return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN}; }
+
+HashCost hashCost() { return currentCost(); }
+
+void setHashCost(const HashCost& cost) { currentCost() = cost; }
+
+QString hashPassword(const QString& typed) {
   initSodium();
-  const QByteArray pw = normalized(typed).toUtf8();
+  const QByteArray pw = normalizedPassword(typed).toUtf8();
   char out[crypto_pwhash_STRBYTES];
-  // Interactive limits: fast enough at the login window, still costly to guess.
+  const HashCost cost = currentCost();
   if (crypto_pwhash_str(out, pw.constData(), static_cast<unsigned long long>(pw.size()),
-                        crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+                        cost.opslimit, cost.memlimit) != 0)
     throw std::runtime_error("out of memory while hashing a password");
   return QString::fromLatin1(out);
 }
 
-QString stored(const QString& typed) {
-  return normalized(typed).isEmpty() ? QString() : hash(typed);
+QString passwordToStore(const QString& typed) {
+  return normalizedPassword(typed).isEmpty() ? QString() : hashPassword(typed);
 }
 
-bool matches(const QString& stored, const QString& typed) {
+bool passwordMatches(const QString& stored, const QString& typed) {
   if (stored.trimmed().isEmpty()) return false;  // a stored password without a value never matches
-  if (needsRehash(stored)) return normalized(stored) == normalized(typed);
+  if (passwordNeedsRehash(stored)) return normalizedPassword(stored) == normalizedPassword(typed);
   initSodium();
   const QByteArray h = stored.toLatin1();
-  const QByteArray pw = normalized(typed).toUtf8();
+  const QByteArray pw = normalizedPassword(typed).toUtf8();
   return crypto_pwhash_str_verify(h.constData(), pw.constData(),
                                   static_cast<unsigned long long>(pw.size())) == 0;
 }
 
-}  // namespace passwords
+}  // namespace shell

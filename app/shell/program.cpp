@@ -10,7 +10,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/prompter.h"
 
-namespace korvane {
+namespace shell {
 
 int runProgram(QApplication& app, const QString& programDir) {
   kv::forms::prepareApplication();
@@ -18,7 +18,7 @@ int runProgram(QApplication& app, const QString& programDir) {
   QSize screen(800, 600);
   if (QScreen* sc = QGuiApplication::primaryScreen()) screen = sc->size();
   try {
-    prepare(programDir, screen);
+    prepareStart(programDir, screen);
   } catch (const StartupError& e) {
     kv::forms::PlainMsg(e.text());
     return 1;
@@ -44,4 +44,4 @@ int runProgram(QApplication& app, const QString& programDir) {
   return app.exec();
 }
 
-}  // namespace korvane
+}  // namespace shell

@@ -5,7 +5,7 @@
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
 
-namespace purge {
+namespace shell {
 
 using kv::db::Database;
 using kv::db::Value;
@@ -47,7 +47,7 @@ struct Balance {
 
 }  // namespace
 
-void run(Database& maindb, const QDate& cutoff) {
+void purgeUpTo(Database& maindb, const QDate& cutoff) {
   // Dates are stored as yyyy-MM-dd, sometimes with a time of day after a blank: a row belongs
   // to the cut-off day up to midnight exactly.
   const Value upTo(cutoff.toString(Qt::ISODate) + QStringLiteral(" 00:00:00"));
@@ -81,4 +81,4 @@ void run(Database& maindb, const QDate& cutoff) {
   t.commit();
 }
 
-}  // namespace purge
+}  // namespace shell

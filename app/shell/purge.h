@@ -7,7 +7,7 @@
 
 #include "platform/db/database.h"
 
-namespace purge {
+namespace shell {
 
 // Runs the purge up to and including cutoff (a stored time of day after midnight counts as
 // later) in one transaction. A carried-forward row ("03", "期初数据", dated cutoff) holds
@@ -15,6 +15,6 @@ namespace purge {
 // folded rows, priced per base unit: the product's purchase price divided by its units per
 // package (0 read as 1), 0 for a product no longer listed. Throws kv::db::Error, and then
 // nothing has changed.
-void run(kv::db::Database& maindb, const QDate& cutoff);
+void purgeUpTo(kv::db::Database& maindb, const QDate& cutoff);
 
-}  // namespace purge
+}  // namespace shell

@@ -15,7 +15,7 @@
 #include "app/shell/loginstate.h"
 #include "platform/db/recordset.h"
 
-namespace restore {
+namespace shell {
 
 using kv::db::Database;
 
@@ -27,8 +27,8 @@ const char* const kMainTables[] = {"xsdk", "xsdk1", "xpmxk", "xpml", "maxdh"};
 QString cleaned(const QString& file) { return QDir::cleanPath(QFileInfo(file).absoluteFilePath()); }
 
 QString loggedFile(const kv::db::Recordset& rs) {
-  return backup::joinPath(rs.value(QStringLiteral("path")).toString().trimmed(),
-                          rs.value(QStringLiteral("filename")).toString().trimmed());
+  return joinPath(rs.value(QStringLiteral("path")).toString().trimmed(),
+                  rs.value(QStringLiteral("filename")).toString().trimmed());
 }
 
 void removeTemporary(const QString& temp) {
@@ -38,11 +38,11 @@ void removeTemporary(const QString& temp) {
 
 // Copies source to target (made anew, readable and writable by its owner only) and flushes it
 // to disk. On failure returns false with the error number and text.
-bool copySynced(const QString& source, const QString& target, Result& failure) {
+bool copySynced(const QString& source, const QString& target, RestoreResult& failure) {
   QFile in(source);
   QFile out(target);
   auto fail = [&](const QFile& f) {
-    failure = {Outcome::Failed, static_cast<int>(f.error()),
+    failure = {RestoreOutcome::Failed, static_cast<int>(f.error()),
                f.fileName() + QStringLiteral("：") + f.errorString()};
     return false;
   };
@@ -58,7 +58,7 @@ bool copySynced(const QString& source, const QString& target, Result& failure) {
   }
   if (!out.flush()) return fail(out);
   if (::fsync(out.handle()) != 0) {
-    failure = {Outcome::Failed, errno,
+    failure = {RestoreOutcome::Failed, errno,
                target + QStringLiteral("：") + QString::fromLocal8Bit(std::strerror(errno))};
     return false;
   }
@@ -117,17 +117,17 @@ bool isLogged(Database& sysdb, const QString& file) {
 
 namespace {
 
-Result replaceMainFile(const QString& typed, const std::function<Answer()>& confirm) {
+RestoreResult replaceMainFile(const QString& typed, const std::function<RestoreAnswer()>& confirm) {
   const QString file = typed.trimmed();
-  if (file.isEmpty()) return {Outcome::NoFile, 0, QString()};
-  if (!isLogged(*ls().sysdb, file)) return {Outcome::NotLogged, 0, file};
+  if (file.isEmpty()) return {RestoreOutcome::NoFile, 0, QString()};
+  if (!isLogged(*ls().sysdb, file)) return {RestoreOutcome::NotLogged, 0, file};
 
-  const QString mainPath = backup::mainFilePath();
+  const QString mainPath = mainFilePath();
   const QString temp = mainPath + QStringLiteral(".restore");
   removeTemporary(temp);
-  Result result;
+  RestoreResult result;
   if (!QFileInfo(file).isFile())
-    return {Outcome::Failed, ENOENT,
+    return {RestoreOutcome::Failed, ENOENT,
             file + QStringLiteral("：") + QString::fromLocal8Bit(std::strerror(ENOENT))};
   if (!copySynced(file, temp, result)) {
     removeTemporary(temp);
@@ -136,21 +136,22 @@ Result replaceMainFile(const QString& typed, const std::function<Answer()>& conf
   QString why;
   if (!isSoundMainDatabase(temp, why)) {
     removeTemporary(temp);
-    return {Outcome::NotSound, 0, why};
+    return {RestoreOutcome::NotSound, 0, why};
   }
-  const Answer answer = confirm ? confirm() : Answer::Go;
-  if (answer != Answer::Go) {
+  const RestoreAnswer answer = confirm ? confirm() : RestoreAnswer::Go;
+  if (answer != RestoreAnswer::Go) {
     removeTemporary(temp);
-    return {answer == Answer::Busy ? Outcome::Busy : Outcome::Declined, 0, QString()};
+    return {answer == RestoreAnswer::Busy ? RestoreOutcome::Busy : RestoreOutcome::Declined, 0,
+            QString()};
   }
 
   // The connection is closed while its file is exchanged, and opened again on what is there.
   ls().maindb.reset();
-  result = {Outcome::Restored, 0, QString()};
+  result = {RestoreOutcome::Restored, 0, QString()};
   if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(mainPath).constData()) !=
       0) {
     const int err = errno;
-    result = {Outcome::Failed, err,
+    result = {RestoreOutcome::Failed, err,
               mainPath + QStringLiteral("：") + QString::fromLocal8Bit(std::strerror(err))};
     removeTemporary(temp);
   } else {
@@ -159,26 +160,27 @@ Result replaceMainFile(const QString& typed, const std::function<Answer()>& conf
   try {
     ls().maindb = Database::open(mainPath);
     // A copy made by an earlier version of the program gets the current layout, as at start.
-    if (result.outcome == Outcome::Restored)
-      dbfiles::upgrade(*ls().maindb, *ls().sysdb, ls().iniPath, [](const QString& e) {
+    if (result.outcome == RestoreOutcome::Restored)
+      upgradeDatabases(*ls().maindb, *ls().sysdb, ls().iniPath, [](const QString& e) {
         qWarning("upgrade check after a restore: %s", qUtf8Printable(e));
       });
   } catch (const kv::db::Error& e) {
-    if (result.outcome == Outcome::Restored) result = {Outcome::Failed, e.code(), e.text()};
+    if (result.outcome == RestoreOutcome::Restored)
+      result = {RestoreOutcome::Failed, e.code(), e.text()};
   }
   return result;
 }
 
 }  // namespace
 
-Result restoreMainFile(const QString& file, const std::function<Answer()>& confirm) {
+RestoreResult restoreMainFile(const QString& file, const std::function<RestoreAnswer()>& confirm) {
   try {
     return replaceMainFile(file, confirm);
   } catch (const kv::db::Error& e) {
-    return {Outcome::Failed, e.code(), e.text()};
+    return {RestoreOutcome::Failed, e.code(), e.text()};
   } catch (const std::exception& e) {
-    return {Outcome::Failed, 0, QString::fromLocal8Bit(e.what())};
+    return {RestoreOutcome::Failed, 0, QString::fromLocal8Bit(e.what())};
   }
 }
 
-}  // namespace restore
+}  // namespace shell

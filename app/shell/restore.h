@@ -8,7 +8,7 @@
 
 #include "platform/db/database.h"
 
-namespace restore {
+namespace shell {
 
 // A copy listed in the backup log.
 struct LoggedCopy {
@@ -22,7 +22,7 @@ std::vector<LoggedCopy> loggedCopies(kv::db::Database& sysdb, int limit);
 // Whether file names a copy that the log lists (compared as cleaned absolute paths).
 bool isLogged(kv::db::Database& sysdb, const QString& file);
 
-enum class Outcome {
+enum class RestoreOutcome {
   Restored,   // the main file is the copy now
   NoFile,     // no file named
   NotLogged,  // the file is not a logged copy
@@ -33,14 +33,14 @@ enum class Outcome {
 };
 
 // The answer of the question asked just before the main file is replaced.
-enum class Answer {
+enum class RestoreAnswer {
   Go,        // replace it
   Declined,  // the user said no
   Busy,      // other windows that use the main file could not be closed
 };
 
-struct Result {
-  Outcome outcome = Outcome::Failed;
+struct RestoreResult {
+  RestoreOutcome outcome = RestoreOutcome::Failed;
   int code = 0;    // error number of a failure
   QString detail;  // what went wrong, for a failure or a refusal (for the error output only)
 };
@@ -51,6 +51,6 @@ struct Result {
 // still uses the main file. ls().maindb is closed only for the replacement itself and is open
 // again afterwards, on the restored file (brought to the current layout) after Restored and on
 // the untouched main file otherwise. Never throws.
-Result restoreMainFile(const QString& file, const std::function<Answer()>& confirm);
+RestoreResult restoreMainFile(const QString& file, const std::function<RestoreAnswer()>& confirm);
 
-}  // namespace restore
+}  // namespace shell

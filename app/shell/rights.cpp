@@ -3,6 +3,8 @@
 #include "app/shell/loginstate.h"
 #include "platform/forms/prompter.h"
 
+namespace shell {
+
 short GetRight(const QString& user, short area) {
   kv::db::Value v = ls().sysdb->scalar(
       QStringLiteral("SELECT righta FROM righta WHERE username=? AND menu=? ORDER BY rowid"),
@@ -15,3 +17,5 @@ bool checkRight(short area) {
   kv::forms::ShowMsg(QStringLiteral("你没有权限使用此功能！"), QString());
   return false;
 }
+
+}  // namespace shell

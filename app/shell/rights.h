@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace shell {
+
 // The twelve function areas, in the order of the rights window's check boxes.
 inline const QStringList kRightAreas = {
     QStringLiteral("进货管理"),   QStringLiteral("进货单修改"), QStringLiteral("销售管理"),
@@ -16,3 +18,5 @@ short GetRight(const QString& user, short area);
 // The rights check of a guarded item: true when curuser holds the area; otherwise shows
 // "你没有权限使用此功能！" and returns false.
 bool checkRight(short area);
+
+}  // namespace shell

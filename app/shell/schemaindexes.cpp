@@ -4,7 +4,7 @@
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
 
-namespace dbfiles {
+namespace shell {
 
 using kv::db::Database;
 
@@ -56,4 +56,4 @@ void syncIndexes(Database& db, const QString& layout,
   }
 }
 
-}  // namespace dbfiles
+}  // namespace shell

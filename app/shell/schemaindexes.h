@@ -8,7 +8,7 @@
 
 #include "platform/db/database.h"
 
-namespace dbfiles {
+namespace shell {
 
 // What makes two indexes the same: their table, uniqueness, whether they are partial, and
 // their key columns in order (lower case, " desc" after a descending one).
@@ -39,4 +39,4 @@ std::map<QString, IndexShape> layoutIndexes(const QString& layout);
 void syncIndexes(kv::db::Database& db, const QString& layout,
                  const std::function<void(const QString&)>& report);
 
-}  // namespace dbfiles
+}  // namespace shell

@@ -7,7 +7,7 @@
 #include "platform/ini/profile.h"
 #include "platform/text/vb.h"
 
-namespace korvane {
+namespace shell {
 
 namespace {
 
@@ -22,7 +22,7 @@ double settingNumber(const QString& section, const QString& key, const QString& 
 
 }  // namespace
 
-void prepare(const QString& programDir, const QSize& screen) {
+void prepareStart(const QString& programDir, const QSize& screen) {
   LoginState& s = ls();
   s.scrwidth = static_cast<short>(screen.width());
   s.scrheight = static_cast<short>(screen.height());
@@ -43,15 +43,15 @@ void prepare(const QString& programDir, const QSize& screen) {
   settingNumber("sh", "option", mark, s.iniPath);
 
   try {
-    dbfiles::openDatabases(network, shared, programDir);
+    openDatabases(network, shared, programDir);
     // A step that fails leaves the rest of the layout in place; what went wrong goes to the
     // standard error, as the upgrade shows no message.
-    dbfiles::upgrade(*s.maindb, *s.sysdb, s.iniPath,
+    upgradeDatabases(*s.maindb, *s.sysdb, s.iniPath,
                      [](const QString& e) { qWarning("upgrade check: %s", qUtf8Printable(e)); });
-    dbfiles::loadOptions();
+    loadOptions();
   } catch (const kv::db::Error& e) {
     throw StartupError(e.text());
   }
 }
 
-}  // namespace korvane
+}  // namespace shell

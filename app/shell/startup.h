@@ -6,7 +6,7 @@
 
 class QApplication;
 
-namespace korvane {
+namespace shell {
 
 // A start-up that cannot go on; the text says why and names the file.
 class StartupError : public std::runtime_error {
@@ -19,10 +19,10 @@ class StartupError : public std::runtime_error {
 // ones written back with their defaults), both databases, the upgrade check and the option
 // flags. Throws StartupError when the program cannot go on (a file that cannot be opened or
 // written, a setting that is no number).
-void prepare(const QString& programDir, const QSize& screen);
+void prepareStart(const QString& programDir, const QSize& screen);
 
 // Runs start-up in programDir (splash, company check, login) and, after a successful login,
 // the program's event loop; returns the exit code.
 int runProgram(QApplication& app, const QString& programDir);
 
-}  // namespace korvane
+}  // namespace shell

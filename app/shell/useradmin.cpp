@@ -4,6 +4,8 @@
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
 
+namespace shell {
+
 namespace {
 
 using Result = UserAdmin::Result;
@@ -17,6 +19,54 @@ bool sameName(const QString& a, const QString& b) {
 }
 
 }  // namespace
+
+UserAdmin::Login UserAdmin::checkLogin(const QString& user, const QString& password) {
+  Login login;
+  if (db_.scalar(QStringLiteral("SELECT COUNT(*) FROM user")).toInt() == 0) return login;
+  auto rs = db_.openRecordset(
+      QStringLiteral("SELECT userid, username, password FROM user WHERE username = ? "
+                     "ORDER BY userid"),
+      {user});
+  if (rs.eof()) {
+    login.outcome = Login::Outcome::UnknownUser;
+    return login;
+  }
+  login.userid = rs.value(0).toInt();
+  login.username = rs.text(1);
+  login.stored = rs.text(2);
+  login.outcome = passwordMatches(login.stored, password) ? Login::Outcome::Granted
+                                                          : Login::Outcome::WrongPassword;
+  return login;
+}
+
+void UserAdmin::storeHashedAfterLogin(const Login& login, const QString& password) {
+  if (login.outcome != Login::Outcome::Granted || !passwordNeedsRehash(login.stored)) return;
+  try {
+    db_.execute(QStringLiteral("UPDATE user SET password=? WHERE userid=?"),
+                {hashPassword(password), login.userid});
+  } catch (const kv::db::Error&) {
+  }
+}
+
+UserAdmin::FirstUserOutcome UserAdmin::addFirstUser(const QString& name, const QString& password,
+                                                    QString* error) {
+  const QString hashed = hashPassword(password);
+  try {
+    kv::db::Transaction tx(db_);
+    if (db_.scalar(QStringLiteral("SELECT COUNT(*) FROM user")).toInt() != 0)
+      return FirstUserOutcome::UsersExist;
+    db_.execute(QStringLiteral("INSERT INTO user (username, password) VALUES (?, ?)"),
+                {name.trimmed(), hashed});
+    for (int area = 0; area < kAreas; ++area)
+      db_.execute(QStringLiteral("INSERT INTO righta (username, menu, righta) VALUES (?, ?, 1)"),
+                  {name.trimmed(), area});
+    tx.commit();
+  } catch (const kv::db::Error& e) {
+    if (error) *error = e.text();
+    return FirstUserOutcome::Failed;
+  }
+  return FirstUserOutcome::Created;
+}
 
 std::vector<UserAdmin::User> UserAdmin::users() {
   std::vector<User> out;
@@ -40,7 +90,7 @@ Result UserAdmin::addUser(const QString& name, const QString& password) {
     if (const QString refusal = nameRefusal(name, 0); !refusal.isEmpty())
       return Result::failed(refusal);
     db_.execute(QStringLiteral("INSERT INTO user (username, password) VALUES (?, ?)"),
-                {name.trimmed(), passwords::stored(password)});
+                {name.trimmed(), passwordToStore(password)});
     tx.commit();
   } catch (const kv::db::Error& e) {
     return engineFailure(QStringLiteral("用户保存错误！"), e);
@@ -65,7 +115,7 @@ Result UserAdmin::changeUser(qint64 userid, const QString& name, const QString& 
                   {newName, userid});
     } else {
       db_.execute(QStringLiteral("UPDATE user SET username = ?, password = ? WHERE userid = ?"),
-                  {newName, passwords::stored(password), userid});
+                  {newName, passwordToStore(password), userid});
     }
 
     // The rights rows follow the name, so that no rows are left behind for a later user of
@@ -140,11 +190,11 @@ UserAdmin::PasswordOutcome UserAdmin::changePassword(const QString& user,
                        "ORDER BY userid"),
         {user});
     if (rs.eof()) return PasswordOutcome::NoSuchUser;
-    if (!passwords::matches(rs.text(2), oldPassword)) return PasswordOutcome::WrongOldPassword;
-    if (passwords::normalized(newPassword) != passwords::normalized(confirmation))
+    if (!passwordMatches(rs.text(2), oldPassword)) return PasswordOutcome::WrongOldPassword;
+    if (normalizedPassword(newPassword) != normalizedPassword(confirmation))
       return PasswordOutcome::ConfirmationDiffers;
     db_.execute(QStringLiteral("UPDATE user SET password = ? WHERE username = ?"),
-                {passwords::stored(newPassword), user});
+                {passwordToStore(newPassword), user});
   } catch (const kv::db::Error& e) {
     if (error) *error = QStringLiteral("密码保存错误！\n") + e.text();
     return PasswordOutcome::Failed;
@@ -166,3 +216,5 @@ Result UserAdmin::saveOptions(const Options& values) {
   }
   return {};
 }
+
+}  // namespace shell

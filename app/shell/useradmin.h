@@ -1,12 +1,15 @@
 #pragma once
-// The database work of the administration windows on the system file: users, their rights,
-// the password change and the three options. Every change runs in one transaction; a failure
-// rolls it back and comes back as a message for the window to show.
+// The database work of the login and the administration windows on the system file: the
+// login check, users, their rights, the password change and the three options. Every change
+// runs in one transaction; a failure rolls it back and comes back as a message for the window
+// to show.
 #include <QString>
 #include <array>
 #include <vector>
 
 #include "platform/db/database.h"
+
+namespace shell {
 
 class UserAdmin {
  public:
@@ -29,6 +32,28 @@ class UserAdmin {
   using Options = std::array<int, kOptions>;  // optkdj, optzk, optscj: 0 or 1
 
   explicit UserAdmin(kv::db::Database& db) : db_(db) {}
+
+  // What the login found for a user name and a typed password.
+  struct Login {
+    enum class Outcome { NoUsers, UnknownUser, WrongPassword, Granted };
+    Outcome outcome = Outcome::NoUsers;
+    qint64 userid = 0;
+    QString username;  // as stored, for curuser
+    QString stored;    // the stored password, a hash or the clear text of older data
+  };
+  // Checks a login: the first row of the name, its password compared as passwordMatches
+  // does. Nothing is written.
+  Login checkLogin(const QString& user, const QString& password);
+  // After a granted login whose password was stored as clear text, stores its hash instead.
+  // A failed write is passed over: the login goes on and the next one tries again.
+  void storeHashedAfterLogin(const Login& login, const QString& password);
+
+  enum class FirstUserOutcome { Created, UsersExist, Failed };
+  // With an empty user table: adds the user (outer blanks removed) with the password's hash
+  // and every right, in one transaction. UsersExist when another workstation added a user
+  // in the meantime; nothing is written then. On Failed, *error holds the engine's text.
+  FirstUserOutcome addFirstUser(const QString& name, const QString& password,
+                                QString* error = nullptr);
 
   // Every row of table user, in the table's order.
   std::vector<User> users();
@@ -66,3 +91,5 @@ class UserAdmin {
 
   kv::db::Database& db_;
 };
+
+}  // namespace shell

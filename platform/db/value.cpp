@@ -20,7 +20,7 @@ QString Value::toString() const {
       return QString::number(std::get<qint64>(v_));
     case Type::Real: {
       double d = std::get<double>(v_);
-      // Whole numbers read without a fraction, as the original engine showed them.
+      // Whole numbers read without a fraction, as the stored files have always shown them.
       if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15)
         return QString::number(static_cast<qint64>(d));
       return QString::number(d, 'g', 15);

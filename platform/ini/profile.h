@@ -1,5 +1,5 @@
 #pragma once
-// The settings file ("data.ini") in the profile format of the original platform: "[section]"
+// The settings file ("data.ini") in the Windows profile format: "[section]"
 // lines, then "key=value" lines, text in code page 936, lines ended by CR LF.
 #include <QString>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The conversions the windows make the way the original platform's Basic made them:
+// The conversions the windows make, with the rules of Visual Basic's own functions:
 // reading a number out of typed text, trimming blanks, and money in cents with two decimals.
 #include <QString>
 #include <QStringView>

@@ -11,17 +11,27 @@
 #include "platform/forms/windowregistry.h"
 
 namespace kv::test {
+namespace {
+
+// Every test program on the program's test ground hashes passwords at the least cost
+// libsodium allows: the tests make and check many hashes, and none is about their strength.
+const bool kCheapHashes = [] {
+  shell::setHashCost(shell::minimumHashCost());
+  return true;
+}();
+
+}  // namespace
 
 void ShellTest::SetUp() {
   ASSERT_TRUE(dir.isValid());
-  resetLoginState();
+  shell::resetLoginState();
   installDatePicker();  // as the program does at its start
   ls().programDir = dir.path();
   ls().iniPath = dir.filePath("data.ini");
   ls().helpFile = dir.filePath("Korvane.chm");
-  dbfiles::openDatabases(false, QString(), dir.path());
-  dbfiles::upgrade(*ls().maindb, *ls().sysdb, ls().iniPath,
-                   [](const QString& e) { ADD_FAILURE() << e.toStdString(); });
+  shell::openDatabases(false, QString(), dir.path());
+  shell::upgradeDatabases(*ls().maindb, *ls().sysdb, ls().iniPath,
+                          [](const QString& e) { ADD_FAILURE() << e.toStdString(); });
 }
 
 void ShellTest::TearDown() {
@@ -29,13 +39,13 @@ void ShellTest::TearDown() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   kv::forms::closeAll();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  resetLoginState();
+  shell::resetLoginState();
 }
 
 void ShellTest::addUser(const QString& name, const QString& password,
                         std::initializer_list<int> areas) {
   ls().sysdb->execute("INSERT INTO user (username, password) VALUES (?, ?)",
-                      {name, passwords::hash(password)});
+                      {name, shell::hashPassword(password)});
   for (int area = 0; area < 12; ++area) {
     const bool allowed = std::find(areas.begin(), areas.end(), area) != areas.end();
     ls().sysdb->execute("INSERT INTO righta (username, menu, righta) VALUES (?, ?, ?)",

@@ -6,6 +6,7 @@
 
 #include "app/counter/counterproducts.h"
 #include "app/counter/counterslip.h"
+#include "tests/support/casenames.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ CounterLine freshLine(const QString& price = "12.5") {
 enum class Box { Quantity, Price, Discount, Invoiced, List };
 
 struct EditCase {
-  const char* what;
+  const char* name;
   LineOptions options;
   const char* quantity;   // set first (as typed in the quantity box)
   const char* listPrice;  // set first through the list-price box, "" = leave
@@ -39,6 +40,8 @@ struct EditCase {
   const char* invoicedAmount;
   const char* priceBox;  // "" = the edit leaves the price box alone
 };
+
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
 class CounterLineEdits : public ::testing::TestWithParam<EditCase> {};
 
@@ -70,16 +73,16 @@ TEST_P(CounterLineEdits, WritesTheLineAndWhatFollows) {
       r = slip.setListPrice(1, c.text);
       break;
   }
-  ASSERT_TRUE(r.applied()) << c.what;
+  ASSERT_TRUE(r.applied()) << c.name;
   const CounterLine& l = *slip.line(1);
-  EXPECT_EQ(l.price, c.price) << c.what;
-  EXPECT_EQ(l.amount, c.amount) << c.what;
-  EXPECT_EQ(l.listPrice, c.list) << c.what;
-  EXPECT_EQ(l.invoicedPrice, c.invoiced) << c.what;
-  EXPECT_EQ(l.invoicedAmount, c.invoicedAmount) << c.what;
-  EXPECT_EQ(r.priceBox.value_or(""), c.priceBox) << c.what;
-  EXPECT_EQ(slip.header.total, l.amount) << c.what;
-  EXPECT_EQ(slip.header.invoicedTotal, l.invoicedAmount) << c.what;
+  EXPECT_EQ(l.price, c.price) << c.name;
+  EXPECT_EQ(l.amount, c.amount) << c.name;
+  EXPECT_EQ(l.listPrice, c.list) << c.name;
+  EXPECT_EQ(l.invoicedPrice, c.invoiced) << c.name;
+  EXPECT_EQ(l.invoicedAmount, c.invoicedAmount) << c.name;
+  EXPECT_EQ(r.priceBox.value_or(""), c.priceBox) << c.name;
+  EXPECT_EQ(slip.header.total, l.amount) << c.name;
+  EXPECT_EQ(slip.header.invoicedTotal, l.invoicedAmount) << c.name;
 }
 
 const LineOptions kNone{false, false};
@@ -109,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"list price 12 without a discount", kDiscounts, "2", "", Box::List,
                                "12", "12.00", "24.00", "12.00", "12.00", "24.00", "12.00"},
                       EditCase{"invoiced price", kInvoiced, "3", "", Box::Invoiced, "8", "12.5",
-                               "37.50", "12.5", "8.00", "24.00", ""}));
+                               "37.50", "12.5", "8.00", "24.00", ""}),
+    kv::test::CaseName());
 
 // The edits that reprice a line without the price box: the package switch, the discount and
 // the list price. Without optkdj the line is invoiced as sold, so the page slip, the receipt and

@@ -4,17 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/casenames.h"
+
 namespace {
 
 using namespace counter;
 
 struct PaymentCase {
-  const char* what;
+  const char* name;
   const char* total;
   const char* cash;
   const char* card;
   const char* code;
-  const char* name;
+  const char* customer;
   bool answer;  // the cashier's answer to "是否为欠单？" when asked
   // expected
   const char* outstanding;
@@ -23,22 +25,24 @@ struct PaymentCase {
   const char* message;  // refusal, "" when none
 };
 
+void PrintTo(const PaymentCase& c, std::ostream* os) { *os << c.name; }
+
 class CounterPayment : public ::testing::TestWithParam<PaymentCase> {};
 
 TEST_P(CounterPayment, DecidesCashCreditOrRefusal) {
   const PaymentCase& c = GetParam();
   const PaymentOutcome p = outstandingOf(c.total, c.cash, c.card, "");
-  ASSERT_EQ(p.status, PaymentOutcome::Status::Applied) << c.what;
-  EXPECT_EQ(p.outstanding, c.outstanding) << c.what;
+  ASSERT_EQ(p.status, PaymentOutcome::Status::Applied) << c.name;
+  EXPECT_EQ(p.outstanding, c.outstanding) << c.name;
   int asks = 0;
-  const SaleDecision d = decideSale(p, c.code, c.name, [&] {
+  const SaleDecision d = decideSale(p, c.code, c.customer, [&] {
     ++asks;
     return c.answer;
   });
-  EXPECT_EQ(d.asked, c.asked) << c.what;
-  EXPECT_EQ(asks, c.asked ? 1 : 0) << c.what;
-  EXPECT_EQ(d.kind, c.kind) << c.what;
-  EXPECT_EQ(d.refusal ? d.refusal->message : QString(), c.message) << c.what;
+  EXPECT_EQ(d.asked, c.asked) << c.name;
+  EXPECT_EQ(asks, c.asked ? 1 : 0) << c.name;
+  EXPECT_EQ(d.kind, c.kind) << c.name;
+  EXPECT_EQ(d.refusal ? d.refusal->message : QString(), c.message) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PaymentCase{"return paid out in cash", "-50.00", "-50", "", "99999", "客户",
                                   false, "0.00", false, SaleKind::Cash, ""},
                       PaymentCase{"all lines at price 0", "0.00", "", "", "99999", "客户", false,
-                                  "0.00", false, SaleKind::Cash, ""}));
+                                  "0.00", false, SaleKind::Cash, ""}),
+    kv::test::CaseName());
 
 TEST(CounterPaymentRefusal, WalkInRefusalEmptiesTheCodeAndFocusesTheName) {
   const SaleDecision d =

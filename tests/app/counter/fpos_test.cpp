@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QRegularExpression>
 
 #include "app/counter/counterreceipt.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/printing/recordingprinterservice.h"
 #include "tests/app/counter/fpostest.h"
 #include "tests/support/fakeport.h"
+#include "tests/support/journal.h"
 
 // Texts in failure messages as text.
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -180,19 +180,12 @@ class FposPrintTest : public FposTest {
  protected:
   // The texts printed, in order, each as "x text".
   QStringList texts() {
-    static const QRegularExpression re(QStringLiteral("^text (\\d+),\\S+ .*\"(.*)\"$"));
     QStringList out;
-    for (const QString& line : printers->journal) {
-      const auto m = re.match(line);
-      if (m.hasMatch()) out << m.captured(1) + ' ' + m.captured(2);
-    }
+    for (const auto& t : kv::test::printedTexts(printers->journal)) out << t.x + ' ' + t.text;
     return out;
   }
   // Table rows: the first cell of each row draws its left side at x = 400.
-  int tableRows() {
-    return static_cast<int>(
-        printers->journal.filter(QRegularExpression(QStringLiteral("^line 400,\\S+ 400,"))).size());
-  }
+  int tableRows() { return kv::test::linesDownAt(printers->journal, 400); }
   ScopedPrinterService<RecordingPrinterService> printers;
 };
 

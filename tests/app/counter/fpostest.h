@@ -18,6 +18,7 @@
 #include "platform/forms/windowregistry.h"
 #include "tests/support/modal.h"
 #include "tests/support/shelltest.h"
+#include "tests/support/windows.h"
 
 namespace counter::test {
 
@@ -52,25 +53,15 @@ class FposTest : public kv::test::ShellTest {
     return db().scalar("SELECT count(*) FROM " + table).toInt();
   }
 
-  static Fpos& open() {
-    Fpos& w = kv::forms::showDefault<Fpos>();
-    w.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-    return w;
-  }
+  static Fpos& open() { return kv::test::openDefault<Fpos>(); }
   static QLineEdit* box(Fpos& w, int n) {
     return w.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n));
   }
   static kv::forms::FlexGrid* lines(Fpos& w) {
     return w.findChild<kv::forms::FlexGrid*>(QStringLiteral("MSFGd1"));
   }
-  static QAction* button(Fpos& w, int index) {
-    return w.findChild<QAction*>(QStringLiteral("Toolbar1_%1").arg(index));
-  }
-  static void click(Fpos& w, int index) {
-    button(w, index)->trigger();
-    QApplication::processEvents();
-  }
+  static QAction* button(Fpos& w, int index) { return kv::test::toolbarButton(w, index); }
+  static void click(Fpos& w, int index) { kv::test::clickToolbarButton(w, index); }
   // A key pressed where the focus is, as the cashier presses it.
   static void key(Fpos& w, Qt::Key k) {
     QWidget* target = QApplication::focusWidget();
@@ -79,10 +70,7 @@ class FposTest : public kv::test::ShellTest {
   }
   // Types the text into box n (replacing what it holds) and presses Enter.
   static void type(Fpos& w, int n, const QString& text) {
-    if (QApplication::activeWindow() != &w) {  // a modal window closed a moment ago
-      w.activateWindow();
-      EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-    }
+    if (QApplication::activeWindow() != &w) kv::test::showActive(w);  // after a modal window
     QLineEdit* b = box(w, n);
     b->setFocus();
     QApplication::processEvents();

@@ -6,15 +6,19 @@
 #include "app/documents/documentkind.h"
 #include "app/documents/documenttotals.h"
 #include "app/purchase/purchasekind.h"
+#include "tests/support/casenames.h"
 
 namespace {
 
 using namespace documents;
 
 struct PackageCase {
+  const char* name;
   double q, p, gk, zc;
   double sl1, ledgerSl, ledgerDj, ledgerSla, ledgerDla, jj;
 };
+
+void PrintTo(const PackageCase& c, std::ostream* os) { *os << c.name; }
 
 class PackageFormulas : public ::testing::TestWithParam<PackageCase> {};
 
@@ -40,25 +44,24 @@ TEST_P(PackageFormulas, LineLedgerAndPrice) {
   EXPECT_DOUBLE_EQ(kind.purchasePrice(line).value(), c.jj);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PackageFormulas,
-                         ::testing::Values(
-                             // 2 packages of 12 at 60
-                             PackageCase{2, 60, 12, 1, 24, 24, 5, 2, 60, 60},
-                             // 3 packages of 12 at 60
-                             PackageCase{3, 60, 12, 1, 36, 36, 5, 3, 60, 60},
-                             // base units of a product packed by 12: 5 at 2.50 -> package price 30
-                             PackageCase{5, 2.5, 12, 0, 5, 5, 2.5, 5, 2.5, 30},
-                             // package price 10 for a pack of 3: base price rounded to 3.33
-                             PackageCase{1, 10, 3, 1, 3, 3, 3.33, 1, 10, 10},
-                             // by package with 0 units per package: read as 1
-                             PackageCase{4, 7.5, 0, 1, 4, 4, 7.5, 4, 7.5, 7.5},
-                             // zc other than exactly 1 is a base-unit line
-                             PackageCase{2, 6, 12, 2, 2, 2, 6, 2, 6, 72},
-                             // stocktaking-like negative quantity keeps its sign
-                             PackageCase{-3, 2.5, 1, 0, -3, -3, 2.5, -3, 2.5, 2.5},
-                             // quantities and prices are stored rounded to cents
-                             PackageCase{2.3456, 3.456, 1, 0, 2.3456, 2.35, 3.46, 2.35, 3.46,
-                                         3.46}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, PackageFormulas,
+    ::testing::Values(
+        PackageCase{"2 packages of 12 at 60", 2, 60, 12, 1, 24, 24, 5, 2, 60, 60},
+        PackageCase{"3 packages of 12 at 60", 3, 60, 12, 1, 36, 36, 5, 3, 60, 60},
+        // base units of a product packed by 12: 5 at 2.50 -> package price 30
+        PackageCase{"5 base units at 2.50 packed by 12", 5, 2.5, 12, 0, 5, 5, 2.5, 5, 2.5, 30},
+        // package price 10 for a pack of 3: base price rounded to 3.33
+        PackageCase{"package of 3 at 10", 1, 10, 3, 1, 3, 3, 3.33, 1, 10, 10},
+        // by package with 0 units per package: read as 1
+        PackageCase{"by package of 0 units", 4, 7.5, 0, 1, 4, 4, 7.5, 4, 7.5, 7.5},
+        // zc other than exactly 1 is a base-unit line
+        PackageCase{"zc 2 is base units", 2, 6, 12, 2, 2, 2, 6, 2, 6, 72},
+        // stocktaking-like negative quantity keeps its sign
+        PackageCase{"negative quantity", -3, 2.5, 1, 0, -3, -3, 2.5, -3, 2.5, 2.5},
+        // quantities and prices are stored rounded to cents
+        PackageCase{"rounded to cents", 2.3456, 3.456, 1, 0, 2.3456, 2.35, 3.46, 2.35, 3.46, 3.46}),
+    kv::test::CaseName());
 
 TEST(StandardLedgerRow, IssuingSideNegatesQuantitiesOnly) {
   DocumentLine line;

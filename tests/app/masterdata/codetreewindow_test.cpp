@@ -14,6 +14,7 @@
 #include "app/masterdata/frmpb1.h"
 #include "platform/forms/indexedtoolbar.h"
 #include "tests/app/masterdata/masterdatafixture.h"
+#include "tests/support/windows.h"
 
 namespace {
 
@@ -22,11 +23,7 @@ using masterdata::CategoryTreeView;
 class CodeTreeWindowTest : public kv::test::MasterDataTest {
  protected:
   // Shows the window and makes it active, so that focus moves between its boxes.
-  static void showActive(QWidget& w) {
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-  }
+  static void showActive(QWidget& w) { ASSERT_TRUE(kv::test::showActive(w)); }
   static CategoryTreeView* tree(QWidget& w) { return w.findChild<CategoryTreeView*>("TreeV1"); }
   static QLineEdit* code(QWidget& w) { return w.findChild<QLineEdit*>("Text1"); }
   static QLineEdit* name(QWidget& w) { return w.findChild<QLineEdit*>("Text2"); }

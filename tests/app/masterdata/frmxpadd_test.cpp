@@ -14,6 +14,7 @@
 #include "app/shell/labelbutton.h"
 #include "platform/forms/datacontrol.h"
 #include "tests/app/masterdata/masterdatafixture.h"
+#include "tests/support/windows.h"
 
 namespace {
 
@@ -39,9 +40,7 @@ class ProductCardTest : public kv::test::MasterDataTest {
       card->fillFrom(list.recordset());
       card->selectCategory(list.recordset().value("分类").toString());
     }
-    card->show();
-    card->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(card.get()));
+    kv::test::showActive(*card);
     return card;
   }
   static void press(Frmxpadd& c, int label) {
@@ -103,14 +102,14 @@ TEST_F(ProductCardTest, AddWritesTheTrimmedBoxesIntoTheOpenersList) {
 
 TEST_F(ProductCardTest, RequiredBoxesAndAChosenCategoryAreCheckedInOrder) {
   struct Case {
-    QString code, name, brand, category, price, message;
+    QString code, name, brand, category, price, message, focus;
   };
   const Case cases[] = {
-      {"  ", "梨", "牌", "水果", "0", "商品编码不能为空!"},
-      {"P2", " ", "", "水果", "0", "商品名称不能缺少"},
-      {"P2", "梨", "  ", "水果", "0", "品牌不能缺少"},
-      {"P2", "梨", "牌", "水菓", "0", "请从列表中选择商品分类!"},
-      {"P2", "梨", "牌", "水果", "1,5", "销售价格必须是数字!"},
+      {"  ", "梨", "牌", "水果", "0", "商品编码不能为空!", "Text1_0"},
+      {"P2", " ", "", "水果", "0", "商品名称不能缺少", "Text1_1"},
+      {"P2", "梨", "  ", "水果", "0", "品牌不能缺少", "Text1_4"},
+      {"P2", "梨", "牌", "水菓", "0", "请从列表中选择商品分类!", "Combo1_1"},
+      {"P2", "梨", "牌", "水果", "1,5", "销售价格必须是数字!", "Text1_2"},
   };
   auto c = open("A");
   for (const Case& k : cases) {
@@ -123,6 +122,7 @@ TEST_F(ProductCardTest, RequiredBoxesAndAChosenCategoryAreCheckedInOrder) {
     EXPECT_EQ(prompter->boxes[0].text, k.message);
     EXPECT_EQ(prompter->boxes[0].title, "系统");
     EXPECT_TRUE(shown(*c, 2));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), k.focus);  // the box to mend
   }
   EXPECT_EQ(count("xpml"), 1);
 }

@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QFrame>
-#include <QRegularExpression>
 #include <QTreeWidgetItem>
 
 #include "app/masterdata/categorytreeview.h"
@@ -14,6 +13,7 @@
 #include "platform/forms/indexedtoolbar.h"
 #include "platform/printing/recordingprinterservice.h"
 #include "tests/app/masterdata/masterdatafixture.h"
+#include "tests/support/journal.h"
 
 using kv::print::RecordingPrinterService;
 
@@ -39,7 +39,7 @@ class ProductListPrintTest : public kv::test::MasterDataTest {
     print->trigger();
   }
   QStringList printed(const QString& prefix) {
-    return printers->journal.filter(QRegularExpression(QStringLiteral("^") + prefix));
+    return kv::test::journalLines(printers->journal, prefix);
   }
 
   kv::print::ScopedPrinterService<RecordingPrinterService> printers;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <functional>
+
 #include "tests/app/masterdata/masterdatafixture.h"
 
 namespace {
@@ -188,6 +190,51 @@ TEST_F(ProductsTest, WriteAddsOrChangesThroughTheList) {
                          "C3|梨|牌子|01|公斤|3|1.5"}));
   EXPECT_TRUE(masterdata::productCodeExists(*ls().maindb, " c3 "));
   EXPECT_FALSE(masterdata::productCodeExists(*ls().maindb, "C4"));
+}
+
+TEST(ProductCard, RefusesTheFirstFaultyBoxOrReadsTheProduct) {
+  using masterdata::ProductBox;
+  const masterdata::ProductCard good{" P2 ", "梨", "牌", "台", true, "03", " 1.5 ", ""};
+  struct Case {
+    const char* what;
+    std::function<void(masterdata::ProductCard&)> spoil;
+    ProductBox box;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"blank code and name", [](auto& c) { c.code = c.name = "  "; }, ProductBox::Code,
+       "商品编码不能为空!"},
+      {"blank name", [](auto& c) { c.name = " "; }, ProductBox::Name, "商品名称不能缺少"},
+      {"blank brand", [](auto& c) { c.brand = ""; }, ProductBox::Brand, "品牌不能缺少"},
+      {"unlisted category, bad cost",
+       [](auto& c) {
+         c.categoryListed = false;
+         c.cost = "x";
+       },
+       ProductBox::Category, "请从列表中选择商品分类!"},
+      {"bad cost and price",
+       [](auto& c) {
+         c.cost = "1,5";
+         c.price = "y";
+       },
+       ProductBox::Cost, "商品进价必须是数字!"},
+      {"bad price", [](auto& c) { c.price = "二"; }, ProductBox::Price, "销售价格必须是数字!"},
+  };
+  masterdata::ProductEntry e;
+  for (const Case& k : cases) {
+    masterdata::ProductCard card = good;
+    k.spoil(card);
+    const auto refusal = masterdata::readProductCard(card, &e);
+    ASSERT_TRUE(refusal) << k.what;
+    EXPECT_EQ(refusal->box, k.box) << k.what;
+    EXPECT_EQ(refusal->message, k.message) << k.what;
+  }
+  ASSERT_FALSE(masterdata::readProductCard(good, &e));
+  EXPECT_EQ(e.code, " P2 ");  // written as typed; the write trims
+  EXPECT_EQ(e.category, "03");
+  EXPECT_EQ(e.unit, "台");
+  EXPECT_DOUBLE_EQ(e.cost, 1.5);
+  EXPECT_DOUBLE_EQ(e.price, 0);  // a blank price reads 0
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/printing/recordingprinterservice.h"
 #include "platform/printing/systemprinterservice.h"
 #include "tests/support/fakeprintsystem.h"
+#include "tests/support/journal.h"
 #include "tests/support/shelltest.h"
 
 using namespace kv::print;
@@ -182,9 +183,7 @@ TEST_F(PrintDocumentTest, ThePreviewPrintsItsPageThroughThePrinterDialog) {
   frm.findChild<QToolButton*>(QStringLiteral("cmdPrint"))->click();
   EXPECT_EQ(printers->dialogs, 1);
   QStringList printed;
-  for (const QString& line : printers->journal) {
-    if (line.startsWith(QStringLiteral("text"))) printed << line.section(u'"', 1, 1);
-  }
+  for (const auto& t : kv::test::printedTexts(printers->journal)) printed << t.text;
   EXPECT_EQ(printed, pageTexts(*frm.preview1()));
   EXPECT_EQ(printers->journal.last(), QStringLiteral("enddoc"));
 }
@@ -225,14 +224,7 @@ TEST_F(PrintDocumentTest, ThePreviewShowsExactlyThePrintedPages) {
   }
 
   ASSERT_TRUE(printDocument(false, longDocument(80)));
-  std::vector<QStringList> printed(1);
-  for (const QString& line : printers->journal.mid(1)) {  // after the line opening the job
-    if (line == QStringLiteral("newpage")) {
-      printed.emplace_back();
-    } else if (line != QStringLiteral("enddoc")) {
-      printed.back() << line;
-    }
-  }
+  const std::vector<QStringList> printed = kv::test::journalPages(printers->journal);
   ASSERT_GE(printed.size(), 2U);
   EXPECT_EQ(shown, printed);
 }

@@ -19,7 +19,9 @@
 #include "platform/forms/datacontrol.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/windowregistry.h"
+#include "tests/support/casenames.h"
 #include "tests/support/shelltest.h"
+#include "tests/support/windows.h"
 
 // Texts in failure messages as text.
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -68,9 +70,7 @@ class NumberBoxes : public kv::test::ShellTest, public ::testing::WithParamInter
 
   template <class W>
   static W& activate(W& w) {
-    w.show();
-    w.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    kv::test::showActive(w);
     return w;
   }
   // Types into the box (replacing its text) and presses Enter, as a cashier does.
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberBox{"ReceiptPrice", "数字超出范围！",
                                 [](NumberBoxes& t, const QString& s) { t.saveReceipt("2", s); },
                                 [](NumberBoxes& t) { t.receiptUnchanged(); }}),
-    [](const ::testing::TestParamInfo<NumberBox>& info) { return std::string(info.param.name); });
+    kv::test::CaseName());
 
 // Quantity and price each in range whose amount is not: the receipt is refused as well.
 TEST_F(NumberBoxes, AReceiptLineWhoseAmountIsOutOfRangeIsRefused) {

@@ -69,8 +69,8 @@ TEST_F(FrmjhdTest, OpensOnTheWorkingDateWithTheListsFilled) {
   EXPECT_EQ(lines(w)->textMatrix(0, 6), "金额");
   EXPECT_EQ(totals(w)->textMatrix(0, 1), "合计");
   EXPECT_EQ(combo1(w, 0)->count(), 2);
-  EXPECT_EQ(w.supplierCodes, QStringList({"V1", "V2"}));
-  EXPECT_EQ(w.warehouseCodes, QStringList({"01"}));
+  EXPECT_EQ(w.supplierCodes(), QStringList({"V1", "V2"}));
+  EXPECT_EQ(w.warehouseCodes(), QStringList({"01"}));
   EXPECT_EQ(combo1(w, 2)->itemText(0), "现金");
   EXPECT_FALSE(w.findChild<QCheckBox*>("Check2")->isEnabled());
   EXPECT_EQ(w.Fgi(2, 3), 23);

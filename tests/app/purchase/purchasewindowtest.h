@@ -19,6 +19,7 @@
 #include "platform/forms/windowregistry.h"
 #include "tests/support/modal.h"
 #include "tests/support/shelltest.h"
+#include "tests/support/windows.h"
 
 namespace kv::test {
 
@@ -47,19 +48,9 @@ class PurchaseWindowTest : public ShellTest {
                {code});
   }
 
-  static Frmjhd& open() {
-    Frmjhd& w = kv::forms::showDefault<Frmjhd>();
-    w.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-    return w;
-  }
-  static QAction* button(Frmjhd& w, int index) {
-    return w.findChild<QAction*>(QStringLiteral("Toolbar1_%1").arg(index));
-  }
-  static void click(Frmjhd& w, int index) {
-    button(w, index)->trigger();
-    QApplication::processEvents();
-  }
+  static Frmjhd& open() { return kv::test::openDefault<Frmjhd>(); }
+  static QAction* button(Frmjhd& w, int index) { return kv::test::toolbarButton(w, index); }
+  static void click(Frmjhd& w, int index) { kv::test::clickToolbarButton(w, index); }
   static kv::forms::FlexGrid* lines(Frmjhd& w) {
     return w.findChild<kv::forms::FlexGrid*>(QStringLiteral("MSFGd1"));
   }

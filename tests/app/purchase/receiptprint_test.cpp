@@ -9,6 +9,7 @@
 #include "app/printing/printdocument.h"
 #include "platform/printing/recordingprinterservice.h"
 #include "tests/app/purchase/purchasewindowtest.h"
+#include "tests/support/journal.h"
 
 namespace {
 
@@ -19,12 +20,8 @@ class ReceiptPrintTest : public kv::test::PurchaseWindowTest {
  protected:
   // The texts printed, in order, each as "x,y text".
   QStringList texts() {
-    static const QRegularExpression re(QStringLiteral("^text (\\S+) .*\"(.*)\"$"));
     QStringList out;
-    for (const QString& line : printers->journal) {
-      const auto m = re.match(line);
-      if (m.hasMatch()) out << m.captured(1) + ' ' + m.captured(2);
-    }
+    for (const auto& t : kv::test::printedTexts(printers->journal)) out << t.at() + ' ' + t.text;
     return out;
   }
   QStringList textsOnly() {
@@ -33,10 +30,7 @@ class ReceiptPrintTest : public kv::test::PurchaseWindowTest {
     return out;
   }
   // Table rows: each row's first cell draws its left side at x = 200.
-  int tableRows() {
-    return static_cast<int>(
-        printers->journal.filter(QRegularExpression(QStringLiteral("^line 200,\\S+ 200,"))).size());
-  }
+  int tableRows() { return kv::test::linesDownAt(printers->journal, 200); }
 
   ScopedPrinterService<RecordingPrinterService> printers;
 };

@@ -57,7 +57,7 @@ TEST_F(DbFilesTest, SecondUpgradeChangesNothing) {
   const auto version = [](Database& db) { return db.scalar("PRAGMA schema_version").toInt(); };
   const qint64 mainVersion = version(m), systemVersion = version(s);
   QStringList reports;
-  dbfiles::upgrade(m, s, ls().iniPath, [&](const QString& e) { reports << e; });
+  shell::upgradeDatabases(m, s, ls().iniPath, [&](const QString& e) { reports << e; });
   EXPECT_TRUE(reports.isEmpty()) << reports.join("\n").toStdString();
   EXPECT_EQ(layout(m), before);
   // Nothing of the layout is made again: the check only reads when nothing is missing.
@@ -67,7 +67,7 @@ TEST_F(DbFilesTest, SecondUpgradeChangesNothing) {
             "1,0,1");
   EXPECT_EQ(m.scalar("SELECT maxdh FROM maxdh WHERE lp='报价单'").toInt(), 17);
   EXPECT_EQ(m.scalar("SELECT count(*) FROM bj").toInt(), 1);
-  dbfiles::loadOptions();
+  shell::loadOptions();
   EXPECT_EQ(ls().optkdj, 1);
   EXPECT_EQ(ls().optzk, 0);
   EXPECT_EQ(ls().optscj, 1);
@@ -75,19 +75,21 @@ TEST_F(DbFilesTest, SecondUpgradeChangesNothing) {
 
 TEST(DbFilesUpgrade, EarlierLayoutWithSomeFieldsAlreadyAddedIsCompleted) {
   QTemporaryDir dir;
-  auto m = dbfiles::createDelivered(dir.filePath("Korvane.mdb"), "main");
-  auto s = dbfiles::createDelivered(dir.filePath("Korvane1.mdb"), "system");
+  auto m = shell::createDelivered(dir.filePath("Korvane.mdb"), "main");
+  auto s = shell::createDelivered(dir.filePath("Korvane1.mdb"), "system");
   m->execute("ALTER TABLE xsdk ADD COLUMN kfderr TEXT");
   QStringList reports;
-  dbfiles::upgrade(*m, *s, dir.filePath("data.ini"), [&](const QString& e) { reports << e; });
+  shell::upgradeDatabases(*m, *s, dir.filePath("data.ini"),
+                          [&](const QString& e) { reports << e; });
   EXPECT_TRUE(reports.isEmpty());
   EXPECT_TRUE(m->columnExists("xsdk1", "d4"));
   EXPECT_TRUE(s->tableExists("option1"));
   EXPECT_EQ(kv::ini::GetIniString("sh", "option", "0", dir.filePath("data.ini")), "1");
 
-  auto broken = dbfiles::createDelivered(dir.filePath("other.mdb"), "system");  // no xsdk
-  EXPECT_THROW(dbfiles::upgrade(*broken, *s, dir.filePath("data.ini"), [](const QString&) {}),
-               kv::db::Error);
+  auto broken = shell::createDelivered(dir.filePath("other.mdb"), "system");  // no xsdk
+  EXPECT_THROW(
+      shell::upgradeDatabases(*broken, *s, dir.filePath("data.ini"), [](const QString&) {}),
+      kv::db::Error);
 }
 
 // Every index as the engine sees it: name -> table, uniqueness and key columns in order.
@@ -107,8 +109,8 @@ std::map<QString, QString> indexes(Database& db) {
 // whichever they are, and keep the ones of their own.
 TEST(DbFilesUpgrade, IndexesAreBroughtToThoseOfTheDeliveredLayout) {
   QTemporaryDir dir;
-  auto m = dbfiles::createDelivered(dir.filePath("Korvane.mdb"), "main");
-  auto s = dbfiles::createDelivered(dir.filePath("Korvane1.mdb"), "system");
+  auto m = shell::createDelivered(dir.filePath("Korvane.mdb"), "main");
+  auto s = shell::createDelivered(dir.filePath("Korvane1.mdb"), "system");
   const auto wantedMain = indexes(*m);
   const auto wantedSystem = indexes(*s);
   ASSERT_TRUE(wantedMain.count("xpmxk_stock"));
@@ -123,7 +125,8 @@ TEST(DbFilesUpgrade, IndexesAreBroughtToThoseOfTheDeliveredLayout) {
   s->execute("DROP INDEX user_username");
   m->execute("INSERT INTO xpmxk (cinvcode, cwhcode, sl) VALUES ('P1', '01', 3)");
   QStringList reports;
-  dbfiles::upgrade(*m, *s, dir.filePath("data.ini"), [&](const QString& e) { reports << e; });
+  shell::upgradeDatabases(*m, *s, dir.filePath("data.ini"),
+                          [&](const QString& e) { reports << e; });
   EXPECT_TRUE(reports.isEmpty()) << reports.join("\n").toStdString();
 
   auto mainAfter = indexes(*m);
@@ -139,16 +142,16 @@ TEST(DbFilesUpgrade, IndexesAreBroughtToThoseOfTheDeliveredLayout) {
 
 TEST(DbFilesOpen, NetworkModeNeverCreatesFiles) {
   QTemporaryDir dir;
-  resetLoginState();
-  EXPECT_THROW(dbfiles::openDatabases(true, dir.path(), "/nonexistent"), kv::db::Error);
+  shell::resetLoginState();
+  EXPECT_THROW(shell::openDatabases(true, dir.path(), "/nonexistent"), kv::db::Error);
   EXPECT_FALSE(QFile::exists(dir.filePath("Korvane.mdb")));
   // With both files in the shared folder, each connection holds its own file.
-  dbfiles::createDelivered(dir.filePath("Korvane.mdb"), "main");
-  dbfiles::createDelivered(dir.filePath("Korvane1.mdb"), "system");
-  dbfiles::openDatabases(true, dir.path(), "/nonexistent");
+  shell::createDelivered(dir.filePath("Korvane.mdb"), "main");
+  shell::createDelivered(dir.filePath("Korvane1.mdb"), "system");
+  shell::openDatabases(true, dir.path(), "/nonexistent");
   EXPECT_TRUE(ls().maindb->tableExists("xpmxk"));
   EXPECT_TRUE(ls().sysdb->tableExists("righta"));
-  resetLoginState();
+  shell::resetLoginState();
 }
 
 TEST_F(DbFilesTest, StockIsLedgerInMinusOutPerWarehouseAndProduct) {

@@ -10,6 +10,7 @@
 #include "app/shell/loginstate.h"
 #include "platform/db/recordset.h"
 #include "tests/support/shelltest.h"
+#include "tests/support/windows.h"
 
 namespace {
 
@@ -117,9 +118,7 @@ TEST_F(CompanyTest, FailedWriteShowsTheEngineTextAndKeepsTheWindow) {
 TEST_F(CompanyTest, EnterMovesToTheNextBox) {
   addRow("07", "甲公司", "北京路1号", "111", "222");
   Frmdw w;
-  w.show();
-  w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  ASSERT_TRUE(kv::test::showActive(w));
   box(w, 1)->setFocus();
   QTest::keyClick(box(w, 1), Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), box(w, 2));

@@ -20,6 +20,7 @@
 #include "platform/forms/windowregistry.h"
 #include "tests/support/modal.h"
 #include "tests/support/shelltest.h"
+#include "tests/support/windows.h"
 
 namespace {
 
@@ -42,11 +43,7 @@ class LoginTest : public kv::test::ShellTest {
     EXPECT_NE(c, nullptr) << name;
     return c;
   }
-  void showActive() {
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
-  }
+  void showActive() { ASSERT_TRUE(kv::test::showActive(*w)); }
   // Fills the user, password and date boxes and clicks the OK caption.
   void login(const QString& user, const QString& password, const QString& date = "2024-03-10") {
     w->show();
@@ -126,8 +123,8 @@ TEST_F(LoginTest, ClearTextPasswordIsAcceptedOnceAndStoredHashed) {
   login("clerk", " ABC ");
   ASSERT_TRUE(w->succeeded());
   const QString stored = storedPassword("clerk");
-  EXPECT_FALSE(passwords::needsRehash(stored));
-  EXPECT_TRUE(passwords::matches(stored, "abc"));
+  EXPECT_FALSE(shell::passwordNeedsRehash(stored));
+  EXPECT_TRUE(shell::passwordMatches(stored, "abc"));
   EXPECT_FALSE(stored.contains("abc", Qt::CaseInsensitive));
 }
 
@@ -144,7 +141,7 @@ TEST_F(LoginTest, DateThatIsNoDateRefusesTheLogin) {
     EXPECT_EQ(ls().workdate, kZeroDate);
     EXPECT_TRUE(ls().curuser.isEmpty());
   }
-  EXPECT_TRUE(passwords::needsRehash(storedPassword("clerk")));  // no login happened
+  EXPECT_TRUE(shell::passwordNeedsRehash(storedPassword("clerk")));  // no login happened
   login("clerk", "abc", "2024-3-5");
   EXPECT_EQ(ls().workdate, QDate(2024, 3, 5));
 }
@@ -157,8 +154,8 @@ TEST_F(LoginTest, EmptyUserTableOffersToCreateTheFirstUserWithAllRights) {
   ASSERT_TRUE(w->succeeded());
   EXPECT_EQ(ls().curuser, "Boss");
   EXPECT_EQ(ls().workdate, QDate(2024, 3, 10));
-  EXPECT_TRUE(passwords::matches(storedPassword("Boss"), "start1"));
-  EXPECT_FALSE(passwords::needsRehash(storedPassword("Boss")));
+  EXPECT_TRUE(shell::passwordMatches(storedPassword("Boss"), "start1"));
+  EXPECT_FALSE(shell::passwordNeedsRehash(storedPassword("Boss")));
   auto rights = ls().sysdb->openRecordset(
       "SELECT menu, righta FROM righta WHERE username = 'Boss' ORDER BY menu");
   ASSERT_EQ(rights.recordCount(), 12);

@@ -15,6 +15,7 @@
 #include "platform/forms/prompter.h"
 #include "platform/forms/windowregistry.h"
 #include "tests/support/shelltest.h"
+#include "tests/support/windows.h"
 
 namespace {
 
@@ -80,10 +81,7 @@ class FrmmainTest : public kv::test::ShellTest {
     QAction* a = action(name);
     return a && a->isEnabled();
   }
-  void activate(frmmain& w) {
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-  }
+  void activate(frmmain& w) { ASSERT_TRUE(kv::test::showActive(w)); }
 
   QStringList opened;
 };
@@ -248,6 +246,9 @@ TEST_F(FrmmainTest, FirstActivationFillsTheUserPanelAndCompanyOnce) {
   ls().curdw = "  本店 ";
   clock.set(QDateTime(QDate(2024, 3, 15), QTime(9, 30, 5)));
   frmmain& w = showMainWindow();
+  EXPECT_TRUE(w.clockTimer().isActive());
+  EXPECT_EQ(w.clockTimer().interval(), 1000);
+  w.clockTimer().stop();
   activate(w);
 
   EXPECT_EQ(w.windowTitle(), "进销存管理系统");
@@ -266,7 +267,9 @@ TEST_F(FrmmainTest, FirstActivationFillsTheUserPanelAndCompanyOnce) {
   QApplication::sendEvent(&w, &activation);
   EXPECT_EQ(label("lblUser"), "张三");
   EXPECT_EQ(label("StatusBar1_1"), "本店");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return label("StatusBar1_3") == "00:00:01"; }, 3000));
+  EXPECT_EQ(label("StatusBar1_3"), "09:30:05");
+  w.tickClock();
+  EXPECT_EQ(label("StatusBar1_3"), "00:00:01");
   EXPECT_EQ(label("StatusBar1_2"), "2024-03-16");
 }
 

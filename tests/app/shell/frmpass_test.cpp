@@ -49,7 +49,7 @@ TEST_F(PasswordWindowTest, ChangesThePasswordAndCloses) {
   confirm(w);
   EXPECT_TRUE(prompter->boxes.empty());
   EXPECT_FALSE(kv::forms::isLoaded<Frmpass>());
-  EXPECT_TRUE(passwords::matches(stored(), "NEXT"));
+  EXPECT_TRUE(shell::passwordMatches(stored(), "NEXT"));
 }
 
 TEST_F(PasswordWindowTest, RefusalsArePlainBoxesAndKeepTheWindow) {
@@ -71,7 +71,7 @@ TEST_F(PasswordWindowTest, RefusalsArePlainBoxesAndKeepTheWindow) {
     EXPECT_EQ(prompter->boxes[0].style, kv::forms::MsgOk);
     EXPECT_TRUE(kv::forms::isLoaded<Frmpass>());
     EXPECT_EQ(w.findChild<QLineEdit*>("Text2")->text(), c.fresh);
-    EXPECT_TRUE(passwords::matches(stored(), "secret"));
+    EXPECT_TRUE(shell::passwordMatches(stored(), "secret"));
   }
 }
 

@@ -98,8 +98,8 @@ TEST_F(UsersWindowTest, AddSavesAfterTheConfirmationAgrees) {
   EXPECT_EQ(listed(w), QStringList({"用户名称", "甲", "乙", "丙", ""}));
   EXPECT_EQ(buttons(w), "100111");
   EXPECT_FALSE(box(w, 2)->isVisible());
-  EXPECT_TRUE(passwords::matches(stored("丙"), "abc"));
-  EXPECT_EQ(GetRight("丙", 5), 0);
+  EXPECT_TRUE(shell::passwordMatches(stored("丙"), "abc"));
+  EXPECT_EQ(shell::GetRight("丙", 5), 0);
 }
 
 TEST_F(UsersWindowTest, DuplicateNameIsRefusedAndTheTypingKept) {
@@ -141,8 +141,8 @@ TEST_F(UsersWindowTest, ChangeWithEmptyPasswordKeepsTheOldOne) {
   box(w, 2)->setText("new");
   click(w, 2);
   EXPECT_EQ(listed(w), QStringList({"用户名称", "甲", "乙二", ""}));
-  EXPECT_TRUE(passwords::matches(stored("乙二"), "NEW"));
-  EXPECT_EQ(GetRight("乙二", 0), 1);  // the rights went with the name
+  EXPECT_TRUE(shell::passwordMatches(stored("乙二"), "NEW"));
+  EXPECT_EQ(shell::GetRight("乙二", 0), 1);  // the rights went with the name
 }
 
 TEST_F(UsersWindowTest, ChangeAndDeleteNeedAUserRow) {
@@ -182,7 +182,7 @@ TEST_F(UsersWindowTest, RightsWindowShowsAndSavesTheTwelveAreas) {
   auto check = [&r](int i) { return r.findChild<QCheckBox*>(QStringLiteral("Check1_%1").arg(i)); };
   auto colour = [&](int i) { return check(i)->palette().color(QPalette::WindowText); };
   for (int i = 0; i < 12; ++i) {
-    EXPECT_EQ(check(i)->text(), kRightAreas[i]);
+    EXPECT_EQ(check(i)->text(), shell::kRightAreas[i]);
     EXPECT_EQ(check(i)->isChecked(), i == 5) << i;
   }
   EXPECT_EQ(colour(5), Frmright::tickedColor());
@@ -218,7 +218,7 @@ TEST_F(UsersWindowTest, RightsForANameTypedBeforeTheUserIsSaved) {
   box(w, 1)->setText("p");
   box(w, 2)->setText("p");
   click(w, 2);
-  EXPECT_EQ(GetRight("丁", 2), 1);
+  EXPECT_EQ(shell::GetRight("丁", 2), 1);
 }
 
 TEST_F(UsersWindowTest, FailedRightsSaveKeepsTheWindowAndTheOldRows) {
@@ -235,8 +235,8 @@ TEST_F(UsersWindowTest, FailedRightsSaveKeepsTheWindowAndTheOldRows) {
   EXPECT_TRUE(prompter->boxes[0].text.startsWith("权限保存错误！"));
   EXPECT_TRUE(kv::forms::isLoaded<Frmright>());
   EXPECT_TRUE(r.findChild<QCheckBox*>("Check1_0")->isChecked());
-  EXPECT_EQ(GetRight("甲", 0), 0);
-  EXPECT_EQ(GetRight("甲", 5), 1);
+  EXPECT_EQ(shell::GetRight("甲", 0), 0);
+  EXPECT_EQ(shell::GetRight("甲", 5), 1);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace {
 // login creating the first user, main window; records the windows in the order they came.
 TEST(Program, FirstStartGoesFromSplashThroughCompanyAndLoginToTheMainWindow) {
   QTemporaryDir dir;
-  resetLoginState();
+  shell::resetLoginState();
   kv::test::ScopedPrompter prompter;
   prompter->answers = {6};  // create the first user
   kv::test::ScopedClock clock;
@@ -55,7 +55,7 @@ TEST(Program, FirstStartGoesFromSplashThroughCompanyAndLoginToTheMainWindow) {
     }
   });
   driver.start();
-  const int rc = korvane::runProgram(*qApp, dir.path());
+  const int rc = shell::runProgram(*qApp, dir.path());
   driver.stop();
 
   EXPECT_EQ(rc, 0);
@@ -63,10 +63,10 @@ TEST(Program, FirstStartGoesFromSplashThroughCompanyAndLoginToTheMainWindow) {
   EXPECT_EQ(ls().curuser, "admin");
   EXPECT_EQ(ls().sysdb->scalar("SELECT dwname FROM usedw").toString(), "测试商店");
   const QString stored = ls().sysdb->scalar("SELECT password FROM user").toString();
-  EXPECT_TRUE(passwords::matches(stored, "PW"));
+  EXPECT_TRUE(shell::passwordMatches(stored, "PW"));
   EXPECT_EQ(ls().sysdb->scalar("SELECT sum(righta) FROM righta WHERE username='admin'").toInt(), 12);
   kv::forms::closeAll();
-  resetLoginState();
+  shell::resetLoginState();
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ class PurgeTest : public kv::test::ShellTest {
 
 TEST_F(PurgeTest, FoldsTheLedgerWithoutChangingAnyStockFigure) {
   const Stock before = stock();
-  purge::run(db(), kCutoff);
+  shell::purgeUpTo(db(), kCutoff);
 
   EXPECT_EQ(stock(), before);
   // One row per warehouse, code and name; price per base unit; quantity 0 kept.
@@ -137,13 +137,13 @@ TEST_F(PurgeTest, FoldsTheLedgerWithoutChangingAnyStockFigure) {
 
   // A second run on the same date changes no quantity.
   const QStringList firstRun = carried();
-  purge::run(db(), kCutoff);
+  shell::purgeUpTo(db(), kCutoff);
   EXPECT_EQ(carried(), firstRun);
   EXPECT_EQ(stock(), before);
 }
 
 TEST_F(PurgeTest, DeletesDocumentsAndSettledReceivablesUpToTheCutoffOnly) {
-  purge::run(db(), kCutoff);
+  shell::purgeUpTo(db(), kCutoff);
   for (const auto& [header, lines, number, prefix] : kDocuments) {
     const QString next = QString(prefix) + "0000002";
     EXPECT_EQ(dump(QString("SELECT %1 FROM %2").arg(QString(number), QString(header))),
@@ -166,7 +166,7 @@ TEST_F(PurgeTest, OnlyAReceivableOfNothingToTheCentIsSettled) {
                                    std::pair{"XSD0000013", 0.004}, std::pair{"XSD0000014", -0.004}})
     db().execute("INSERT INTO ap_bill (cvouchid, ddate, imoney, irmoney) VALUES (?, ?, ?, ?)",
                  {slip, "2024-01-30", open, open});
-  purge::run(db(), kCutoff);
+  shell::purgeUpTo(db(), kCutoff);
   EXPECT_EQ(dump("SELECT cvouchid, irmoney FROM ap_bill WHERE cvouchid > 'XSD0000010' "
                  "ORDER BY cvouchid"),
             QStringList({"XSD0000011|-50", "XSD0000012|-0.01"}));
@@ -174,7 +174,7 @@ TEST_F(PurgeTest, OnlyAReceivableOfNothingToTheCentIsSettled) {
 
 TEST_F(PurgeTest, ACutoffBeforeAllDataChangesNothing) {
   const QStringList before = everything();
-  purge::run(db(), QDate(2023, 12, 31));
+  shell::purgeUpTo(db(), QDate(2023, 12, 31));
   EXPECT_EQ(everything(), before);
 }
 
@@ -183,7 +183,7 @@ TEST_F(PurgeTest, AFailureHalfWayLeavesEverythingAsItWas) {
       "CREATE TRIGGER refuse BEFORE DELETE ON ap_billmx "
       "BEGIN SELECT RAISE(ABORT, 'refused'); END");
   const QStringList before = everything();
-  EXPECT_THROW(purge::run(db(), kCutoff), kv::db::Error);
+  EXPECT_THROW(shell::purgeUpTo(db(), kCutoff), kv::db::Error);
   EXPECT_EQ(everything(), before);
   EXPECT_FALSE(db().inTransaction());
 }

@@ -14,6 +14,7 @@
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/windowregistry.h"
 #include "tests/app/counter/fpostest.h"
+#include "tests/support/casenames.h"
 #include "tests/support/shelltest.h"
 
 namespace {
@@ -113,7 +114,7 @@ TEST_F(RestoreTest, ALoggedSoundCopyReplacesTheMainFileAndMaindbSeesIt) {
   EXPECT_NE(ls().maindb, before);
   EXPECT_EQ(productName(), "商品一");
   EXPECT_EQ(ls().maindb->scalar("SELECT count(*) FROM xpml").toInt(), 1);
-  EXPECT_EQ(bytesOf(backup::mainFilePath()), bytesOf(good));
+  EXPECT_EQ(bytesOf(shell::mainFilePath()), bytesOf(good));
   // Nothing is left beside the main file, and the copy itself is untouched.
   EXPECT_EQ(QDir(ls().programDir).entryList({"Korvane.mdb*"}, QDir::Files),
             QStringList{"Korvane.mdb"});
@@ -128,6 +129,8 @@ struct Refusal {
   int answer;
   const char* message;  // the plain box
 };
+
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
 
 class RestoreRefusalTest : public RestoreTest, public ::testing::WithParamInterface<Refusal> {
  protected:
@@ -163,7 +166,7 @@ TEST_P(RestoreRefusalTest, LeavesTheMainFileByteForByteAndMaindbOpen) {
   if (std::string(c.name) != "unlisted" && path != good)
     logCopy("2024-03-16", folder, "Korvanebak2.mdb");
   ls().maindb->execute("UPDATE xpml SET xpname = '当前的名字'");
-  const QByteArray mainBefore = bytesOf(backup::mainFilePath());
+  const QByteArray mainBefore = bytesOf(shell::mainFilePath());
   const auto db = ls().maindb;
 
   Frmbak1 w;
@@ -181,7 +184,7 @@ TEST_P(RestoreRefusalTest, LeavesTheMainFileByteForByteAndMaindbOpen) {
   EXPECT_EQ(box.text, QString::fromUtf8(c.message));
   EXPECT_EQ(box.title, "Korvane");
   EXPECT_EQ(box.style, kv::forms::MsgOk);
-  EXPECT_EQ(bytesOf(backup::mainFilePath()), mainBefore);
+  EXPECT_EQ(bytesOf(shell::mainFilePath()), mainBefore);
   EXPECT_EQ(ls().maindb, db);
   EXPECT_EQ(productName(), "当前的名字");
   EXPECT_EQ(QDir(ls().programDir).entryList({"Korvane.mdb*"}, QDir::Files),
@@ -197,10 +200,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"foreign", kv::forms::AnsYes, kNotSound},
                       Refusal{"text", kv::forms::AnsYes, kNotSound},
                       Refusal{"missing", kv::forms::AnsYes, "2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kv::test::CaseName());
 
 TEST_F(RestoreTest, AnEmptyLogOrNetworkModeRestoresNothing) {
-  const QByteArray mainBefore = bytesOf(backup::mainFilePath());
+  const QByteArray mainBefore = bytesOf(shell::mainFilePath());
   restoreShown();
   EXPECT_EQ(prompter->texts(), QStringList{"没有可恢复的备份文件！"});
 
@@ -209,7 +212,7 @@ TEST_F(RestoreTest, AnEmptyLogOrNetworkModeRestoresNothing) {
   prompter->boxes.clear();
   restoreShown();
   EXPECT_EQ(prompter->texts(), QStringList{"网络用户不能恢复数据！"});
-  EXPECT_EQ(bytesOf(backup::mainFilePath()), mainBefore);
+  EXPECT_EQ(bytesOf(shell::mainFilePath()), mainBefore);
   EXPECT_NE(ls().maindb, nullptr);
 }
 
@@ -264,7 +267,7 @@ TEST_F(RestoreWithCounterTest, TheCounterIsClosedFirstAndOpensAgainOnTheRestored
 }
 
 TEST_F(RestoreWithCounterTest, NoRestoreWhileTheCounterStaysOpen) {
-  const QByteArray mainBefore = bytesOf(backup::mainFilePath());
+  const QByteArray mainBefore = bytesOf(shell::mainFilePath());
   const auto connection = ls().maindb;
   Fpos& w = open();
   enterCode(w, "P2");  // a sale half entered
@@ -282,7 +285,7 @@ TEST_F(RestoreWithCounterTest, NoRestoreWhileTheCounterStaysOpen) {
   EXPECT_EQ(prompter->boxes.back().text, "有窗口未能关闭，数据没有恢复！");
   EXPECT_EQ(prompter->boxes.back().title, "Korvane");
   ASSERT_TRUE(kv::forms::isLoaded<Fpos>());
-  EXPECT_EQ(bytesOf(backup::mainFilePath()), mainBefore);
+  EXPECT_EQ(bytesOf(shell::mainFilePath()), mainBefore);
   EXPECT_EQ(ls().maindb, connection);
 
   // The counter goes on with its sale.

@@ -13,8 +13,8 @@ namespace {
 
 class StartupTest : public ::testing::Test {
  protected:
-  void SetUp() override { resetLoginState(); }
-  void TearDown() override { resetLoginState(); }
+  void SetUp() override { shell::resetLoginState(); }
+  void TearDown() override { shell::resetLoginState(); }
   QString ini() const { return dir.filePath("data.ini"); }
   QByteArray iniText() const {
     QFile f(ini());
@@ -25,7 +25,7 @@ class StartupTest : public ::testing::Test {
 };
 
 TEST_F(StartupTest, FreshFolderGetsSettingsInReadingOrderAndUpgradedDatabases) {
-  korvane::prepare(dir.path(), QSize(1024, 768));
+  shell::prepareStart(dir.path(), QSize(1024, 768));
   EXPECT_EQ(iniText(),
             "[computer]\r\ncomputer1= \r\n[pos]\r\nSpos=0\r\n[filter]\r\nfilter= \r\n"
             "[sh]\r\nsh=0\r\noption=1\r\n");
@@ -39,16 +39,16 @@ TEST_F(StartupTest, FreshFolderGetsSettingsInReadingOrderAndUpgradedDatabases) {
 
   // The next start finds everything in place: no upgrade, the same settings file.
   const QByteArray before = iniText();
-  resetLoginState();
-  korvane::prepare(dir.path(), QSize(800, 600));
+  shell::resetLoginState();
+  shell::prepareStart(dir.path(), QSize(800, 600));
   EXPECT_EQ(iniText(), before);
 }
 
 TEST_F(StartupTest, OptionFlagsAreLoaded) {
-  korvane::prepare(dir.path(), QSize(800, 600));
+  shell::prepareStart(dir.path(), QSize(800, 600));
   ls().sysdb->execute("UPDATE option1 SET d2=1 WHERE d1=1");
-  resetLoginState();
-  korvane::prepare(dir.path(), QSize(800, 600));
+  shell::resetLoginState();
+  shell::prepareStart(dir.path(), QSize(800, 600));
   EXPECT_EQ(ls().optkdj, 0);
   EXPECT_EQ(ls().optzk, 1);
   EXPECT_EQ(ls().optscj, 0);
@@ -64,9 +64,9 @@ TEST_F(StartupTest, BadSettingsStopWithAMessageNamingTheFile) {
     QFile::remove(ini());
     kv::ini::WriteIniString("sh", c.key, c.value, ini());
     try {
-      korvane::prepare(dir.path(), QSize(800, 600));
+      shell::prepareStart(dir.path(), QSize(800, 600));
       ADD_FAILURE() << "start-up went on";
-    } catch (const korvane::StartupError& e) {
+    } catch (const shell::StartupError& e) {
       EXPECT_TRUE(e.text().contains(ini()));
       EXPECT_TRUE(e.text().contains(c.value));
     }
@@ -77,9 +77,9 @@ TEST_F(StartupTest, BadSettingsStopWithAMessageNamingTheFile) {
 TEST_F(StartupTest, NetworkModeWithoutSharedFolderStopsAndCreatesNothing) {
   kv::ini::WriteIniString("sh", "sh", "1", ini());
   try {
-    korvane::prepare(dir.path(), QSize(800, 600));
+    shell::prepareStart(dir.path(), QSize(800, 600));
     ADD_FAILURE() << "start-up went on";
-  } catch (const korvane::StartupError& e) {
+  } catch (const shell::StartupError& e) {
     EXPECT_TRUE(e.text().contains("Korvane.mdb")) << e.what();
   }
   EXPECT_FALSE(QFile::exists(dir.filePath("Korvane.mdb")));
@@ -94,11 +94,11 @@ TEST_F(StartupTest, EveryStartCompletesTheLayoutWhateverTheMarkSays) {
     QDir(dir.path()).removeRecursively();
     QDir().mkpath(dir.path());
     if (name == "earlier layout") {
-      dbfiles::createDelivered(dir.filePath("Korvane.mdb"), "main");
-      dbfiles::createDelivered(dir.filePath("Korvane1.mdb"), "system");
+      shell::createDelivered(dir.filePath("Korvane.mdb"), "main");
+      shell::createDelivered(dir.filePath("Korvane1.mdb"), "system");
     } else {
-      korvane::prepare(dir.path(), QSize(800, 600));
-      resetLoginState();
+      shell::prepareStart(dir.path(), QSize(800, 600));
+      shell::resetLoginState();
       QFile::remove(dir.filePath("Korvane.mdb"));
       if (name == "main file empty") {
         QFile empty(dir.filePath("Korvane.mdb"));
@@ -107,7 +107,7 @@ TEST_F(StartupTest, EveryStartCompletesTheLayoutWhateverTheMarkSays) {
     }
     kv::ini::WriteIniString("sh", "option", "1", ini());
 
-    korvane::prepare(dir.path(), QSize(800, 600));
+    shell::prepareStart(dir.path(), QSize(800, 600));
     auto& m = *ls().maindb;
     EXPECT_TRUE(m.columnExists("jhdk", "fk"));
     EXPECT_TRUE(m.columnExists("xsdk1", "memo"));
@@ -117,14 +117,14 @@ TEST_F(StartupTest, EveryStartCompletesTheLayoutWhateverTheMarkSays) {
     // A purchase receipt with its paid flag is saved.
     m.execute("INSERT INTO jhdk (jhdh, fk) VALUES ('JHD0000001', 1)");
     EXPECT_TRUE(prompter->boxes.empty());
-    resetLoginState();
+    shell::resetLoginState();
   }
 }
 
 // A file that cannot be written stops the start with a message naming it, before any save.
 TEST_F(StartupTest, AReadOnlyFileOrFolderIsReportedAtStart) {
-  korvane::prepare(dir.path(), QSize(800, 600));
-  resetLoginState();
+  shell::prepareStart(dir.path(), QSize(800, 600));
+  shell::resetLoginState();
   const auto writable = QFile::ReadOwner | QFile::WriteOwner;
   const auto readOnly = QFile::ReadOwner;
   const auto folderWritable = writable | QFile::ExeOwner;
@@ -140,16 +140,16 @@ TEST_F(StartupTest, AReadOnlyFileOrFolderIsReportedAtStart) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(QFile::setPermissions(c.path, c.locked));
     try {
-      korvane::prepare(dir.path(), QSize(800, 600));
+      shell::prepareStart(dir.path(), QSize(800, 600));
       ADD_FAILURE() << "start-up went on";
-    } catch (const korvane::StartupError& e) {
+    } catch (const shell::StartupError& e) {
       const QString named = c.path == dir.path() ? dir.filePath("Korvane.mdb") : c.path;
       EXPECT_TRUE(e.text().contains(named)) << e.what();
     }
     ASSERT_TRUE(QFile::setPermissions(c.path, c.unlocked));
-    resetLoginState();
+    shell::resetLoginState();
   }
-  korvane::prepare(dir.path(), QSize(800, 600));
+  shell::prepareStart(dir.path(), QSize(800, 600));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 
 class UserAdminTest : public kv::test::ShellTest {
  protected:
-  UserAdmin admin() { return UserAdmin(*ls().sysdb); }
+  shell::UserAdmin admin() { return shell::UserAdmin(*ls().sysdb); }
   kv::db::Database& db() { return *ls().sysdb; }
 
   qint64 idOf(const QString& name) {
@@ -23,7 +23,7 @@ class UserAdminTest : public kv::test::ShellTest {
   }
   QStringList userNames() {
     QStringList out;
-    for (const UserAdmin::User& u : admin().users()) out << u.username;
+    for (const shell::UserAdmin::User& u : admin().users()) out << u.username;
     return out;
   }
   // Every rights row as "name:menu=value", in area order.
@@ -42,14 +42,66 @@ class UserAdminTest : public kv::test::ShellTest {
   }
 };
 
+TEST_F(UserAdminTest, LoginCheckNamesWhatItFoundAndRehashesOnlyClearText) {
+  using O = shell::UserAdmin::Login::Outcome;
+  EXPECT_EQ(admin().checkLogin("any", "pw").outcome, O::NoUsers);
+
+  addUser("Anna", "pw", {});
+  addClearTextUser("Old", "Plain");
+  struct Case {
+    const char* user;
+    const char* typed;
+    O outcome;
+    const char* username;
+  };
+  const Case cases[] = {{"anna", " PW ", O::Granted, "Anna"},
+                        {"Anna", "px", O::WrongPassword, "Anna"},
+                        {"Bert", "pw", O::UnknownUser, ""},
+                        {"old", "plain", O::Granted, "Old"}};
+  for (const Case& c : cases) {
+    const shell::UserAdmin::Login login = admin().checkLogin(c.user, c.typed);
+    EXPECT_EQ(login.outcome, c.outcome) << c.user;
+    EXPECT_EQ(login.username, c.username) << c.user;
+  }
+  EXPECT_EQ(storedPassword("Old"), "Plain");  // checking writes nothing
+
+  const QString annaHash = storedPassword("Anna");
+  admin().storeHashedAfterLogin(admin().checkLogin("Anna", "pw"), "pw");
+  EXPECT_EQ(storedPassword("Anna"), annaHash);  // a hash stays as it is
+  admin().storeHashedAfterLogin(admin().checkLogin("Old", "wrong"), "wrong");
+  EXPECT_EQ(storedPassword("Old"), "Plain");  // only a granted login rehashes
+  admin().storeHashedAfterLogin(admin().checkLogin("Old", "plain"), "plain");
+  EXPECT_FALSE(shell::passwordNeedsRehash(storedPassword("Old")));
+  EXPECT_TRUE(shell::passwordMatches(storedPassword("Old"), "PLAIN"));
+}
+
+TEST_F(UserAdminTest, FirstUserGetsEveryRightUnlessAnotherCameFirst) {
+  using O = shell::UserAdmin::FirstUserOutcome;
+  failOn("righta", "INSERT");
+  QString error;
+  EXPECT_EQ(admin().addFirstUser("Boss", "pw", &error), O::Failed);
+  EXPECT_TRUE(error.contains("righta is locked"));
+  EXPECT_TRUE(userNames().isEmpty());  // the user went with the failed rights
+
+  db().execute("DROP TRIGGER fail_righta_INSERT");
+  EXPECT_EQ(admin().addFirstUser(" Boss ", "pw"), O::Created);
+  EXPECT_EQ(userNames(), QStringList({"Boss"}));
+  EXPECT_TRUE(shell::passwordMatches(storedPassword("Boss"), "PW"));
+  EXPECT_EQ(rightsRows().size(), shell::UserAdmin::kAreas);
+  EXPECT_FALSE(rightsRows().join(",").contains("=0"));
+
+  EXPECT_EQ(admin().addFirstUser("Second", "pw"), O::UsersExist);
+  EXPECT_EQ(userNames(), QStringList({"Boss"}));
+}
+
 TEST_F(UserAdminTest, AddStoresTheTrimmedNameAndAHashOfThePassword) {
   ASSERT_TRUE(admin().addUser("  张三 ", "Secret"));
   EXPECT_EQ(userNames(), QStringList({"张三"}));
   const QString stored = storedPassword("张三");
   EXPECT_FALSE(stored.contains("Secret", Qt::CaseInsensitive));
-  EXPECT_TRUE(passwords::matches(stored, " secret "));  // as the login compares
-  EXPECT_FALSE(passwords::matches(stored, "other"));
-  EXPECT_EQ(GetRight("张三", 0), 0);  // a new user holds no right yet
+  EXPECT_TRUE(shell::passwordMatches(stored, " secret "));  // as the login compares
+  EXPECT_FALSE(shell::passwordMatches(stored, "other"));
+  EXPECT_EQ(shell::GetRight("张三", 0), 0);  // a new user holds no right yet
 }
 
 TEST_F(UserAdminTest, EmptyOrTakenNamesAreRefused) {
@@ -61,7 +113,7 @@ TEST_F(UserAdminTest, EmptyOrTakenNamesAreRefused) {
   for (const Case c :
        {Case{"", "用户名不能为空！"}, Case{"   ", "用户名不能为空！"},
         Case{"anna", "用户名[anna]已存在！"}, Case{" ANNA ", "用户名[ANNA]已存在！"}}) {
-    const UserAdmin::Result r = admin().addUser(c.name, "x");
+    const shell::UserAdmin::Result r = admin().addUser(c.name, "x");
     EXPECT_FALSE(r) << c.name;
     EXPECT_EQ(r.message, QString::fromUtf8(c.message)) << c.name;
   }
@@ -79,8 +131,8 @@ TEST_F(UserAdminTest, ChangeKeepsThePasswordUnlessANewOneIsGiven) {
   EXPECT_EQ(storedPassword("u"), before);
 
   ASSERT_TRUE(admin().changeUser(idOf("u"), "u", "new", false));
-  EXPECT_TRUE(passwords::matches(storedPassword("u"), "NEW"));
-  EXPECT_FALSE(passwords::matches(storedPassword("u"), "old"));
+  EXPECT_TRUE(shell::passwordMatches(storedPassword("u"), "NEW"));
+  EXPECT_FALSE(shell::passwordMatches(storedPassword("u"), "old"));
 
   EXPECT_EQ(admin().changeUser(9999, "ghost", "", true).message, "该用户已不存在！");
 }
@@ -88,17 +140,17 @@ TEST_F(UserAdminTest, ChangeKeepsThePasswordUnlessANewOneIsGiven) {
 TEST_F(UserAdminTest, RenameTakesTheRightsAlongUnlessTheNewNameHasSome) {
   addUser("a", "pw", {1, 2});
   ASSERT_TRUE(admin().changeUser(idOf("a"), "b", "", true));
-  EXPECT_EQ(GetRight("a", 1), 0);
-  EXPECT_EQ(GetRight("b", 1), 1);
-  EXPECT_EQ(GetRight("b", 2), 1);
+  EXPECT_EQ(shell::GetRight("a", 1), 0);
+  EXPECT_EQ(shell::GetRight("b", 1), 1);
+  EXPECT_EQ(shell::GetRight("b", 2), 1);
 
   // Rights saved for the new name beforehand hold; nothing is left under the old one.
-  UserAdmin::Rights only5{};
+  shell::UserAdmin::Rights only5{};
   only5[5] = true;
   ASSERT_TRUE(admin().saveRights("c", only5));
   ASSERT_TRUE(admin().changeUser(idOf("b"), "c", "", true));
-  EXPECT_EQ(GetRight("c", 5), 1);
-  EXPECT_EQ(GetRight("c", 1), 0);
+  EXPECT_EQ(shell::GetRight("c", 5), 1);
+  EXPECT_EQ(shell::GetRight("c", 1), 0);
   EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM righta WHERE username = 'b'").toInt(), 0);
 }
 
@@ -109,13 +161,13 @@ TEST_F(UserAdminTest, DeleteRemovesTheUserAndTheRightsTogether) {
   EXPECT_EQ(userNames(), QStringList({"keep"}));
   EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM righta WHERE username = 'a'").toInt(), 0);
   ASSERT_TRUE(admin().addUser("A", "pw"));  // a later user of the name starts with nothing
-  EXPECT_EQ(GetRight("A", 5), 0);
-  EXPECT_EQ(GetRight("keep", 5), 1);
+  EXPECT_EQ(shell::GetRight("A", 5), 0);
+  EXPECT_EQ(shell::GetRight("keep", 5), 1);
 
   // When the rights cannot be removed the user stays too.
   const QStringList rows = rightsRows();
   failOn("righta", "DELETE");
-  const UserAdmin::Result r = admin().deleteUser(idOf("keep"));
+  const shell::UserAdmin::Result r = admin().deleteUser(idOf("keep"));
   EXPECT_FALSE(r);
   EXPECT_TRUE(r.message.startsWith("用户删除错误！"));
   EXPECT_EQ(userNames(), QStringList({"keep", "A"}));
@@ -125,7 +177,7 @@ TEST_F(UserAdminTest, DeleteRemovesTheUserAndTheRightsTogether) {
 TEST_F(UserAdminTest, SaveRightsReplacesEveryRowOfTheNameByTwelve) {
   addUser("u", "pw", {0, 1, 2, 3});
   db().execute("INSERT INTO righta (username, menu, righta) VALUES ('u', 12, 1)");  // stray row
-  UserAdmin::Rights r{};
+  shell::UserAdmin::Rights r{};
   r[3] = r[11] = true;
   ASSERT_TRUE(admin().saveRights("  u ", r));
   QStringList expected;
@@ -133,7 +185,7 @@ TEST_F(UserAdminTest, SaveRightsReplacesEveryRowOfTheNameByTwelve) {
     expected << QString("u:%1=%2").arg(area).arg(area == 3 || area == 11 ? 1 : 0);
   EXPECT_EQ(rightsRows(), expected);
   EXPECT_EQ(admin().rights("u"), r);
-  EXPECT_EQ(admin().rights("nobody"), UserAdmin::Rights{});
+  EXPECT_EQ(admin().rights("nobody"), shell::UserAdmin::Rights{});
   EXPECT_EQ(admin().saveRights("  ", r).message, "用户名不能为空！");
 }
 
@@ -143,9 +195,9 @@ TEST_F(UserAdminTest, FailedRightsSaveLeavesTheOldRows) {
   db().execute(
       "CREATE TRIGGER fail_last BEFORE INSERT ON righta WHEN NEW.menu = 11 BEGIN "
       "SELECT RAISE(ABORT, 'no room'); END");
-  UserAdmin::Rights all;
+  shell::UserAdmin::Rights all;
   all.fill(true);
-  const UserAdmin::Result r = admin().saveRights("u", all);
+  const shell::UserAdmin::Result r = admin().saveRights("u", all);
   EXPECT_FALSE(r);
   EXPECT_TRUE(r.message.startsWith("权限保存错误！"));
   EXPECT_TRUE(r.message.contains("no room"));
@@ -153,7 +205,7 @@ TEST_F(UserAdminTest, FailedRightsSaveLeavesTheOldRows) {
 }
 
 TEST_F(UserAdminTest, PasswordChangeChecksAsTheLoginDoes) {
-  using O = UserAdmin::PasswordOutcome;
+  using O = shell::UserAdmin::PasswordOutcome;
   struct Case {
     const char* oldTyped;
     const char* fresh;
@@ -171,11 +223,11 @@ TEST_F(UserAdminTest, PasswordChangeChecksAsTheLoginDoes) {
   for (const Case& c : cases) {
     db().execute("DELETE FROM user");
     ls().sysdb->execute("INSERT INTO user (username, password) VALUES ('u', ?)",
-                        {passwords::hash("secret")});
+                        {shell::hashPassword("secret")});
     EXPECT_EQ(admin().changePassword("u", c.oldTyped, c.fresh, c.confirmation), c.outcome)
         << c.oldTyped << "/" << c.fresh;
     if (c.loginWith)
-      EXPECT_TRUE(passwords::matches(storedPassword("u"), c.loginWith)) << c.fresh;
+      EXPECT_TRUE(shell::passwordMatches(storedPassword("u"), c.loginWith)) << c.fresh;
     else
       EXPECT_TRUE(storedPassword("u").isEmpty()) << c.fresh;
   }
@@ -185,14 +237,14 @@ TEST_F(UserAdminTest, PasswordChangeChecksAsTheLoginDoes) {
   db().execute("DELETE FROM user");
   addClearTextUser("old", "Plain");
   EXPECT_EQ(admin().changePassword("old", "plain", "next", "NEXT"), O::Changed);
-  EXPECT_FALSE(passwords::needsRehash(storedPassword("old")));
-  EXPECT_TRUE(passwords::matches(storedPassword("old"), "next"));
+  EXPECT_FALSE(shell::passwordNeedsRehash(storedPassword("old")));
+  EXPECT_TRUE(shell::passwordMatches(storedPassword("old"), "next"));
 
   failOn("user", "UPDATE");
   QString error;
   EXPECT_EQ(admin().changePassword("old", "next", "x", "x", &error), O::Failed);
   EXPECT_TRUE(error.startsWith("密码保存错误！"));
-  EXPECT_TRUE(passwords::matches(storedPassword("old"), "next"));
+  EXPECT_TRUE(shell::passwordMatches(storedPassword("old"), "next"));
 }
 
 TEST_F(UserAdminTest, OptionsWriteAllThreeRowsAndCreateAMissingOne) {
@@ -214,7 +266,7 @@ TEST_F(UserAdminTest, OptionsWriteAllThreeRowsAndCreateAMissingOne) {
   db().execute(
       "CREATE TRIGGER fail_opt BEFORE UPDATE ON option1 WHEN NEW.d1 = 2 BEGIN "
       "SELECT RAISE(ABORT, 'locked'); END");
-  const UserAdmin::Result r = admin().saveOptions({1, 0, 0});
+  const shell::UserAdmin::Result r = admin().saveOptions({1, 0, 0});
   EXPECT_FALSE(r);
   EXPECT_TRUE(r.message.startsWith("选项保存错误！"));
   EXPECT_EQ(options(), QStringList({"0=0", "1=1", "2=1"}));

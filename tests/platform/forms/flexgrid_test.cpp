@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "tests/support/casenames.h"
+
 using namespace kv::forms;
 
 namespace {
@@ -16,8 +18,10 @@ namespace {
 QString cellName(int r, int c) { return QStringLiteral("%1,%2").arg(r).arg(c); }
 
 struct Fixed {
+  const char* name;
   int rows, cols;
 };
+void PrintTo(const Fixed& f, std::ostream* os) { *os << f.name; }
 
 class FlexGridCoordinates : public ::testing::TestWithParam<Fixed> {};
 
@@ -72,7 +76,11 @@ TEST_P(FlexGridCoordinates, CellsRoundTripAndFixedCellsAreTheHeaders) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFixedLayout, FlexGridCoordinates,
-                         ::testing::Values(Fixed{1, 0}, Fixed{1, 1}, Fixed{0, 0}, Fixed{0, 1}));
+                         ::testing::Values(Fixed{"captionRow", 1, 0},
+                                           Fixed{"captionRowAndColumn", 1, 1},
+                                           Fixed{"noFixedCells", 0, 0},
+                                           Fixed{"captionColumn", 0, 1}),
+                         kv::test::CaseName());
 
 TEST(FlexGrid, AddItemSplitsTabsAndInsertsBeforeAnIndexRemoveItemTakesTheRowOut) {
   FlexGrid g;

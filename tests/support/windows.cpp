@@ -1,0 +1,29 @@
+#include "tests/support/windows.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+namespace kv::test {
+
+bool showActive(QWidget& w) {
+  w.show();
+  w.activateWindow();
+  const bool active = QTest::qWaitForWindowActive(&w);
+  EXPECT_TRUE(active) << w.objectName().toStdString();
+  return active;
+}
+
+QAction* toolbarButton(const QWidget& w, int index) {
+  return w.findChild<QAction*>(QStringLiteral("Toolbar1_%1").arg(index));
+}
+
+void clickToolbarButton(const QWidget& w, int index) {
+  QAction* button = toolbarButton(w, index);
+  ASSERT_NE(button, nullptr) << index;
+  button->trigger();
+  QApplication::processEvents();
+}
+
+}  // namespace kv::test
