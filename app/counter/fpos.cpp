@@ -37,28 +37,6 @@ const QColor kBlue(0, 0, 192);
 const QColor kGrey(224, 224, 224);
 const QColor kLightBlue(204, 236, 255);
 
-struct ToolButton {
-  const char* caption;
-  const char* key;
-  QStyle::StandardPixmap icon;
-};
-const ToolButton kToolButtons[Fpos::kCommandCount] = {
-    {"打印", "print", QStyle::SP_FileDialogDetailedView},
-    {"预览", "view", QStyle::SP_FileDialogContentsView},
-    {"增加", "add", QStyle::SP_FileIcon},
-    {"查询", "edit", QStyle::SP_FileDialogListView},
-    {"删除", "delete", QStyle::SP_TrashIcon},
-    {"保存", "save", QStyle::SP_DialogSaveButton},
-    {"放弃", "cancel", QStyle::SP_DialogCancelButton},
-    {"首张", "leftfirst", QStyle::SP_MediaSkipBackward},
-    {"上张", "prov", QStyle::SP_MediaSeekBackward},
-    {"下张", "mnext", QStyle::SP_MediaSeekForward},
-    {"末张", "mend", QStyle::SP_MediaSkipForward},
-    {"帮助", "mhelp", QStyle::SP_DialogHelpButton},
-    {"退出", "mexit", QStyle::SP_DialogCloseButton},
-    {"分录", "", QStyle::SP_DialogDiscardButton},
-    {"订单", "msh", QStyle::SP_FileDialogNewFolder},
-};
 // Buttons without an action are not shown.
 constexpr int kHiddenButtons[] = {Fpos::kPreview, Fpos::kDelete, Fpos::kFirst,      Fpos::kPrevious,
                                   Fpos::kNext,    Fpos::kLast,   Fpos::kDeleteLine, Fpos::kOrder};
@@ -131,12 +109,22 @@ QPushButton* Fpos::makePicker(const QString& name) {
 
 void Fpos::buildControls() {
   toolbar1_ = new kv::forms::IndexedToolBar(QStringLiteral("Toolbar1"), this);
-  for (int i = 1; i <= kCommandCount; ++i) {
-    const ToolButton& b = kToolButtons[i - 1];
-    toolbar1_->addButton(i, QString::fromUtf8(b.caption), QString::fromLatin1(b.key),
-                         i == kDeleteLine ? QStringLiteral("删除分录") : QString(),
-                         style()->standardIcon(b.icon));
-  }
+  toolbar1_->addStandardButtons({{"打印", "print"},
+                                 {"预览", "view"},
+                                 {"增加", "add"},
+                                 {"查询", "edit"},
+                                 {"删除", "delete"},
+                                 {"保存", "save"},
+                                 {"放弃", "cancel"},
+                                 {"首张", "leftfirst"},
+                                 {"上张", "prov"},
+                                 {"下张", "mnext"},
+                                 {"末张", "mend"},
+                                 {"帮助", "mhelp"},
+                                 {"退出", "mexit"},
+                                 {"分录", "", "删除分录"},
+                                 {"订单", "msh"}});
+  Q_ASSERT(toolbar1_->count() == kCommandCount);
   for (int i : kHiddenButtons) toolbar1_->button(i)->setVisible(false);
   connect(toolbar1_, &kv::forms::IndexedToolBar::buttonClick, this, &Fpos::toolbarClick);
 

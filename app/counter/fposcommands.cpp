@@ -26,7 +26,6 @@ using kv::text::Trim;
 
 namespace {
 
-const QString kSystemTitle = QStringLiteral("系统提示");
 const QString kNotSaved = QStringLiteral("数据没有保存！请保存后再退出！");
 const QString kDiscardForList =
     QStringLiteral("当前销售单还没有保存，放弃它并调出当日的销售单吗？");
@@ -97,7 +96,7 @@ void Fpos::SavePosSlip() {
   if (result.refusal && result.refusal->clearCustomerCode) text_[7]->clear();
   filling_ = false;
   if (!result.refusal) {
-    ShowMsg(counter::kSaveFailed, kSystemTitle);
+    ShowMsg(counter::kSaveFailed, kv::forms::kSystemTitle);
     return;
   }
   ShowMsg(result.refusal->message, result.refusal->title);
@@ -146,7 +145,7 @@ void Fpos::PrintPosReceipt() {
   readHeader();
   const counter::ReceiptContext context{ls().curdw, ls().sfilter, kv::sys::clock().now().time()};
   QString message;
-  if (!counter::PrintPosReceipt(slip_, context, &message)) ShowMsg(message, kSystemTitle);
+  if (!counter::PrintPosReceipt(slip_, context, &message)) ShowMsg(message, kv::forms::kSystemTitle);
 }
 
 void Fpos::ListTodaySlips() {
@@ -188,7 +187,7 @@ void Fpos::startCalculator() {
     const QString path = launcher.findProgram(QString::fromLatin1(name));
     if (!path.isEmpty() && launcher.start(path, {})) return;
   }
-  ShowMsg(kNoCalculator, kSystemTitle);
+  ShowMsg(kNoCalculator, kv::forms::kSystemTitle);
 }
 
 void Fpos::dailySettlement() {
@@ -207,4 +206,4 @@ void Fpos::leave() {
   close();
 }
 
-void Fpos::refuseLeaving() { ShowMsg(kNotSaved, kSystemTitle); }
+void Fpos::refuseLeaving() { ShowMsg(kNotSaved, kv::forms::kSystemTitle); }

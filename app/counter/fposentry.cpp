@@ -23,7 +23,6 @@ using kv::text::Val;
 
 namespace {
 
-const QString kSystemTitle = QStringLiteral("系统提示");
 const QString kErrorTitle = QStringLiteral("错误信息");
 
 void reportDatabaseError(const kv::db::Error& e) {
@@ -48,7 +47,7 @@ void Fpos::productEntry(const QString& typed) {
     }
     switch (found.kind) {
       case counter::ProductLookup::Kind::None:
-        ShowMsg(counter::kProductNotFound, kSystemTitle);
+        ShowMsg(counter::kProductNotFound, kv::forms::kSystemTitle);
         text_[10]->setFocus();
         return;
       case counter::ProductLookup::Kind::One:
@@ -61,7 +60,7 @@ void Fpos::productEntry(const QString& typed) {
         ShowProductChooser(candidates, nullptr, -1, this);
         if (!ls().selbm.isEmpty()) product = products_->byName(ls().selbm);
         if (!product) {
-          ShowMsg(counter::kProductNotFound, kSystemTitle);
+          ShowMsg(counter::kProductNotFound, kv::forms::kSystemTitle);
           text_[10]->setFocus();
           text_[10]->clear();
           return;
@@ -116,7 +115,7 @@ void Fpos::warnStock(double quantity) {
   if (code.isEmpty()) return;
   const auto warning =
       products_->stockWarning(Trim(text_[12]->property("Tag").toString()), code, quantity);
-  if (warning) ShowMsg(*warning, kSystemTitle);
+  if (warning) ShowMsg(*warning, kv::forms::kSystemTitle);
 }
 
 bool Fpos::applyEdit(const EditResult& r, int row) {

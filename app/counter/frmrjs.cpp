@@ -115,7 +115,7 @@ bool Frmrjs::settle() {
     bounds[i] = counter::readDateBox(boxes[i]->text(), &ok);
     if (!ok || !bounds[i]) {
       text2_->clear();  // no total stands for dates that are none
-      kv::forms::ShowMsg(QStringLiteral("请输入正确的日期！"), QStringLiteral("系统提示"));
+      kv::forms::ShowMsg(QStringLiteral("请输入正确的日期！"), kv::forms::kSystemTitle);
       boxes[i]->setFocus();
       boxes[i]->selectAll();
       return false;

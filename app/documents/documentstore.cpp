@@ -6,6 +6,7 @@
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/text/vb.h"
+#include "platform/forms/prompter.h"
 
 namespace documents {
 
@@ -80,13 +81,12 @@ void setHeaderField(DocumentHeader& h, HeaderField f, const Value& v) {
   }
 }
 
-const QString kFailureTitle = QStringLiteral("系统提示");
 
 DocumentStore::Result failure(const QString& message, const QString& detail) {
   DocumentStore::Result r;
   r.outcome = DocumentStore::Outcome::Failed;
   r.message = message;
-  r.title = kFailureTitle;
+  r.title = kv::forms::kSystemTitle;
   r.detail = detail;
   return r;
 }

@@ -26,6 +26,7 @@
 #include "platform/db/error.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/datacontrol.h"
+#include "platform/forms/documentfont.h"
 #include "platform/forms/fieldbinder.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/indexedtoolbar.h"
@@ -36,21 +37,13 @@
 namespace documents {
 
 using kv::forms::FlexGrid;
+using kv::forms::kSystemTitle;
 using kv::text::Trim;
 using kv::text::Val;
 
 namespace {
 
-const QString kSystemTitle = QStringLiteral("系统提示");
 constexpr int kInitialRows = 16;  // the caption row and 15 empty lines
-
-QFont songFont(const QFont& base, int points, bool bold) {
-  QFont f = base;
-  f.setFamilies({QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN")});
-  f.setPointSize(points);
-  f.setBold(bold);
-  return f;
-}
 
 }  // namespace
 
@@ -73,7 +66,7 @@ void DocumentWindow::build() {
   text2_->setReadOnly(true);
   text2_->setFrame(false);
   text2_->setFocusPolicy(Qt::NoFocus);
-  text2_->setFont(songFont(font(), 12, true));
+  text2_->setFont(kv::forms::documentFont(font(), 12, true));
   QPalette red = text2_->palette();
   red.setColor(QPalette::Text, Qt::red);
   red.setColor(QPalette::Base, palette().color(QPalette::Window));
@@ -90,7 +83,7 @@ void DocumentWindow::build() {
 
   label1_ = new QLabel(kind_.captions.title, panel_);
   label1_->setObjectName(QStringLiteral("Label1"));
-  label1_->setFont(songFont(font(), 15, true));
+  label1_->setFont(kv::forms::documentFont(font(), 15, true));
   label1_->setAlignment(Qt::AlignCenter);
 
   headerLayout_ = new QGridLayout;

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/masterdata/categorytreeview.h"
@@ -17,13 +16,14 @@
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/indexedtoolbar.h"
 #include "platform/forms/prompter.h"
+#include "platform/forms/twips.h"
 
 using kv::forms::AskYesNoCancel;
 using kv::forms::ShowMsg;
 
 namespace {
 
-constexpr int px(int twips) { return (twips + 7) / 15; }
+constexpr auto px = &kv::forms::twipsToPixels;
 
 enum Button { Print = 1, Preview, Add, Edit, Delete, Setup, Help, Exit, Save, Cancel };
 
@@ -45,16 +45,16 @@ void CodeTreeWindow::buildControls() {
   const masterdata::CodeTableKind& kind = list_->kind();
   toolbar_ = new kv::forms::IndexedToolBar(QStringLiteral("Toolbar1"), this);
   toolbar_->setIconSize(QSize(20, 20));
-  toolbar_->addStandardButtons({{"打印", QStyle::SP_FileIcon},
-                                {"预览", QStyle::SP_FileDialogContentsView},
-                                {"增加", QStyle::SP_FileDialogNewFolder},
-                                {"修改", QStyle::SP_FileDialogDetailedView},
-                                {"删除", QStyle::SP_TrashIcon},
-                                {"设置", QStyle::SP_FileDialogListView},
-                                {"帮助", QStyle::SP_DialogHelpButton},
-                                {"退出", QStyle::SP_DialogCloseButton},
-                                {"保存", QStyle::SP_DialogSaveButton},
-                                {"取消", QStyle::SP_DialogCancelButton}});
+  toolbar_->addStandardButtons({{"打印"},
+                                {"预览"},
+                                {"增加"},
+                                {"修改"},
+                                {"删除"},
+                                {"设置"},
+                                {"帮助"},
+                                {"退出"},
+                                {"保存"},
+                                {"取消"}});
   for (int hidden : {Print, Preview, Setup}) toolbar_->button(hidden)->setVisible(false);
   connect(toolbar_, &kv::forms::IndexedToolBar::buttonClick, this, &CodeTreeWindow::toolbarClick);
 
@@ -220,7 +220,7 @@ bool CodeTreeWindow::saveda() {
   try {
     list_->save(adding_, text1_->text(), text2_->text());
   } catch (const kv::db::Error&) {
-    ShowMsg(QStringLiteral("数据保存错误！请检查编码是否重复！"), QStringLiteral("系统提示"));
+    ShowMsg(QStringLiteral("数据保存错误！请检查编码是否重复！"), kv::forms::kSystemTitle);
     text1_->setFocus();
     return false;
   }
@@ -272,7 +272,7 @@ void CodeTreeWindow::remove() {
         break;
     }
   } catch (const kv::db::Error& e) {
-    ShowMsg(QStringLiteral("数据删除错误！") + e.text(), QStringLiteral("系统提示"));
+    ShowMsg(QStringLiteral("数据删除错误！") + e.text(), kv::forms::kSystemTitle);
     rebuildTree();
   }
   showFirst();

@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/masterdata/recordwriter.h"
@@ -14,12 +13,13 @@
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/indexedtoolbar.h"
 #include "platform/forms/prompter.h"
+#include "platform/forms/twips.h"
 
 namespace warehouses = masterdata::warehouses;
 using kv::forms::ShowMsg;
 
 namespace {
-constexpr int px(int twips) { return (twips + 7) / 15; }
+constexpr auto px = &kv::forms::twipsToPixels;
 }  // namespace
 
 Frmhouseadd::Frmhouseadd(kv::forms::DataControl* list, QWidget* parent)
@@ -27,10 +27,8 @@ Frmhouseadd::Frmhouseadd(kv::forms::DataControl* list, QWidget* parent)
   setWindowTitle(QStringLiteral("仓库档案卡片"));
 
   toolbar1_ = new kv::forms::IndexedToolBar(QStringLiteral("Toolbar1"), this);
-  save_ = toolbar1_->addButton(1, QStringLiteral("保存"), QStringLiteral("save"), QString(),
-                               style()->standardIcon(QStyle::SP_DialogSaveButton));
-  toolbar1_->addButton(2, QStringLiteral("退出"), QStringLiteral("exit"), QString(),
-                       style()->standardIcon(QStyle::SP_DialogCloseButton));
+  save_ = toolbar1_->addButton(1, QStringLiteral("保存"), QStringLiteral("save"));
+  toolbar1_->addButton(2, QStringLiteral("退出"), QStringLiteral("exit"));
   connect(toolbar1_, &kv::forms::IndexedToolBar::buttonClick, this, &Frmhouseadd::toolbarClick);
 
   auto* form = new QGridLayout;
@@ -105,7 +103,7 @@ void Frmhouseadd::save() {
   const QString why = warehouses::refusal(text1_[warehouses::kCodeBox]->text(),
                                           text1_[warehouses::kNameBox]->text());
   if (!why.isEmpty()) {
-    ShowMsg(why, warehouses::kTitle);
+    ShowMsg(why, kv::forms::kSystemTitle);
     text1_[warehouses::kCodeBox]->setFocus();
     return;
   }
@@ -118,7 +116,7 @@ void Frmhouseadd::save() {
         masterdata::whedit ? masterdata::WriteMode::Change : masterdata::WriteMode::Add, values);
   } catch (const kv::db::Error&) {
     // The card stays open as typed, with 保存 enabled, so the user can mend and save again.
-    ShowMsg(warehouses::kSaveFailed, warehouses::kTitle);
+    ShowMsg(warehouses::kSaveFailed, kv::forms::kSystemTitle);
     return;
   }
   masterdata::whedit = 0;

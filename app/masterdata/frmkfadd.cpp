@@ -20,13 +20,14 @@
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/fieldbinder.h"
 #include "platform/forms/prompter.h"
+#include "platform/forms/twips.h"
 
 namespace customers = masterdata::customers;
 using kv::forms::ShowMsg;
 
 namespace {
 
-constexpr int px(int twips) { return (twips + 7) / 15; }
+constexpr auto px = &kv::forms::twipsToPixels;
 
 const QColor kCaptionGreen(0, 192, 0);
 const QSize kButtonSize(px(1365), px(420));

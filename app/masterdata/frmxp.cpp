@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <functional>
@@ -24,13 +23,14 @@
 #include "platform/forms/datacontrol.h"
 #include "platform/forms/indexedtoolbar.h"
 #include "platform/forms/prompter.h"
+#include "platform/forms/twips.h"
 #include "platform/text/vb.h"
 
 using kv::forms::ShowMsg;
 
 namespace {
 
-constexpr int px(int twips) { return (twips + 7) / 15; }
+constexpr auto px = &kv::forms::twipsToPixels;
 
 enum Button { Print = 1, Preview, Add, Edit, Delete, Setup, Help, Exit };
 
@@ -61,14 +61,14 @@ bool Frmxp::pickProduct(QWidget* parent) {
 void Frmxp::buildControls() {
   toolbar_ = new kv::forms::IndexedToolBar(QStringLiteral("Toolbar1"), this);
   toolbar_->setIconSize(QSize(20, 20));
-  toolbar_->addStandardButtons({{"打印", QStyle::SP_FileIcon},
-                                {"预览", QStyle::SP_FileDialogContentsView},
-                                {"增加", QStyle::SP_FileDialogNewFolder},
-                                {"修改", QStyle::SP_FileDialogDetailedView},
-                                {"删除", QStyle::SP_TrashIcon},
-                                {"设置", QStyle::SP_FileDialogListView},
-                                {"帮助", QStyle::SP_DialogHelpButton},
-                                {"退出", QStyle::SP_DialogCloseButton}});
+  toolbar_->addStandardButtons({{"打印"},
+                                {"预览"},
+                                {"增加"},
+                                {"修改"},
+                                {"删除"},
+                                {"设置"},
+                                {"帮助"},
+                                {"退出"}});
   toolbar_->button(Preview)->setVisible(false);
   toolbar_->button(Setup)->setVisible(false);
   connect(toolbar_, &kv::forms::IndexedToolBar::buttonClick, this, &Frmxp::toolbarClick);
@@ -185,7 +185,7 @@ void Frmxp::toolbarClick(int index) {
       action();
     } catch (const kv::db::Error& e) {
       if (mode_ == Mode::List)
-        ShowMsg(QStringLiteral("数据库操作错误！") + e.text(), QStringLiteral("系统提示"));
+        ShowMsg(QStringLiteral("数据库操作错误！") + e.text(), kv::forms::kSystemTitle);
     }
   };
   switch (index) {
@@ -218,11 +218,11 @@ bool Frmxp::hasProductRow() const {
 
 void Frmxp::addProduct() {
   if (tree_->nodeCount() == 0) {
-    ShowMsg(QStringLiteral("请首先录入商品分类！"), QStringLiteral("系统提示"));
+    ShowMsg(QStringLiteral("请首先录入商品分类！"), kv::forms::kSystemTitle);
     return;
   }
   if (tree_->hasChildren(currentNode_)) {
-    ShowMsg(QStringLiteral("请选择二级分类！"), QStringLiteral("系统提示"));
+    ShowMsg(QStringLiteral("请选择二级分类！"), kv::forms::kSystemTitle);
     return;
   }
   if (!data1_->hasRecordset()) return;
@@ -256,10 +256,10 @@ void Frmxp::deleteProduct() {
     if (outcome == masterdata::DeleteOutcome::Refused)
       ShowMsg(QStringLiteral(" 此商品编码已开始使用，不能删除！"), QStringLiteral(" "));
     else if (outcome == masterdata::DeleteOutcome::Changed)
-      ShowMsg(masterdata::kStockChangedText, QStringLiteral("系统提示"));
+      ShowMsg(masterdata::kStockChangedText, kv::forms::kSystemTitle);
   } catch (const kv::db::Error& e) {
     ShowMsg(QStringLiteral("商品删除错误！没有删除任何数据。") + e.text(),
-            QStringLiteral("系统提示"));
+            kv::forms::kSystemTitle);
   }
   refresh();
 }

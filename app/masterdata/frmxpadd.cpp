@@ -18,6 +18,7 @@
 #include "platform/forms/datacontrol.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/prompter.h"
+#include "platform/forms/twips.h"
 #include "platform/text/vb.h"
 
 using kv::forms::ShowMsg;
@@ -25,7 +26,7 @@ using kv::text::Trim;
 
 namespace {
 
-constexpr int px(int twips) { return (twips + 7) / 15; }
+constexpr auto px = &kv::forms::twipsToPixels;
 
 enum Command {
   AddButton = 0,

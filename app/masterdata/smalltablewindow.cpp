@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -21,28 +20,14 @@
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/indexedtoolbar.h"
 #include "platform/forms/prompter.h"
+#include "platform/forms/twips.h"
 
 using masterdata::SmallTableSetting;
 using masterdata::ToolAction;
 
 namespace {
 
-constexpr int px(int twips) { return (twips + 7) / 15; }
-
-QStyle::StandardPixmap iconOf(const QString& caption) {
-  static const std::pair<const char*, QStyle::StandardPixmap> icons[] = {
-      {"打印", QStyle::SP_FileIcon},
-      {"预览", QStyle::SP_FileDialogContentsView},
-      {"增加", QStyle::SP_FileDialogNewFolder},
-      {"修改", QStyle::SP_FileDialogDetailedView},
-      {"删除", QStyle::SP_TrashIcon},
-      {"保存", QStyle::SP_DialogSaveButton},
-      {"帮助", QStyle::SP_DialogHelpButton},
-      {"退出", QStyle::SP_DialogCloseButton}};
-  for (const auto& [name, icon] : icons)
-    if (caption == QString::fromUtf8(name)) return icon;
-  return QStyle::SP_FileIcon;
-}
+constexpr auto px = &kv::forms::twipsToPixels;
 
 }  // namespace
 
@@ -53,8 +38,7 @@ SmallTableWindow::SmallTableWindow(const SmallTableSetting& setting, QWidget* pa
   toolbar_ = new kv::forms::IndexedToolBar(setting_.toolbarName, this);
   for (size_t i = 0; i < setting_.toolbar.size(); ++i) {
     const SmallTableSetting::Button& b = setting_.toolbar[i];
-    QAction* a = toolbar_->addButton(static_cast<int>(i) + 1, b.caption, QString(), QString(),
-                                     style()->standardIcon(iconOf(b.caption)));
+    QAction* a = toolbar_->addButton(static_cast<int>(i) + 1, b.caption);
     a->setVisible(b.visible);
   }
   connect(toolbar_, &kv::forms::IndexedToolBar::buttonClick, this, &SmallTableWindow::toolbarClick);

@@ -9,6 +9,7 @@
 #include "app/shell/frmdate.h"
 #include "app/shell/loginstate.h"
 #include "app/shell/purge.h"
+#include "platform/forms/documentfont.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/prompter.h"
 #include "platform/system/services.h"
@@ -18,11 +19,7 @@ Frmdele::Frmdele(QWidget* parent) : QDialog(parent) {
 
   auto* title = new QLabel(QStringLiteral("过期数据删除"), this);
   title->setObjectName(QStringLiteral("Label1"));
-  QFont titleFont = title->font();
-  titleFont.setFamilies({QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN")});
-  titleFont.setPointSize(12);
-  titleFont.setBold(true);
-  title->setFont(titleFont);
+  title->setFont(kv::forms::documentFont(title->font(), 12, true));
   QPalette red = title->palette();
   red.setColor(QPalette::WindowText, Qt::red);
   title->setPalette(red);

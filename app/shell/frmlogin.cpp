@@ -18,6 +18,7 @@
 #include "platform/db/transaction.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/prompter.h"
+#include "platform/forms/twips.h"
 #include "platform/system/services.h"
 #include "platform/text/vb.h"
 
@@ -25,7 +26,7 @@ using kv::forms::ShowMsg;
 
 namespace {
 
-constexpr int px(int twips) { return (twips + 7) / 15; }
+constexpr auto px = &kv::forms::twipsToPixels;
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 // Typed dates may leave out the leading zeros of month and day.
