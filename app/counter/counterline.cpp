@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "app/documents/documentlines.h"
-#include "platform/text/vb.h"
 #include "platform/forms/prompter.h"
+#include "platform/text/vb.h"
 
 namespace counter {
 

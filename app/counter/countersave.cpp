@@ -5,12 +5,13 @@
 
 #include "app/documents/documentnumber.h"
 #include "platform/db/transaction.h"
-#include "platform/text/vb.h"
 #include "platform/forms/prompter.h"
+#include "platform/text/vb.h"
 
 namespace counter {
 
 using kv::db::Value;
+using kv::forms::kSystemTitle;
 using kv::text::IsNumeric;
 using kv::text::RoundCents;
 using kv::text::Trim;
@@ -136,7 +137,8 @@ SaveResult SavePosSlip(kv::db::Database& db, CounterSlip& slip,
                        const std::function<bool()>& askCredit, const QTime& now) {
   if (!slip.editable()) return {};
   slip.RecalcPosTotals();
-  if (slip.lineCount() == 0) return refusedWith({kNothingEntered, kv::forms::kSystemTitle, SlipBox::None, false});
+  if (slip.lineCount() == 0)
+    return refusedWith({kNothingEntered, kSystemTitle, SlipBox::None, false});
 
   SlipHeader& h = slip.header;
   const PaymentOutcome payment = outstandingOf(h.total, h.cash, h.card, h.voucher);
@@ -186,7 +188,7 @@ SaveResult SavePosSlip(kv::db::Database& db, CounterSlip& slip,
     return result;
   } catch (const std::exception& e) {
     result.outcome = SaveResult::Outcome::Failed;
-    result.refusal = Refusal{kSaveFailed, kv::forms::kSystemTitle, SlipBox::None, false};
+    result.refusal = Refusal{kSaveFailed, kSystemTitle, SlipBox::None, false};
     result.detail = QString::fromUtf8(e.what());
     return result;
   }

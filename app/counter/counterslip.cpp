@@ -1,8 +1,8 @@
 #include "app/counter/counterslip.h"
 
 #include "app/counter/counterproducts.h"
-#include "platform/text/vb.h"
 #include "platform/forms/prompter.h"
+#include "platform/text/vb.h"
 
 namespace counter {
 

@@ -10,8 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -20,11 +20,13 @@
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/indexedtoolbar.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/system/services.h"
 #include "platform/text/vb.h"
 
 using counter::CounterLine;
 using kv::forms::FlexGrid;
+using kv::forms::named;
 using kv::text::Trim;
 
 namespace {
@@ -87,21 +89,18 @@ Fpos::Fpos(counter::PosMode mode, QWidget* parent)
 Fpos::~Fpos() = default;
 
 QLineEdit* Fpos::makeBox(const QString& name) {
-  auto* b = new QLineEdit(this);
-  b->setObjectName(name);
+  auto* b = named<QLineEdit>(this, name);
   return b;
 }
 
 QLabel* Fpos::makeLabel(const QString& name, const QString& text) {
-  auto* l = new QLabel(text, this);
-  l->setObjectName(name);
+  auto* l = named<QLabel>(this, name, text);
   l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return l;
 }
 
 QPushButton* Fpos::makePicker(const QString& name) {
-  auto* b = new QPushButton(QStringLiteral(">>"), this);
-  b->setObjectName(name);
+  auto* b = named<QPushButton>(this, name, QStringLiteral(">>"));
   b->setAutoDefault(false);
   b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 18);
   return b;
@@ -138,15 +137,11 @@ void Fpos::buildControls() {
   for (int i = 1; i <= 24; ++i) text_[i] = makeBox(QStringLiteral("Text%1").arg(i));
   for (int i = 1; i <= 4; ++i) command_[i] = makePicker(QStringLiteral("Command%1").arg(i));
 
-  check1_ = new QCheckBox(QStringLiteral("刷卡金额"), this);
-  check1_->setObjectName(QStringLiteral("Check1"));
-  check2_ = new QCheckBox(QStringLiteral("现金券"), this);
-  check2_->setObjectName(QStringLiteral("Check2"));
-  check3_ = new QCheckBox(QStringLiteral("整件销售"), this);
-  check3_->setObjectName(QStringLiteral("Check3"));
+  check1_ = named<QCheckBox>(this, QStringLiteral("Check1"), QStringLiteral("刷卡金额"));
+  check2_ = named<QCheckBox>(this, QStringLiteral("Check2"), QStringLiteral("现金券"));
+  check3_ = named<QCheckBox>(this, QStringLiteral("Check3"), QStringLiteral("整件销售"));
 
-  msfgd1_ = new FlexGrid(this);
-  msfgd1_->setObjectName(QStringLiteral("MSFGd1"));
+  msfgd1_ = named<FlexGrid>(this, QStringLiteral("MSFGd1"));
   msfgd1_->setCols(kGridCols);
   msfgd1_->setRows(kGridRows);
   msfgd1_->setFixedRows(1);
@@ -155,8 +150,7 @@ void Fpos::buildControls() {
   msfgd1_->horizontalHeader()->setFont(msfgd1_->font());
   msfgd1_->verticalHeader()->setDefaultSectionSize(msfgd1_->fontMetrics().height() + 8);
 
-  msflexGrid1_ = new FlexGrid(this);
-  msflexGrid1_->setObjectName(QStringLiteral("MSFlexGrid1"));
+  msflexGrid1_ = named<FlexGrid>(this, QStringLiteral("MSFlexGrid1"));
   msflexGrid1_->setCols(4);
   msflexGrid1_->setRows(2);
   msflexGrid1_->setFixedRows(1);
@@ -231,8 +225,7 @@ void Fpos::buildLayout() {
     return h;
   };
   auto frame = [this](int index) {
-    auto* f = new QFrame(this);
-    f->setObjectName(QStringLiteral("Frame%1").arg(index));
+    auto* f = named<QFrame>(this, QStringLiteral("Frame%1").arg(index));
     f->setFrameShape(QFrame::StyledPanel);
     frame_[index] = f;
     return f;

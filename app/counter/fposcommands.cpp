@@ -21,6 +21,7 @@
 #include "platform/text/vb.h"
 
 using kv::forms::AskYesNoCancel;
+using kv::forms::kSystemTitle;
 using kv::forms::ShowMsg;
 using kv::text::Trim;
 
@@ -96,7 +97,7 @@ void Fpos::SavePosSlip() {
   if (result.refusal && result.refusal->clearCustomerCode) text_[7]->clear();
   filling_ = false;
   if (!result.refusal) {
-    ShowMsg(counter::kSaveFailed, kv::forms::kSystemTitle);
+    ShowMsg(counter::kSaveFailed, kSystemTitle);
     return;
   }
   ShowMsg(result.refusal->message, result.refusal->title);
@@ -145,7 +146,7 @@ void Fpos::PrintPosReceipt() {
   readHeader();
   const counter::ReceiptContext context{ls().curdw, ls().sfilter, kv::sys::clock().now().time()};
   QString message;
-  if (!counter::PrintPosReceipt(slip_, context, &message)) ShowMsg(message, kv::forms::kSystemTitle);
+  if (!counter::PrintPosReceipt(slip_, context, &message)) ShowMsg(message, kSystemTitle);
 }
 
 void Fpos::ListTodaySlips() {
@@ -187,7 +188,7 @@ void Fpos::startCalculator() {
     const QString path = launcher.findProgram(QString::fromLatin1(name));
     if (!path.isEmpty() && launcher.start(path, {})) return;
   }
-  ShowMsg(kNoCalculator, kv::forms::kSystemTitle);
+  ShowMsg(kNoCalculator, kSystemTitle);
 }
 
 void Fpos::dailySettlement() {
@@ -206,4 +207,4 @@ void Fpos::leave() {
   close();
 }
 
-void Fpos::refuseLeaving() { ShowMsg(kNotSaved, kv::forms::kSystemTitle); }
+void Fpos::refuseLeaving() { ShowMsg(kNotSaved, kSystemTitle); }

@@ -16,6 +16,7 @@
 using counter::CounterLine;
 using counter::CounterProduct;
 using counter::EditResult;
+using kv::forms::kSystemTitle;
 using kv::forms::ShowMsg;
 using kv::text::IsNumeric;
 using kv::text::Trim;
@@ -47,7 +48,7 @@ void Fpos::productEntry(const QString& typed) {
     }
     switch (found.kind) {
       case counter::ProductLookup::Kind::None:
-        ShowMsg(counter::kProductNotFound, kv::forms::kSystemTitle);
+        ShowMsg(counter::kProductNotFound, kSystemTitle);
         text_[10]->setFocus();
         return;
       case counter::ProductLookup::Kind::One:
@@ -60,7 +61,7 @@ void Fpos::productEntry(const QString& typed) {
         ShowProductChooser(candidates, nullptr, -1, this);
         if (!ls().selbm.isEmpty()) product = products_->byName(ls().selbm);
         if (!product) {
-          ShowMsg(counter::kProductNotFound, kv::forms::kSystemTitle);
+          ShowMsg(counter::kProductNotFound, kSystemTitle);
           text_[10]->setFocus();
           text_[10]->clear();
           return;
@@ -115,7 +116,7 @@ void Fpos::warnStock(double quantity) {
   if (code.isEmpty()) return;
   const auto warning =
       products_->stockWarning(Trim(text_[12]->property("Tag").toString()), code, quantity);
-  if (warning) ShowMsg(*warning, kv::forms::kSystemTitle);
+  if (warning) ShowMsg(*warning, kSystemTitle);
 }
 
 bool Fpos::applyEdit(const EditResult& r, int row) {

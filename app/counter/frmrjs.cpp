@@ -23,8 +23,7 @@ namespace {
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 
 QLineEdit* makeDateBox(QWidget* owner, const char* name) {
-  auto* box = new QLineEdit(owner);
-  box->setObjectName(QString::fromLatin1(name));
+  auto* box = kv::forms::named<QLineEdit>(owner, QString::fromLatin1(name));
   box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) + 16);
   return box;
 }
@@ -49,8 +48,7 @@ Frmrjs::Frmrjs(QWidget* parent) : QWidget(parent) {
 
   QPushButton* command4 = kv::forms::namedButton(this, "Command4", QStringLiteral("&J  结算"));
   QLabel* label3 = kv::forms::namedLabel(this, "Label3", QStringLiteral("总销售金额："));
-  text2_ = new QLineEdit(this);
-  text2_->setObjectName(QStringLiteral("Text2"));
+  text2_ = kv::forms::named<QLineEdit>(this, QStringLiteral("Text2"));
   text2_->setReadOnly(true);
   QFont amount = text2_->font();
   amount.setPointSize(12);

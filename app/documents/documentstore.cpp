@@ -5,8 +5,8 @@
 #include "app/documents/documentnumber.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
-#include "platform/text/vb.h"
 #include "platform/forms/prompter.h"
+#include "platform/text/vb.h"
 
 namespace documents {
 
@@ -80,7 +80,6 @@ void setHeaderField(DocumentHeader& h, HeaderField f, const Value& v) {
       break;
   }
 }
-
 
 DocumentStore::Result failure(const QString& message, const QString& detail) {
   DocumentStore::Result r;

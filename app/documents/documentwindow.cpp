@@ -30,6 +30,7 @@
 #include "platform/forms/fieldbinder.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/indexedtoolbar.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
 #include "platform/forms/proportions.h"
 #include "platform/text/vb.h"
@@ -38,6 +39,7 @@ namespace documents {
 
 using kv::forms::FlexGrid;
 using kv::forms::kSystemTitle;
+using kv::forms::named;
 using kv::text::Trim;
 using kv::text::Val;
 
@@ -61,8 +63,7 @@ void DocumentWindow::build() {
   commands_ = new DocumentToolBar(toolbar1_, this);
   connect(toolbar1_, &kv::forms::IndexedToolBar::buttonClick, this, &DocumentWindow::toolbarClick);
 
-  text2_ = new QLineEdit(kind_.captions.lockNote, this);
-  text2_->setObjectName(QStringLiteral("Text2"));
+  text2_ = named<QLineEdit>(this, QStringLiteral("Text2"), kind_.captions.lockNote);
   text2_->setReadOnly(true);
   text2_->setFrame(false);
   text2_->setFocusPolicy(Qt::NoFocus);
@@ -74,15 +75,13 @@ void DocumentWindow::build() {
   text2_->setMinimumWidth(text2_->fontMetrics().horizontalAdvance(kind_.captions.lockNote) + 12);
   text2_->hide();
 
-  panel_ = new QWidget(this);
-  panel_->setObjectName(QStringLiteral("Picture1"));
+  panel_ = named<QWidget>(this, QStringLiteral("Picture1"));
   panel_->setAutoFillBackground(true);
   QPalette warm = panel_->palette();
   warm.setColor(QPalette::Window, QColor(255, 224, 192));
   panel_->setPalette(warm);
 
-  label1_ = new QLabel(kind_.captions.title, panel_);
-  label1_->setObjectName(QStringLiteral("Label1"));
+  label1_ = named<QLabel>(panel_, QStringLiteral("Label1"), kind_.captions.title);
   label1_->setFont(kv::forms::documentFont(font(), 15, true));
   label1_->setAlignment(Qt::AlignCenter);
 
@@ -90,16 +89,14 @@ void DocumentWindow::build() {
   headerLayout_->setHorizontalSpacing(6);
   headerLayout_->setVerticalSpacing(6);
 
-  msfgd1_ = new FlexGrid(panel_);
-  msfgd1_->setObjectName(QStringLiteral("MSFGd1"));
+  msfgd1_ = named<FlexGrid>(panel_, QStringLiteral("MSFGd1"));
   msfgd1_->setCols(kLineColumnCount);
   msfgd1_->setRows(kInitialRows);
   msfgd1_->setFixedRows(1);
   msfgd1_->setFixedCols(1);
   msfgd1_->setMinimumHeight(FlexGrid::twipsToPixels(3600));
 
-  msfgd2_ = new FlexGrid(panel_);
-  msfgd2_->setObjectName(QStringLiteral("MSFGd2"));
+  msfgd2_ = named<FlexGrid>(panel_, QStringLiteral("MSFGd2"));
   msfgd2_->setCols(kLineColumnCount);
   msfgd2_->setRows(1);
   msfgd2_->setFixedRows(0);
@@ -118,18 +115,15 @@ void DocumentWindow::build() {
     msfgd2_->setColWidth(c, lineColumnWidths()[static_cast<size_t>(c)]);
   }
 
-  text4_ = new QLineEdit(panel_);
-  text4_->setObjectName(QStringLiteral("Text4"));
-  command1_ = new QPushButton(QStringLiteral(">>"), panel_);
-  command1_->setObjectName(QStringLiteral("Command1"));
+  text4_ = named<QLineEdit>(panel_, QStringLiteral("Text4"));
+  command1_ = named<QPushButton>(panel_, QStringLiteral("Command1"), QStringLiteral(">>"));
   command1_->setFixedSize(FlexGrid::twipsToPixels(315), FlexGrid::twipsToPixels(315));
   command1_->setAutoDefault(false);
   // The editor keeps the focus while the picker is used, so that the pick lands in it.
   command1_->setFocusPolicy(Qt::NoFocus);
   connect(command1_, &QPushButton::clicked, this, &DocumentWindow::pickProductIntoEditor);
 
-  check1_ = new QCheckBox(QStringLiteral("整件进货"), panel_);
-  check1_->setObjectName(QStringLiteral("Check1"));
+  check1_ = named<QCheckBox>(panel_, QStringLiteral("Check1"), QStringLiteral("整件进货"));
   check1_->hide();
   connect(check1_, &QCheckBox::clicked, this, &DocumentWindow::packageClicked);
 
@@ -160,8 +154,7 @@ void DocumentWindow::build() {
   main->addLayout(top);
   main->addWidget(panel_, 1);
 
-  data1_ = new kv::forms::DataControl(this);
-  data1_->setObjectName(QStringLiteral("Data1"));
+  data1_ = named<kv::forms::DataControl>(this, QStringLiteral("Data1"));
   binder_ = new kv::forms::FieldBinder(data1_, this);
 
   editor_ = new LinesGridEditor(
@@ -181,8 +174,7 @@ void DocumentWindow::build() {
 }
 
 QLineEdit* DocumentWindow::headerBox(int index, HeaderField field, const QString& dataField) {
-  auto* b = new QLineEdit(panel_);
-  b->setObjectName(QStringLiteral("Text1_%1").arg(index));
+  auto* b = named<QLineEdit>(panel_, QStringLiteral("Text1_%1").arg(index));
   b->setReadOnly(true);
   binder_->bind(b, dataField);
   boxes_[field] = b;
@@ -201,8 +193,7 @@ QLabel* DocumentWindow::caption(const QString& text) const {
 }
 
 QPushButton* DocumentWindow::pickerButton(const QString& name) const {
-  auto* b = new QPushButton(QStringLiteral(">>"), panel_);
-  b->setObjectName(name);
+  auto* b = named<QPushButton>(panel_, name, QStringLiteral(">>"));
   b->setAutoDefault(false);
   b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 16);
   return b;

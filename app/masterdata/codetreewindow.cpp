@@ -15,10 +15,13 @@
 #include "app/shell/loginstate.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/indexedtoolbar.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
 #include "platform/forms/twips.h"
 
 using kv::forms::AskYesNoCancel;
+using kv::forms::kSystemTitle;
+using kv::forms::named;
 using kv::forms::ShowMsg;
 
 namespace {
@@ -58,25 +61,18 @@ void CodeTreeWindow::buildControls() {
   for (int hidden : {Print, Preview, Setup}) toolbar_->button(hidden)->setVisible(false);
   connect(toolbar_, &kv::forms::IndexedToolBar::buttonClick, this, &CodeTreeWindow::toolbarClick);
 
-  tree_ = new masterdata::CategoryTreeView(this);
-  tree_->setObjectName(QStringLiteral("TreeV1"));
+  tree_ = named<masterdata::CategoryTreeView>(this, QStringLiteral("TreeV1"));
   tree_->setMinimumSize(px(3600), px(3900));
   connect(tree_, &masterdata::CategoryTreeView::nodeClicked, this,
           [this](int position) { disp(tree_->node(position)); });
 
-  auto* label1 = new QLabel(kind.codeLabel, this);
-  label1->setObjectName(QStringLiteral("Label1"));
-  auto* label2 = new QLabel(kind.nameLabel, this);
-  label2->setObjectName(QStringLiteral("Label2"));
-  text1_ = new QLineEdit(this);
-  text1_->setObjectName(QStringLiteral("Text1"));
-  text2_ = new QLineEdit(this);
-  text2_->setObjectName(QStringLiteral("Text2"));
+  auto* label1 = named<QLabel>(this, QStringLiteral("Label1"), kind.codeLabel);
+  auto* label2 = named<QLabel>(this, QStringLiteral("Label2"), kind.nameLabel);
+  text1_ = named<QLineEdit>(this, QStringLiteral("Text1"));
+  text2_ = named<QLineEdit>(this, QStringLiteral("Text2"));
   for (QLineEdit* box : {text1_, text2_}) box->setMinimumWidth(px(2800));
-  command1_ = new QPushButton(QStringLiteral("&Y 确定"), this);
-  command1_->setObjectName(QStringLiteral("Command1"));
-  command2_ = new QPushButton(QStringLiteral("&C 取消"), this);
-  command2_->setObjectName(QStringLiteral("Command2"));
+  command1_ = named<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("&Y 确定"));
+  command2_ = named<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("&C 取消"));
   for (QPushButton* b : {command1_, command2_}) b->setAutoDefault(false);
 
   auto* boxes = new QGridLayout;
@@ -98,8 +94,7 @@ void CodeTreeWindow::buildControls() {
   right->addLayout(commands);
   right->addStretch(1);
   if (!kind.note.isEmpty()) {
-    auto* label3 = new QLabel(kind.note, this);
-    label3->setObjectName(QStringLiteral("Label3"));
+    auto* label3 = named<QLabel>(this, QStringLiteral("Label3"), kind.note);
     label3->setWordWrap(true);
     label3->setMinimumWidth(px(4200));
     label3->setStyleSheet(QStringLiteral("color: #a00000;"));
@@ -220,7 +215,7 @@ bool CodeTreeWindow::saveda() {
   try {
     list_->save(adding_, text1_->text(), text2_->text());
   } catch (const kv::db::Error&) {
-    ShowMsg(QStringLiteral("数据保存错误！请检查编码是否重复！"), kv::forms::kSystemTitle);
+    ShowMsg(QStringLiteral("数据保存错误！请检查编码是否重复！"), kSystemTitle);
     text1_->setFocus();
     return false;
   }
@@ -272,7 +267,7 @@ void CodeTreeWindow::remove() {
         break;
     }
   } catch (const kv::db::Error& e) {
-    ShowMsg(QStringLiteral("数据删除错误！") + e.text(), kv::forms::kSystemTitle);
+    ShowMsg(QStringLiteral("数据删除错误！") + e.text(), kSystemTitle);
     rebuildTree();
   }
   showFirst();

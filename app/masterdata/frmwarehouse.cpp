@@ -14,6 +14,7 @@
 #include "platform/db/error.h"
 #include "platform/forms/datacontrol.h"
 #include "platform/forms/indexedtoolbar.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
 #include "platform/forms/twips.h"
 
@@ -36,12 +37,9 @@ Frmwarehouse::Frmwarehouse(QWidget* parent) : QWidget(parent) {
     const char* caption;
     const char* key;
   };
-  const Entry buttons[] = {{kPrint, "打印", "print"},
-                           {kPreview, "预览", "preview"},
-                           {kAdd, "增加", "add"},
-                           {kChange, "修改", "edit"},
-                           {kDelete, "删除", "delete"},
-                           {kHelp, "帮助", "help"},
+  const Entry buttons[] = {{kPrint, "打印", "print"},   {kPreview, "预览", "preview"},
+                           {kAdd, "增加", "add"},       {kChange, "修改", "edit"},
+                           {kDelete, "删除", "delete"}, {kHelp, "帮助", "help"},
                            {kExit, "退出", "exit"}};
   for (const Entry& b : buttons)
     toolbar2_->addButton(b.index, QString::fromUtf8(b.caption), QString::fromLatin1(b.key));
@@ -51,10 +49,8 @@ Frmwarehouse::Frmwarehouse(QWidget* parent) : QWidget(parent) {
   }
   connect(toolbar2_, &kv::forms::IndexedToolBar::buttonClick, this, &Frmwarehouse::toolbarClick);
 
-  data1_ = new kv::forms::DataControl(this);
-  data1_->setObjectName(QStringLiteral("Data1"));
-  grid_ = new kv::forms::DbGrid(this);
-  grid_->setObjectName(QStringLiteral("MSFGd1"));
+  data1_ = kv::forms::named<kv::forms::DataControl>(this, QStringLiteral("Data1"));
+  grid_ = kv::forms::named<kv::forms::DbGrid>(this, QStringLiteral("MSFGd1"));
   grid_->setMinimumSize(px(12300), px(4500));
 
   auto* main = new QVBoxLayout(this);

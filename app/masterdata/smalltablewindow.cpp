@@ -19,6 +19,7 @@
 #include "platform/forms/datacontrol.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/indexedtoolbar.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
 #include "platform/forms/twips.h"
 
@@ -43,13 +44,10 @@ SmallTableWindow::SmallTableWindow(const SmallTableSetting& setting, QWidget* pa
   }
   connect(toolbar_, &kv::forms::IndexedToolBar::buttonClick, this, &SmallTableWindow::toolbarClick);
 
-  data_ = new kv::forms::DataControl(this);
-  data_->setObjectName(QStringLiteral("Data1"));
+  data_ = kv::forms::named<kv::forms::DataControl>(this, QStringLiteral("Data1"));
 
-  area_ = new QWidget(this);
-  area_->setObjectName(QStringLiteral("listArea"));
-  grid_ = new kv::forms::DbGrid(area_);
-  grid_->setObjectName(setting_.gridName);
+  area_ = kv::forms::named<QWidget>(this, QStringLiteral("listArea"));
+  grid_ = kv::forms::named<kv::forms::DbGrid>(area_, setting_.gridName);
   int width = 0;
   for (const auto& c : setting_.columns) width += c.width;
   grid_->setMinimumSize(px(width + 600), px(setting_.smallWindow ? 3000 : 4200));
@@ -69,8 +67,7 @@ SmallTableWindow::SmallTableWindow(const SmallTableSetting& setting, QWidget* pa
 }
 
 void SmallTableWindow::buildPanel(QWidget* over) {
-  panel_ = new QFrame(over);
-  panel_->setObjectName(QStringLiteral("editPanel"));
+  panel_ = kv::forms::named<QFrame>(over, QStringLiteral("editPanel"));
   panel_->setFrameShape(QFrame::StyledPanel);
   panel_->setFrameShadow(QFrame::Raised);
   panel_->setAutoFillBackground(true);
@@ -85,10 +82,9 @@ void SmallTableWindow::buildPanel(QWidget* over) {
   QWidget* previous = nullptr;
   int row = 0;
   for (const auto& b : setting_.panel) {
-    auto* label = new QLabel(b.label, panel_);
-    label->setObjectName(QStringLiteral("Label1_%1").arg(b.index));
-    auto* edit = new QLineEdit(panel_);
-    edit->setObjectName(QStringLiteral("Text1_%1").arg(b.index));
+    auto* label =
+        kv::forms::named<QLabel>(panel_, QStringLiteral("Label1_%1").arg(b.index), b.label);
+    auto* edit = kv::forms::named<QLineEdit>(panel_, QStringLiteral("Text1_%1").arg(b.index));
     edit->setProperty("DataField", b.field);
     edit->setMinimumWidth(px(b.wide ? 4800 : 2700));
     text1_[static_cast<size_t>(b.index)] = edit;
@@ -101,10 +97,9 @@ void SmallTableWindow::buildPanel(QWidget* over) {
   }
   form->setColumnStretch(1, 1);
 
-  command1_ = new QPushButton(setting_.okCaption, panel_);
-  command1_->setObjectName(QStringLiteral("Command1"));
-  command2_ = new QPushButton(QStringLiteral("&N 取消"), panel_);
-  command2_->setObjectName(QStringLiteral("Command2"));
+  command1_ = kv::forms::named<QPushButton>(panel_, QStringLiteral("Command1"), setting_.okCaption);
+  command2_ =
+      kv::forms::named<QPushButton>(panel_, QStringLiteral("Command2"), QStringLiteral("&N 取消"));
   for (QPushButton* b : {command1_, command2_}) b->setAutoDefault(false);
   setTabOrder(previous, command1_);
   setTabOrder(command1_, command2_);

@@ -3,6 +3,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 
+#include "platform/forms/namedwidgets.h"
 #include "platform/printing/previewcontrol.h"
 
 namespace {
@@ -22,8 +23,7 @@ Frmprn::Frmprn(QWidget* parent) : QDialog(parent) {
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   setSizeGripEnabled(true);
 
-  preview1_ = new kv::print::PreviewControl(this);
-  preview1_->setObjectName(QStringLiteral("preview1"));
+  preview1_ = kv::forms::named<kv::print::PreviewControl>(this, QStringLiteral("preview1"));
   preview1_->move(kPreviewLeft, kPreviewTop);
   resize(kWidth, kHeight);
 }

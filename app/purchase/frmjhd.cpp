@@ -19,6 +19,7 @@
 #include "platform/db/recordset.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/flexgrid.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/text/vb.h"
 
 using documents::DocumentHeader;
@@ -57,15 +58,13 @@ Frmjhd::Frmjhd(QWidget* parent) : documents::DocumentWindow(purchase::purchaseKi
 
   QWidget* host = number->parentWidget();
   for (int i = 0; i < 3; ++i) {
-    combo1_[i] = new QComboBox(host);
-    combo1_[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
+    combo1_[i] = kv::forms::named<QComboBox>(host, QStringLiteral("Combo1_%1").arg(i));
     combo1_[i]->setEditable(true);
     combo1_[i]->setInsertPolicy(QComboBox::NoInsert);
     combo1_[i]->setMinimumContentsLength(10);
     kv::forms::installEnterMovesOn(combo1_[i]);
   }
-  check2_ = new QCheckBox(QStringLiteral("已付款"), host);
-  check2_->setObjectName(QStringLiteral("Check2"));
+  check2_ = kv::forms::named<QCheckBox>(host, QStringLiteral("Check2"), QStringLiteral("已付款"));
   check2_->setEnabled(false);
 
   QPushButton* command2 = pickerButton(QStringLiteral("Command2"));

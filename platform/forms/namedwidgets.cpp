@@ -3,14 +3,11 @@
 namespace kv::forms {
 
 QLabel* namedLabel(QWidget* owner, const char* name, const QString& text) {
-  auto* label = new QLabel(text, owner);
-  label->setObjectName(QString::fromLatin1(name));
-  return label;
+  return named<QLabel>(owner, QString::fromLatin1(name), text);
 }
 
 QPushButton* namedButton(QWidget* owner, const char* name, const QString& caption) {
-  auto* b = new QPushButton(caption, owner);
-  b->setObjectName(QString::fromLatin1(name));
+  auto* b = named<QPushButton>(owner, QString::fromLatin1(name), caption);
   b->setAutoDefault(false);
   return b;
 }
