@@ -100,8 +100,7 @@ QLabel* Fpos::makeLabel(const QString& name, const QString& text) {
 }
 
 QPushButton* Fpos::makePicker(const QString& name) {
-  auto* b = named<QPushButton>(this, name, QStringLiteral(">>"));
-  b->setAutoDefault(false);
+  auto* b = kv::forms::namedButton(this, name, QStringLiteral(">>"));
   b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 18);
   return b;
 }

@@ -50,9 +50,7 @@ Frmjs::Frmjs(QWidget* parent) : QDialog(parent) {
 
   auto* command1 =
       kv::forms::named<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("&Y 确定"));
-  auto* command2 =
-      kv::forms::named<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("&P 打印"));
-  command2->setAutoDefault(false);
+  auto* command2 = kv::forms::namedButton(this, "Command2", QStringLiteral("&P 打印"));
   connect(command1, &QPushButton::clicked, this, &QDialog::accept);
   connect(command2, &QPushButton::clicked, this, [this] { printImage(); });
 

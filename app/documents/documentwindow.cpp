@@ -116,9 +116,8 @@ void DocumentWindow::build() {
   }
 
   text4_ = named<QLineEdit>(panel_, QStringLiteral("Text4"));
-  command1_ = named<QPushButton>(panel_, QStringLiteral("Command1"), QStringLiteral(">>"));
+  command1_ = kv::forms::namedButton(panel_, "Command1", QStringLiteral(">>"));
   command1_->setFixedSize(FlexGrid::twipsToPixels(315), FlexGrid::twipsToPixels(315));
-  command1_->setAutoDefault(false);
   // The editor keeps the focus while the picker is used, so that the pick lands in it.
   command1_->setFocusPolicy(Qt::NoFocus);
   connect(command1_, &QPushButton::clicked, this, &DocumentWindow::pickProductIntoEditor);
@@ -193,8 +192,7 @@ QLabel* DocumentWindow::caption(const QString& text) const {
 }
 
 QPushButton* DocumentWindow::pickerButton(const QString& name) const {
-  auto* b = named<QPushButton>(panel_, name, QStringLiteral(">>"));
-  b->setAutoDefault(false);
+  auto* b = kv::forms::namedButton(panel_, name, QStringLiteral(">>"));
   b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 16);
   return b;
 }

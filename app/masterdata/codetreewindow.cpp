@@ -71,9 +71,8 @@ void CodeTreeWindow::buildControls() {
   text1_ = named<QLineEdit>(this, QStringLiteral("Text1"));
   text2_ = named<QLineEdit>(this, QStringLiteral("Text2"));
   for (QLineEdit* box : {text1_, text2_}) box->setMinimumWidth(px(2800));
-  command1_ = named<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("&Y 确定"));
-  command2_ = named<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("&C 取消"));
-  for (QPushButton* b : {command1_, command2_}) b->setAutoDefault(false);
+  command1_ = kv::forms::namedButton(this, "Command1", QStringLiteral("&Y 确定"));
+  command2_ = kv::forms::namedButton(this, "Command2", QStringLiteral("&C 取消"));
 
   auto* boxes = new QGridLayout;
   boxes->setHorizontalSpacing(px(120));

@@ -34,12 +34,9 @@ Frlq3::Frlq3(const QString& namePart, QWidget* parent) : QDialog(parent) {
   for (int c = 0; c < std::min<int>(std::size(kWidths), grid_->cols()); ++c)
     grid_->setColWidth(c, kWidths[c]);
 
-  auto* command2 =
-      kv::forms::named<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("选定"));
+  auto* command2 = kv::forms::namedButton(this, "Command2", QStringLiteral("选定"));
   text1_ = kv::forms::named<QLineEdit>(this, QStringLiteral("Text1"));
-  auto* command1 =
-      kv::forms::named<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("退出"));
-  for (QPushButton* b : {command2, command1}) b->setAutoDefault(false);
+  auto* command1 = kv::forms::namedButton(this, "Command1", QStringLiteral("退出"));
   kv::forms::installEnterMovesOn(text1_);
   text1_->installEventFilter(this);
 

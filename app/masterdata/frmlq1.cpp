@@ -28,11 +28,8 @@ Frmlq1::Frmlq1(ListKind kind, QWidget* parent) : QDialog(parent), kind_(kind) {
   grid_->setFixedRows(1);
   grid_->setFixedCols(0);
 
-  auto* command2 =
-      kv::forms::named<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("选定"));
-  auto* command1 =
-      kv::forms::named<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("退出"));
-  for (QPushButton* b : {command2, command1}) b->setAutoDefault(false);
+  auto* command2 = kv::forms::namedButton(this, "Command2", QStringLiteral("选定"));
+  auto* command1 = kv::forms::namedButton(this, "Command1", QStringLiteral("退出"));
 
   connect(grid_, &kv::forms::GridBase::dblClick, this, &Frmlq1::pick);
   connect(grid_, &kv::forms::GridBase::keyDown, this, [this](QKeyEvent* e) {

@@ -70,9 +70,7 @@ void Frmxp::buildControls() {
   toolbar_->button(Setup)->setVisible(false);
   connect(toolbar_, &kv::forms::IndexedToolBar::buttonClick, this, &Frmxp::toolbarClick);
 
-  auto* command1 =
-      named<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("增加商品分类"));
-  command1->setAutoDefault(false);
+  auto* command1 = kv::forms::namedButton(this, "Command1", QStringLiteral("增加商品分类"));
   connect(command1, &QPushButton::clicked, this, &Frmxp::editCategories);
 
   auto* picture1 = named<QFrame>(this, QStringLiteral("Picture1"));

@@ -95,8 +95,7 @@ void Frmxpadd::buildControls() {
   combo1_[0]->setEditText(QStringLiteral(" "));
   kv::forms::installEnterMovesOn({combo1_[0], combo1_[1]});
 
-  auto* command1 = named<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral(">>"));
-  command1->setAutoDefault(false);
+  auto* command1 = kv::forms::namedButton(this, "Command1", QStringLiteral(">>"));
   command1->setFixedWidth(command1->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 16);
   connect(command1, &QPushButton::clicked, this, &Frmxpadd::pickBrand);
 

@@ -97,10 +97,8 @@ void SmallTableWindow::buildPanel(QWidget* over) {
   }
   form->setColumnStretch(1, 1);
 
-  command1_ = kv::forms::named<QPushButton>(panel_, QStringLiteral("Command1"), setting_.okCaption);
-  command2_ =
-      kv::forms::named<QPushButton>(panel_, QStringLiteral("Command2"), QStringLiteral("&N 取消"));
-  for (QPushButton* b : {command1_, command2_}) b->setAutoDefault(false);
+  command1_ = kv::forms::namedButton(panel_, "Command1", setting_.okCaption);
+  command2_ = kv::forms::namedButton(panel_, "Command2", QStringLiteral("&N 取消"));
   setTabOrder(previous, command1_);
   setTabOrder(command1_, command2_);
   connect(command1_, &QPushButton::clicked, this, &SmallTableWindow::confirm);

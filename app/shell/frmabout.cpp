@@ -82,9 +82,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   auto* cmdOK =
       kv::forms::named<QPushButton>(this, QStringLiteral("cmdOK"), QStringLiteral("确定"));
   cmdOK->setDefault(true);
-  auto* cmdSysInfo = kv::forms::named<QPushButton>(this, QStringLiteral("cmdSysInfo"),
-                                                   QStringLiteral("系统信息(&S)..."));
-  cmdSysInfo->setAutoDefault(false);
+  auto* cmdSysInfo = kv::forms::namedButton(this, "cmdSysInfo", QStringLiteral("系统信息(&S)..."));
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
   auto* buttons = new QVBoxLayout;

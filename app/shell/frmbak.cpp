@@ -30,13 +30,9 @@ Frmbak::Frmbak(QWidget* parent) : QDialog(parent) {
                                       QDir::toNativeSeparators(QDir::currentPath()));
   dir1_->setMinimumWidth(360);
   label->setBuddy(dir1_);
-  auto* command3 =
-      kv::forms::named<QPushButton>(this, QStringLiteral("Command3"), QStringLiteral("浏览..."));
-  auto* command1 =
-      kv::forms::named<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("开始备份"));
-  auto* command2 =
-      kv::forms::named<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("取消"));
-  for (QPushButton* b : {command1, command2, command3}) b->setAutoDefault(false);
+  auto* command3 = kv::forms::namedButton(this, "Command3", QStringLiteral("浏览..."));
+  auto* command1 = kv::forms::namedButton(this, "Command1", QStringLiteral("开始备份"));
+  auto* command2 = kv::forms::namedButton(this, "Command2", QStringLiteral("取消"));
   connect(command3, &QPushButton::clicked, this, &Frmbak::chooseFolder);
   connect(command1, &QPushButton::clicked, this, &Frmbak::start);
   connect(command2, &QPushButton::clicked, this, &QDialog::close);

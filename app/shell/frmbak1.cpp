@@ -54,11 +54,8 @@ Frmbak1::Frmbak1(QWidget* parent) : QDialog(parent) {
   red.setColor(QPalette::WindowText, Qt::red);
   label3->setPalette(red);
 
-  auto* command1 =
-      kv::forms::named<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("开始恢复"));
-  auto* command2 =
-      kv::forms::named<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("取消"));
-  for (QPushButton* b : {command1, command2}) b->setAutoDefault(false);
+  auto* command1 = kv::forms::namedButton(this, "Command1", QStringLiteral("开始恢复"));
+  auto* command2 = kv::forms::namedButton(this, "Command2", QStringLiteral("取消"));
   connect(command1, &QPushButton::clicked, this, &Frmbak1::start);
   connect(command2, &QPushButton::clicked, this, &QDialog::close);
 

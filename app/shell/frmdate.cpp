@@ -23,11 +23,8 @@ Frmdate::Frmdate(QWidget* parent) : QDialog(parent) {
   auto* label1 =
       kv::forms::named<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("选定日期"));
   text1_ = kv::forms::named<QLineEdit>(this, QStringLiteral("Text1"));
-  auto* command1 =
-      kv::forms::named<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("&Y 确定"));
-  auto* command2 =
-      kv::forms::named<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("&N 取消"));
-  for (QPushButton* b : {command1, command2}) b->setAutoDefault(false);
+  auto* command1 = kv::forms::namedButton(this, "Command1", QStringLiteral("&Y 确定"));
+  auto* command2 = kv::forms::namedButton(this, "Command2", QStringLiteral("&N 取消"));
 
   connect(calendar_, &QCalendarWidget::clicked, this,
           [this](QDate d) { text1_->setText(d.toString(QStringLiteral("yyyy-MM-dd"))); });

@@ -32,13 +32,9 @@ Frmdele::Frmdele(QWidget* parent) : QDialog(parent) {
   text1_->setMinimumWidth(140);
   label2->setBuddy(text1_);
   kv::forms::installEnterMovesOn(text1_);
-  auto* command1 =
-      kv::forms::named<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral(">>"));
-  auto* command2 =
-      kv::forms::named<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("&Y 确定"));
-  auto* command3 =
-      kv::forms::named<QPushButton>(this, QStringLiteral("Command3"), QStringLiteral("&N 取消"));
-  for (QPushButton* b : {command1, command2, command3}) b->setAutoDefault(false);
+  auto* command1 = kv::forms::namedButton(this, "Command1", QStringLiteral(">>"));
+  auto* command2 = kv::forms::namedButton(this, "Command2", QStringLiteral("&Y 确定"));
+  auto* command3 = kv::forms::namedButton(this, "Command3", QStringLiteral("&N 取消"));
   connect(command1, &QPushButton::clicked, this, &Frmdele::pickDate);
   connect(command2, &QPushButton::clicked, this, &Frmdele::start);
   connect(command3, &QPushButton::clicked, this, &QDialog::close);

@@ -57,11 +57,8 @@ Frmdw::Frmdw(QWidget* parent) : QDialog(parent) {
   }
   grid->setColumnMinimumWidth(1, 360);
 
-  command1_ =
-      kv::forms::named<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("&Y 确定"));
-  auto* command2 =
-      kv::forms::named<QPushButton>(this, QStringLiteral("Command2"), QStringLiteral("&N 取消"));
-  for (QPushButton* b : {command1_, command2}) b->setAutoDefault(false);
+  command1_ = kv::forms::namedButton(this, "Command1", QStringLiteral("&Y 确定"));
+  auto* command2 = kv::forms::namedButton(this, "Command2", QStringLiteral("&N 取消"));
   connect(command1_, &QPushButton::clicked, this, &Frmdw::save);
   connect(command2, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -59,7 +59,7 @@ void Frmlogin::buildControls() {
   combo1_ = named<QComboBox>(this, QStringLiteral("Combo1"));
   text1_ = named<QLineEdit>(this, QStringLiteral("Text1"));
   // over the right end of the box
-  command1_ = named<QPushButton>(text1_, QStringLiteral("Command1"), QStringLiteral(">>"));
+  command1_ = kv::forms::namedButton(text1_, "Command1", QStringLiteral(">>"));
   combo2_ = named<QComboBox>(this, QStringLiteral("Combo2"));
   text2_ = named<QLineEdit>(this, QStringLiteral("Text2"));
 
@@ -75,7 +75,6 @@ void Frmlogin::buildControls() {
   text2_->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
   text2_->setMinimumWidth(px(2505));
 
-  command1_->setAutoDefault(false);
   command1_->setCursor(Qt::ArrowCursor);
   command1_->setFixedWidth(command1_->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 14);
   text1_->setTextMargins(0, 0, command1_->width() + 2, 0);

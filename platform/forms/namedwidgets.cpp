@@ -2,12 +2,12 @@
 
 namespace kv::forms {
 
-QLabel* namedLabel(QWidget* owner, const char* name, const QString& text) {
-  return named<QLabel>(owner, QString::fromLatin1(name), text);
+QLabel* namedLabel(QWidget* owner, const QString& name, const QString& text) {
+  return named<QLabel>(owner, name, text);
 }
 
-QPushButton* namedButton(QWidget* owner, const char* name, const QString& caption) {
-  auto* b = named<QPushButton>(owner, QString::fromLatin1(name), caption);
+QPushButton* namedButton(QWidget* owner, const QString& name, const QString& caption) {
+  auto* b = named<QPushButton>(owner, name, caption);
   b->setAutoDefault(false);
   return b;
 }

@@ -20,9 +20,9 @@ W* named(Owner* owner, const QString& name, Args&&... args) {
   return w;
 }
 
-QLabel* namedLabel(QWidget* owner, const char* name, const QString& text);
+QLabel* namedLabel(QWidget* owner, const QString& name, const QString& text);
 // A button that Enter in a box never presses by accident (no auto-default).
-QPushButton* namedButton(QWidget* owner, const char* name, const QString& caption);
+QPushButton* namedButton(QWidget* owner, const QString& name, const QString& caption);
 // Bold, centred, in the given size and colour.
 void makeTitle(QLabel* label, int pointSize, const QColor& color = Qt::blue);
 
