@@ -6,12 +6,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/forms/twips.h"
 #include "platform/printing/pagetarget.h"
 #include "platform/printing/printerservice.h"
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15;
+constexpr double kTwipsPerPixel = kv::forms::kTwipsPerPixel;
 
 }  // namespace
 

@@ -3,8 +3,17 @@
 // 96 pixels per inch, so one pixel is 15 twips.
 namespace kv::forms {
 
+inline constexpr long long kTwipsPerInch = 1440;
+inline constexpr long long kPixelsPerInch = 96;
+inline constexpr int kTwipsPerPixel = static_cast<int>(kTwipsPerInch / kPixelsPerInch);
+
 // Rounded to the nearest pixel.
-int twipsToPixels(int twips);
-int pixelsToTwips(int pixels);
+constexpr int twipsToPixels(int twips) {
+  return static_cast<int>((twips * kPixelsPerInch + kTwipsPerInch / 2) / kTwipsPerInch);
+}
+
+constexpr int pixelsToTwips(int pixels) {
+  return static_cast<int>(pixels * kTwipsPerInch / kPixelsPerInch);
+}
 
 }  // namespace kv::forms
