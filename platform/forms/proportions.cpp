@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QResizeEvent>
+#include <QToolBar>
 #include <QWidget>
 #include <cmath>
 
@@ -23,9 +24,11 @@ bool isContainer(const QWidget& w) {
          m == &QGroupBox::staticMetaObject;
 }
 
-// A control whose height follows its font or is fixed, not the window's size.
+// A control whose height follows its font or its buttons (a combo box, a toolbar) or is fixed,
+// not the window's size.
 bool keepsHeight(const QWidget& w) {
-  return qobject_cast<const QComboBox*>(&w) || w.minimumHeight() == w.maximumHeight();
+  return qobject_cast<const QComboBox*>(&w) || qobject_cast<const QToolBar*>(&w) ||
+         w.minimumHeight() == w.maximumHeight();
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 // filter panel or a picture box) are recorded too: their place is relative to the container, yet
 // divided by the client area like every other, so they keep their share as the container grows.
 // Children placed by a layout are left to it. A control whose height is not the window's to set
-// (a combo box, or a widget of fixed height) keeps its height and gets its proportional left,
-// top and width. Fonts, grid column widths and row heights stay as they are.
+// (a combo box, a toolbar, or a widget of fixed height) keeps its height and gets its proportional
+// left, top and width. Fonts, grid column widths and row heights stay as they are.
 #include <QObject>
 #include <QPointer>
 #include <QRectF>

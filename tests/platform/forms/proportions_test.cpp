@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -90,8 +91,8 @@ TEST(Proportions, ControlsInsideAPanelKeepTheirShareAndWidgetInternalsAreLeftAlo
   EXPECT_EQ(picker->geometry(), QRect(70, 0, 30, 30));
 }
 
-// A combo box or a widget of fixed height gets its proportional left, top and width but keeps
-// its height; a window made tiny and then returned to its design size gets its design layout.
+// A combo box, a toolbar or a widget of fixed height gets its proportional left, top and width but
+// keeps its height; a window made tiny and then returned to its design size gets its design layout.
 TEST(Proportions, FixedHeightControlsKeepTheirHeightAndTheDesignSizeGivesTheDesignLayout) {
   QWidget window;
   window.resize(400, 300);
@@ -103,6 +104,8 @@ TEST(Proportions, FixedHeightControlsKeepTheirHeightAndTheDesignSizeGivesTheDesi
   fixed->setGeometry(200, 150, 100, 24);
   auto* free = new QLineEdit(&window);
   free->setGeometry(200, 200, 100, 30);
+  auto* bar = new QToolBar(&window);
+  bar->setGeometry(0, 0, 400, 40);
   Proportions p(&window);
   window.show();
 
@@ -110,10 +113,12 @@ TEST(Proportions, FixedHeightControlsKeepTheirHeightAndTheDesignSizeGivesTheDesi
   EXPECT_EQ(combo->geometry(), QRect(80, 60, 200, comboHeight));
   EXPECT_EQ(fixed->geometry(), QRect(400, 300, 200, 24));
   EXPECT_EQ(free->geometry(), QRect(400, 400, 200, 60));
+  EXPECT_EQ(bar->geometry(), QRect(0, 0, 800, 40));
 
   for (const QSize s : {QSize(1, 1), QSize(1000, 50), QSize(401, 299), QSize(400, 300)})
     window.resize(s);
   EXPECT_EQ(combo->geometry(), QRect(40, 30, 100, comboHeight));
   EXPECT_EQ(fixed->geometry(), QRect(200, 150, 100, 24));
   EXPECT_EQ(free->geometry(), QRect(200, 200, 100, 30));
+  EXPECT_EQ(bar->geometry(), QRect(0, 0, 400, 40));
 }
