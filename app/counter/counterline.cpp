@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/documents/documentlines.h"
+#include "platform/forms/prompter.h"
 #include "platform/text/vb.h"
 
 namespace counter {
@@ -15,13 +16,12 @@ using kv::text::Val;
 namespace {
 
 const QString kNotANumber = QStringLiteral("发现错误!");
-const QString kTitle = QStringLiteral("系统提示");
 
 EditResult refused() {
   EditResult r;
   r.status = EditResult::Status::Refused;
   r.message = kNotANumber;
-  r.title = kTitle;
+  r.title = kv::forms::kSystemTitle;
   return r;
 }
 

@@ -1,17 +1,15 @@
 #include "app/counter/counterpayment.h"
 
 #include "app/counter/counterslip.h"
+#include "platform/forms/prompter.h"
 #include "platform/text/vb.h"
 
 namespace counter {
 
+using kv::forms::kSystemTitle;
 using kv::text::IsNumeric;
 using kv::text::Trim;
 using kv::text::Val;
-
-namespace {
-const QString kTitle = QStringLiteral("系统提示");
-}
 
 PaymentOutcome outstandingOf(const QString& total, const QString& cash, const QString& card,
                              const QString& voucher) {
@@ -20,7 +18,7 @@ PaymentOutcome outstandingOf(const QString& total, const QString& cash, const QS
     const QString t = Trim(*box);
     if (!t.isEmpty() && !IsNumeric(t)) {
       out.status = PaymentOutcome::Status::Refused;
-      out.refusal = Refusal{QStringLiteral("发现错误!"), kTitle, SlipBox::Cash, false};
+      out.refusal = Refusal{QStringLiteral("发现错误!"), kSystemTitle, SlipBox::Cash, false};
       return out;
     }
   }
@@ -46,13 +44,14 @@ SaleDecision decideSale(const PaymentOutcome& payment, const QString& customerCo
   }
   d.asked = true;
   if (!askCredit || !askCredit()) {
-    d.refusal = Refusal{QStringLiteral("请收款后再保存！"), kTitle, SlipBox::Cash, false};
+    d.refusal = Refusal{QStringLiteral("请收款后再保存！"), kSystemTitle, SlipBox::Cash, false};
     return d;
   }
   const QString code = Trim(customerCode);
   const QString name = Trim(customerName);
   if (code == kWalkInCode || name == kWalkInName || name.isEmpty()) {
-    d.refusal = Refusal{QStringLiteral("必须录入客户名称"), kTitle, SlipBox::CustomerName, true};
+    d.refusal =
+        Refusal{QStringLiteral("必须录入客户名称"), kSystemTitle, SlipBox::CustomerName, true};
     return d;
   }
   d.kind = SaleKind::Credit;

@@ -5,11 +5,13 @@
 
 #include "app/documents/documentnumber.h"
 #include "platform/db/transaction.h"
+#include "platform/forms/prompter.h"
 #include "platform/text/vb.h"
 
 namespace counter {
 
 using kv::db::Value;
+using kv::forms::kSystemTitle;
 using kv::text::IsNumeric;
 using kv::text::RoundCents;
 using kv::text::Trim;
@@ -17,7 +19,6 @@ using kv::text::Val;
 
 namespace {
 
-const QString kTitle = QStringLiteral("系统提示");
 const QString kMemo = QStringLiteral("销售");
 const QString kMovement = QStringLiteral("02");
 const QString kVouchType = QStringLiteral("03");
@@ -136,7 +137,8 @@ SaveResult SavePosSlip(kv::db::Database& db, CounterSlip& slip,
                        const std::function<bool()>& askCredit, const QTime& now) {
   if (!slip.editable()) return {};
   slip.RecalcPosTotals();
-  if (slip.lineCount() == 0) return refusedWith({kNothingEntered, kTitle, SlipBox::None, false});
+  if (slip.lineCount() == 0)
+    return refusedWith({kNothingEntered, kSystemTitle, SlipBox::None, false});
 
   SlipHeader& h = slip.header;
   const PaymentOutcome payment = outstandingOf(h.total, h.cash, h.card, h.voucher);
@@ -186,7 +188,7 @@ SaveResult SavePosSlip(kv::db::Database& db, CounterSlip& slip,
     return result;
   } catch (const std::exception& e) {
     result.outcome = SaveResult::Outcome::Failed;
-    result.refusal = Refusal{kSaveFailed, kTitle, SlipBox::None, false};
+    result.refusal = Refusal{kSaveFailed, kSystemTitle, SlipBox::None, false};
     result.detail = QString::fromUtf8(e.what());
     return result;
   }

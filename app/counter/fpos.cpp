@@ -10,8 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -20,12 +20,14 @@
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/indexedtoolbar.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/system/services.h"
 #include "platform/text/dates.h"
 #include "platform/text/vb.h"
 
 using counter::CounterLine;
 using kv::forms::FlexGrid;
+using kv::forms::named;
 using kv::text::Trim;
 
 namespace {
@@ -37,28 +39,6 @@ const QColor kBlue(0, 0, 192);
 const QColor kGrey(224, 224, 224);
 const QColor kLightBlue(204, 236, 255);
 
-struct ToolButton {
-  const char* caption;
-  const char* key;
-  QStyle::StandardPixmap icon;
-};
-const ToolButton kToolButtons[Fpos::kCommandCount] = {
-    {"打印", "print", QStyle::SP_FileDialogDetailedView},
-    {"预览", "view", QStyle::SP_FileDialogContentsView},
-    {"增加", "add", QStyle::SP_FileIcon},
-    {"查询", "edit", QStyle::SP_FileDialogListView},
-    {"删除", "delete", QStyle::SP_TrashIcon},
-    {"保存", "save", QStyle::SP_DialogSaveButton},
-    {"放弃", "cancel", QStyle::SP_DialogCancelButton},
-    {"首张", "leftfirst", QStyle::SP_MediaSkipBackward},
-    {"上张", "prov", QStyle::SP_MediaSeekBackward},
-    {"下张", "mnext", QStyle::SP_MediaSeekForward},
-    {"末张", "mend", QStyle::SP_MediaSkipForward},
-    {"帮助", "mhelp", QStyle::SP_DialogHelpButton},
-    {"退出", "mexit", QStyle::SP_DialogCloseButton},
-    {"分录", "", QStyle::SP_DialogDiscardButton},
-    {"订单", "msh", QStyle::SP_FileDialogNewFolder},
-};
 // Buttons without an action are not shown.
 constexpr int kHiddenButtons[] = {Fpos::kPreview, Fpos::kDelete, Fpos::kFirst,      Fpos::kPrevious,
                                   Fpos::kNext,    Fpos::kLast,   Fpos::kDeleteLine, Fpos::kOrder};
@@ -109,34 +89,40 @@ Fpos::Fpos(counter::PosMode mode, QWidget* parent)
 Fpos::~Fpos() = default;
 
 QLineEdit* Fpos::makeBox(const QString& name) {
-  auto* b = new QLineEdit(this);
-  b->setObjectName(name);
+  auto* b = named<QLineEdit>(this, name);
   return b;
 }
 
 QLabel* Fpos::makeLabel(const QString& name, const QString& text) {
-  auto* l = new QLabel(text, this);
-  l->setObjectName(name);
+  auto* l = named<QLabel>(this, name, text);
   l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return l;
 }
 
 QPushButton* Fpos::makePicker(const QString& name) {
-  auto* b = new QPushButton(QStringLiteral(">>"), this);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
+  auto* b = kv::forms::namedButton(this, name, QStringLiteral(">>"));
   b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 18);
   return b;
 }
 
 void Fpos::buildControls() {
   toolbar1_ = new kv::forms::IndexedToolBar(QStringLiteral("Toolbar1"), this);
-  for (int i = 1; i <= kCommandCount; ++i) {
-    const ToolButton& b = kToolButtons[i - 1];
-    toolbar1_->addButton(i, QString::fromUtf8(b.caption), QString::fromLatin1(b.key),
-                         i == kDeleteLine ? QStringLiteral("删除分录") : QString(),
-                         style()->standardIcon(b.icon));
-  }
+  toolbar1_->addStandardButtons({{"打印", "print"},
+                                 {"预览", "view"},
+                                 {"增加", "add"},
+                                 {"查询", "edit"},
+                                 {"删除", "delete"},
+                                 {"保存", "save"},
+                                 {"放弃", "cancel"},
+                                 {"首张", "leftfirst"},
+                                 {"上张", "prov"},
+                                 {"下张", "mnext"},
+                                 {"末张", "mend"},
+                                 {"帮助", "mhelp"},
+                                 {"退出", "mexit"},
+                                 {"分录", "", "删除分录"},
+                                 {"订单", "msh"}});
+  Q_ASSERT(toolbar1_->count() == kCommandCount);
   for (int i : kHiddenButtons) toolbar1_->button(i)->setVisible(false);
   connect(toolbar1_, &kv::forms::IndexedToolBar::buttonClick, this, &Fpos::toolbarClick);
 
@@ -150,15 +136,11 @@ void Fpos::buildControls() {
   for (int i = 1; i <= 24; ++i) text_[i] = makeBox(QStringLiteral("Text%1").arg(i));
   for (int i = 1; i <= 4; ++i) command_[i] = makePicker(QStringLiteral("Command%1").arg(i));
 
-  check1_ = new QCheckBox(QStringLiteral("刷卡金额"), this);
-  check1_->setObjectName(QStringLiteral("Check1"));
-  check2_ = new QCheckBox(QStringLiteral("现金券"), this);
-  check2_->setObjectName(QStringLiteral("Check2"));
-  check3_ = new QCheckBox(QStringLiteral("整件销售"), this);
-  check3_->setObjectName(QStringLiteral("Check3"));
+  check1_ = named<QCheckBox>(this, QStringLiteral("Check1"), QStringLiteral("刷卡金额"));
+  check2_ = named<QCheckBox>(this, QStringLiteral("Check2"), QStringLiteral("现金券"));
+  check3_ = named<QCheckBox>(this, QStringLiteral("Check3"), QStringLiteral("整件销售"));
 
-  msfgd1_ = new FlexGrid(this);
-  msfgd1_->setObjectName(QStringLiteral("MSFGd1"));
+  msfgd1_ = named<FlexGrid>(this, QStringLiteral("MSFGd1"));
   msfgd1_->setCols(kGridCols);
   msfgd1_->setRows(kGridRows);
   msfgd1_->setFixedRows(1);
@@ -167,8 +149,7 @@ void Fpos::buildControls() {
   msfgd1_->horizontalHeader()->setFont(msfgd1_->font());
   msfgd1_->verticalHeader()->setDefaultSectionSize(msfgd1_->fontMetrics().height() + 8);
 
-  msflexGrid1_ = new FlexGrid(this);
-  msflexGrid1_->setObjectName(QStringLiteral("MSFlexGrid1"));
+  msflexGrid1_ = named<FlexGrid>(this, QStringLiteral("MSFlexGrid1"));
   msflexGrid1_->setCols(4);
   msflexGrid1_->setRows(2);
   msflexGrid1_->setFixedRows(1);
@@ -243,8 +224,7 @@ void Fpos::buildLayout() {
     return h;
   };
   auto frame = [this](int index) {
-    auto* f = new QFrame(this);
-    f->setObjectName(QStringLiteral("Frame%1").arg(index));
+    auto* f = named<QFrame>(this, QStringLiteral("Frame%1").arg(index));
     f->setFrameShape(QFrame::StyledPanel);
     frame_[index] = f;
     return f;

@@ -21,12 +21,12 @@
 #include "platform/text/vb.h"
 
 using kv::forms::AskYesNoCancel;
+using kv::forms::kSystemTitle;
 using kv::forms::ShowMsg;
 using kv::text::Trim;
 
 namespace {
 
-const QString kSystemTitle = QStringLiteral("系统提示");
 const QString kNotSaved = QStringLiteral("数据没有保存！请保存后再退出！");
 const QString kDiscardForList =
     QStringLiteral("当前销售单还没有保存，放弃它并调出当日的销售单吗？");

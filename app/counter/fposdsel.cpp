@@ -8,6 +8,7 @@
 #include "app/shell/loginstate.h"
 #include "platform/forms/datacontrol.h"
 #include "platform/forms/dbgrid.h"
+#include "platform/forms/namedwidgets.h"
 
 Fposdsel::Fposdsel(const QString& machine, const QDate& day, kv::db::Recordset list,
                    QWidget* parent)
@@ -15,30 +16,27 @@ Fposdsel::Fposdsel(const QString& machine, const QDate& day, kv::db::Recordset l
   setObjectName(QStringLiteral("Fposdsel"));
   setWindowTitle(QStringLiteral("销售单列表"));
 
-  auto* label1 = new QLabel(QStringLiteral("销售单列表"), this);
-  label1->setObjectName(QStringLiteral("label1"));
+  auto* label1 =
+      kv::forms::named<QLabel>(this, QStringLiteral("label1"), QStringLiteral("销售单列表"));
   QFont title = font();
   title.setPointSize(18);
   title.setBold(true);
   label1->setFont(title);
   label1->setAlignment(Qt::AlignCenter);
 
-  auto* label3 = new QLabel(QStringLiteral("销售机号："), this);
-  label3->setObjectName(QStringLiteral("Label3"));
-  auto* label4 = new QLabel(machine, this);
-  label4->setObjectName(QStringLiteral("Label4"));
-  auto* label2 = new QLabel(
-      QStringLiteral("%1年%2月%3日").arg(day.year()).arg(day.month()).arg(day.day()), this);
-  label2->setObjectName(QStringLiteral("Label2"));
+  auto* label3 =
+      kv::forms::named<QLabel>(this, QStringLiteral("Label3"), QStringLiteral("销售机号："));
+  auto* label4 = kv::forms::named<QLabel>(this, QStringLiteral("Label4"), machine);
+  auto* label2 = kv::forms::named<QLabel>(
+      this, QStringLiteral("Label2"),
+      QStringLiteral("%1年%2月%3日").arg(day.year()).arg(day.month()).arg(day.day()));
   QFont dateFont = font();
   dateFont.setPointSize(15);
   dateFont.setBold(true);
   label2->setFont(dateFont);
 
-  data1_ = new kv::forms::DataControl(this);
-  data1_->setObjectName(QStringLiteral("Data1"));
-  grid_ = new kv::forms::DbGrid(this);
-  grid_->setObjectName(QStringLiteral("MSFgd1"));
+  data1_ = kv::forms::named<kv::forms::DataControl>(this, QStringLiteral("Data1"));
+  grid_ = kv::forms::named<kv::forms::DbGrid>(this, QStringLiteral("MSFgd1"));
   grid_->setFixedRows(1);
   grid_->setFixedCols(0);
   grid_->setColFormat(1, kv::forms::DbGrid::ColFormat::Amount);  // 销售金额

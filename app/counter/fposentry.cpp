@@ -16,6 +16,7 @@
 using counter::CounterLine;
 using counter::CounterProduct;
 using counter::EditResult;
+using kv::forms::kSystemTitle;
 using kv::forms::ShowMsg;
 using kv::text::IsNumeric;
 using kv::text::Trim;
@@ -23,7 +24,6 @@ using kv::text::Val;
 
 namespace {
 
-const QString kSystemTitle = QStringLiteral("系统提示");
 const QString kErrorTitle = QStringLiteral("错误信息");
 
 void reportDatabaseError(const kv::db::Error& e) {

@@ -19,8 +19,7 @@ namespace {
 
 // A read-only amount box: blue, bold 15 pt.
 QLineEdit* makeAmountBox(QWidget* owner, const char* name) {
-  auto* box = new QLineEdit(owner);
-  box->setObjectName(QString::fromLatin1(name));
+  auto* box = kv::forms::named<QLineEdit>(owner, QString::fromLatin1(name));
   box->setReadOnly(true);
   QFont f = box->font();
   f.setPointSize(15);
@@ -49,11 +48,9 @@ Frmjs::Frmjs(QWidget* parent) : QDialog(parent) {
   text3_ = makeAmountBox(this, "Text3");
   text4_ = makeAmountBox(this, "Text4");
 
-  auto* command1 = new QPushButton(QStringLiteral("&Y 确定"), this);
-  command1->setObjectName(QStringLiteral("Command1"));
-  auto* command2 = new QPushButton(QStringLiteral("&P 打印"), this);
-  command2->setObjectName(QStringLiteral("Command2"));
-  command2->setAutoDefault(false);
+  auto* command1 =
+      kv::forms::named<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("&Y 确定"));
+  auto* command2 = kv::forms::namedButton(this, "Command2", QStringLiteral("&P 打印"));
   connect(command1, &QPushButton::clicked, this, &QDialog::accept);
   connect(command2, &QPushButton::clicked, this, [this] { printImage(); });
 

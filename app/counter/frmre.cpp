@@ -7,6 +7,7 @@
 
 #include "app/shell/loginstate.h"
 #include "platform/forms/flexgrid.h"
+#include "platform/forms/namedwidgets.h"
 
 namespace {
 struct Column {
@@ -22,8 +23,7 @@ Frmre::Frmre(const QStringList& row, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("最近的销售"));
   ls().usescj = 0;
 
-  grid_ = new kv::forms::FlexGrid(this);
-  grid_->setObjectName(QStringLiteral("MSFGd1"));
+  grid_ = kv::forms::named<kv::forms::FlexGrid>(this, QStringLiteral("MSFGd1"));
   grid_->setCols(5);
   grid_->setRows(2);
   grid_->setFixedRows(1);

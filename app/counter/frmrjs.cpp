@@ -22,8 +22,7 @@
 namespace {
 
 QLineEdit* makeDateBox(QWidget* owner, const char* name) {
-  auto* box = new QLineEdit(owner);
-  box->setObjectName(QString::fromLatin1(name));
+  auto* box = kv::forms::named<QLineEdit>(owner, QString::fromLatin1(name));
   box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00")) + 16);
   return box;
 }
@@ -48,8 +47,7 @@ Frmrjs::Frmrjs(QWidget* parent) : QWidget(parent) {
 
   QPushButton* command4 = kv::forms::namedButton(this, "Command4", QStringLiteral("&J  结算"));
   QLabel* label3 = kv::forms::namedLabel(this, "Label3", QStringLiteral("总销售金额："));
-  text2_ = new QLineEdit(this);
-  text2_->setObjectName(QStringLiteral("Text2"));
+  text2_ = kv::forms::named<QLineEdit>(this, QStringLiteral("Text2"));
   text2_->setReadOnly(true);
   QFont amount = text2_->font();
   amount.setPointSize(12);
@@ -110,7 +108,7 @@ bool Frmrjs::settle() {
     bounds[i] = kv::text::readDate(boxes[i]->text());
     if (!bounds[i].isValid()) {
       text2_->clear();  // no total stands for dates that are none
-      kv::forms::ShowMsg(QStringLiteral("请输入正确的日期！"), QStringLiteral("系统提示"));
+      kv::forms::ShowMsg(QStringLiteral("请输入正确的日期！"), kv::forms::kSystemTitle);
       boxes[i]->setFocus();
       boxes[i]->selectAll();
       return false;

@@ -2,6 +2,7 @@
 
 #include "app/documents/capitalnumerals.h"
 #include "app/printing/prncls.h"
+#include "platform/printing/fonts.h"
 #include "platform/text/vb.h"
 
 namespace documents {
@@ -18,7 +19,7 @@ DocumentPagePrint::DocumentPagePrint(PrnCls& prn, double x, double margin,
 
 void DocumentPagePrint::title(const QString& company, const QString& title, double width,
                               double gap) {
-  prn_.setFontName(QStringLiteral("宋体"));
+  prn_.setFontName(kv::print::kDocumentFontName);
   prn_.setCurrentY(margin_);
   prn_.setFontBold(true);
   prn_.setFontSize(18);

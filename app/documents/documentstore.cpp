@@ -5,6 +5,7 @@
 #include "app/documents/documentnumber.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
+#include "platform/forms/prompter.h"
 #include "platform/text/vb.h"
 
 namespace documents {
@@ -62,13 +63,11 @@ void setLineField(DocumentLine& l, LineField f, const Value& v) {
   if (info.number) l.*info.number = v.toDouble();
 }
 
-const QString kFailureTitle = QStringLiteral("系统提示");
-
 DocumentStore::Result failure(const QString& message, const QString& detail) {
   DocumentStore::Result r;
   r.outcome = DocumentStore::Outcome::Failed;
   r.message = message;
-  r.title = kFailureTitle;
+  r.title = kv::forms::kSystemTitle;
   r.detail = detail;
   return r;
 }

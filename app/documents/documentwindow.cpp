@@ -26,9 +26,11 @@
 #include "platform/db/error.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/datacontrol.h"
+#include "platform/forms/documentfont.h"
 #include "platform/forms/fieldbinder.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/indexedtoolbar.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
 #include "platform/forms/proportions.h"
 #include "platform/text/dates.h"
@@ -37,21 +39,14 @@
 namespace documents {
 
 using kv::forms::FlexGrid;
+using kv::forms::kSystemTitle;
+using kv::forms::named;
 using kv::text::Trim;
 using kv::text::Val;
 
 namespace {
 
-const QString kSystemTitle = QStringLiteral("系统提示");
 constexpr int kInitialRows = 16;  // the caption row and 15 empty lines
-
-QFont songFont(const QFont& base, int points, bool bold) {
-  QFont f = base;
-  f.setFamilies({QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN")});
-  f.setPointSize(points);
-  f.setBold(bold);
-  return f;
-}
 
 }  // namespace
 
@@ -69,12 +64,11 @@ void DocumentWindow::build() {
   commands_ = new DocumentToolBar(toolbar1_, kind_.toolbar, kind_.hiddenButtons, this);
   connect(toolbar1_, &kv::forms::IndexedToolBar::buttonClick, this, &DocumentWindow::toolbarClick);
 
-  text2_ = new QLineEdit(kind_.captions.lockNote, this);
-  text2_->setObjectName(QStringLiteral("Text2"));
+  text2_ = named<QLineEdit>(this, QStringLiteral("Text2"), kind_.captions.lockNote);
   text2_->setReadOnly(true);
   text2_->setFrame(false);
   text2_->setFocusPolicy(Qt::NoFocus);
-  text2_->setFont(songFont(font(), 12, true));
+  text2_->setFont(kv::forms::documentFont(font(), 12, true));
   QPalette red = text2_->palette();
   red.setColor(QPalette::Text, Qt::red);
   red.setColor(QPalette::Base, palette().color(QPalette::Window));
@@ -82,24 +76,21 @@ void DocumentWindow::build() {
   text2_->setMinimumWidth(text2_->fontMetrics().horizontalAdvance(kind_.captions.lockNote) + 12);
   text2_->hide();
 
-  panel_ = new QWidget(this);
-  panel_->setObjectName(QStringLiteral("Picture1"));
+  panel_ = named<QWidget>(this, QStringLiteral("Picture1"));
   panel_->setAutoFillBackground(true);
   QPalette warm = panel_->palette();
   warm.setColor(QPalette::Window, QColor(255, 224, 192));
   panel_->setPalette(warm);
 
-  label1_ = new QLabel(kind_.captions.title, panel_);
-  label1_->setObjectName(QStringLiteral("Label1"));
-  label1_->setFont(songFont(font(), 15, true));
+  label1_ = named<QLabel>(panel_, QStringLiteral("Label1"), kind_.captions.title);
+  label1_->setFont(kv::forms::documentFont(font(), 15, true));
   label1_->setAlignment(Qt::AlignCenter);
 
   headerLayout_ = new QGridLayout;
   headerLayout_->setHorizontalSpacing(6);
   headerLayout_->setVerticalSpacing(6);
 
-  msfgd1_ = new FlexGrid(panel_);
-  msfgd1_->setObjectName(QStringLiteral("MSFGd1"));
+  msfgd1_ = named<FlexGrid>(panel_, QStringLiteral("MSFGd1"));
   const LineGrid& lines = kind_.lines;
   msfgd1_->setCols(lines.count());
   msfgd1_->setRows(kInitialRows);
@@ -107,8 +98,7 @@ void DocumentWindow::build() {
   msfgd1_->setFixedCols(1);
   msfgd1_->setMinimumHeight(FlexGrid::twipsToPixels(3600));
 
-  msfgd2_ = new FlexGrid(panel_);
-  msfgd2_->setObjectName(QStringLiteral("MSFGd2"));
+  msfgd2_ = named<FlexGrid>(panel_, QStringLiteral("MSFGd2"));
   msfgd2_->setCols(lines.count());
   msfgd2_->setRows(1);
   msfgd2_->setFixedRows(0);
@@ -127,18 +117,14 @@ void DocumentWindow::build() {
     msfgd2_->setColWidth(c, lines.columns[static_cast<size_t>(c)].width);
   }
 
-  text4_ = new QLineEdit(panel_);
-  text4_->setObjectName(QStringLiteral("Text4"));
-  command1_ = new QPushButton(QStringLiteral(">>"), panel_);
-  command1_->setObjectName(QStringLiteral("Command1"));
+  text4_ = named<QLineEdit>(panel_, QStringLiteral("Text4"));
+  command1_ = kv::forms::namedButton(panel_, "Command1", QStringLiteral(">>"));
   command1_->setFixedSize(FlexGrid::twipsToPixels(315), FlexGrid::twipsToPixels(315));
-  command1_->setAutoDefault(false);
   // The editor keeps the focus while the picker is used, so that the pick lands in it.
   command1_->setFocusPolicy(Qt::NoFocus);
   connect(command1_, &QPushButton::clicked, this, &DocumentWindow::pickProductIntoEditor);
 
-  check1_ = new QCheckBox(QStringLiteral("整件进货"), panel_);
-  check1_->setObjectName(QStringLiteral("Check1"));
+  check1_ = named<QCheckBox>(panel_, QStringLiteral("Check1"), QStringLiteral("整件进货"));
   check1_->hide();
   connect(check1_, &QCheckBox::clicked, this, &DocumentWindow::packageClicked);
 
@@ -169,8 +155,7 @@ void DocumentWindow::build() {
   main->addLayout(top);
   main->addWidget(panel_, 1);
 
-  data1_ = new kv::forms::DataControl(this);
-  data1_->setObjectName(QStringLiteral("Data1"));
+  data1_ = named<kv::forms::DataControl>(this, QStringLiteral("Data1"));
   binder_ = new kv::forms::FieldBinder(data1_, this);
 
   editor_ = new LinesGridEditor(msfgd1_, text4_, command1_, editSettings(kind_), this);
@@ -184,8 +169,7 @@ void DocumentWindow::build() {
 }
 
 QLineEdit* DocumentWindow::headerBox(int index, HeaderField field, const QString& dataField) {
-  auto* b = new QLineEdit(panel_);
-  b->setObjectName(QStringLiteral("Text1_%1").arg(index));
+  auto* b = named<QLineEdit>(panel_, QStringLiteral("Text1_%1").arg(index));
   b->setReadOnly(true);
   binder_->bind(b, dataField);
   boxes_[field] = b;
@@ -204,9 +188,7 @@ QLabel* DocumentWindow::caption(const QString& text) const {
 }
 
 QPushButton* DocumentWindow::pickerButton(const QString& name) const {
-  auto* b = new QPushButton(QStringLiteral(">>"), panel_);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
+  auto* b = kv::forms::namedButton(panel_, name, QStringLiteral(">>"));
   b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 16);
   return b;
 }

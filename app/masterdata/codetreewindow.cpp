@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/masterdata/categorytreeview.h"
@@ -16,14 +15,18 @@
 #include "app/shell/loginstate.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/indexedtoolbar.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
+#include "platform/forms/twips.h"
 
 using kv::forms::AskYesNoCancel;
+using kv::forms::kSystemTitle;
+using kv::forms::named;
 using kv::forms::ShowMsg;
 
 namespace {
 
-constexpr int px(int twips) { return (twips + 7) / 15; }
+constexpr auto px = &kv::forms::twipsToPixels;
 
 enum Button { Print = 1, Preview, Add, Edit, Delete, Setup, Help, Exit, Save, Cancel };
 
@@ -45,39 +48,31 @@ void CodeTreeWindow::buildControls() {
   const masterdata::CodeTableKind& kind = list_->kind();
   toolbar_ = new kv::forms::IndexedToolBar(QStringLiteral("Toolbar1"), this);
   toolbar_->setIconSize(QSize(20, 20));
-  toolbar_->addStandardButtons({{"打印", QStyle::SP_FileIcon},
-                                {"预览", QStyle::SP_FileDialogContentsView},
-                                {"增加", QStyle::SP_FileDialogNewFolder},
-                                {"修改", QStyle::SP_FileDialogDetailedView},
-                                {"删除", QStyle::SP_TrashIcon},
-                                {"设置", QStyle::SP_FileDialogListView},
-                                {"帮助", QStyle::SP_DialogHelpButton},
-                                {"退出", QStyle::SP_DialogCloseButton},
-                                {"保存", QStyle::SP_DialogSaveButton},
-                                {"取消", QStyle::SP_DialogCancelButton}});
+  toolbar_->addStandardButtons({{"打印"},
+                                {"预览"},
+                                {"增加"},
+                                {"修改"},
+                                {"删除"},
+                                {"设置"},
+                                {"帮助"},
+                                {"退出"},
+                                {"保存"},
+                                {"取消"}});
   for (int hidden : {Print, Preview, Setup}) toolbar_->button(hidden)->setVisible(false);
   connect(toolbar_, &kv::forms::IndexedToolBar::buttonClick, this, &CodeTreeWindow::toolbarClick);
 
-  tree_ = new masterdata::CategoryTreeView(this);
-  tree_->setObjectName(QStringLiteral("TreeV1"));
+  tree_ = named<masterdata::CategoryTreeView>(this, QStringLiteral("TreeV1"));
   tree_->setMinimumSize(px(3600), px(3900));
   connect(tree_, &masterdata::CategoryTreeView::nodeClicked, this,
           [this](int position) { disp(tree_->node(position)); });
 
-  auto* label1 = new QLabel(kind.codeLabel, this);
-  label1->setObjectName(QStringLiteral("Label1"));
-  auto* label2 = new QLabel(kind.nameLabel, this);
-  label2->setObjectName(QStringLiteral("Label2"));
-  text1_ = new QLineEdit(this);
-  text1_->setObjectName(QStringLiteral("Text1"));
-  text2_ = new QLineEdit(this);
-  text2_->setObjectName(QStringLiteral("Text2"));
+  auto* label1 = named<QLabel>(this, QStringLiteral("Label1"), kind.codeLabel);
+  auto* label2 = named<QLabel>(this, QStringLiteral("Label2"), kind.nameLabel);
+  text1_ = named<QLineEdit>(this, QStringLiteral("Text1"));
+  text2_ = named<QLineEdit>(this, QStringLiteral("Text2"));
   for (QLineEdit* box : {text1_, text2_}) box->setMinimumWidth(px(2800));
-  command1_ = new QPushButton(QStringLiteral("&Y 确定"), this);
-  command1_->setObjectName(QStringLiteral("Command1"));
-  command2_ = new QPushButton(QStringLiteral("&C 取消"), this);
-  command2_->setObjectName(QStringLiteral("Command2"));
-  for (QPushButton* b : {command1_, command2_}) b->setAutoDefault(false);
+  command1_ = kv::forms::namedButton(this, "Command1", QStringLiteral("&Y 确定"));
+  command2_ = kv::forms::namedButton(this, "Command2", QStringLiteral("&C 取消"));
 
   auto* boxes = new QGridLayout;
   boxes->setHorizontalSpacing(px(120));
@@ -98,8 +93,7 @@ void CodeTreeWindow::buildControls() {
   right->addLayout(commands);
   right->addStretch(1);
   if (!kind.note.isEmpty()) {
-    auto* label3 = new QLabel(kind.note, this);
-    label3->setObjectName(QStringLiteral("Label3"));
+    auto* label3 = named<QLabel>(this, QStringLiteral("Label3"), kind.note);
     label3->setWordWrap(true);
     label3->setMinimumWidth(px(4200));
     label3->setStyleSheet(QStringLiteral("color: #a00000;"));
@@ -220,7 +214,7 @@ bool CodeTreeWindow::saveda() {
   try {
     list_->save(adding_, text1_->text(), text2_->text());
   } catch (const kv::db::Error&) {
-    ShowMsg(QStringLiteral("数据保存错误！请检查编码是否重复！"), QStringLiteral("系统提示"));
+    ShowMsg(QStringLiteral("数据保存错误！请检查编码是否重复！"), kSystemTitle);
     text1_->setFocus();
     return false;
   }
@@ -272,7 +266,7 @@ void CodeTreeWindow::remove() {
         break;
     }
   } catch (const kv::db::Error& e) {
-    ShowMsg(QStringLiteral("数据删除错误！") + e.text(), QStringLiteral("系统提示"));
+    ShowMsg(QStringLiteral("数据删除错误！") + e.text(), kSystemTitle);
     rebuildTree();
   }
   showFirst();

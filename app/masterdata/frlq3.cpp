@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
 #include <algorithm>
 #include <iterator>
 
@@ -15,6 +14,7 @@
 #include "platform/forms/datacontrol.h"
 #include "platform/forms/dbgrid.h"
 #include "platform/forms/enterfilter.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
 #include "platform/text/vb.h"
 
@@ -26,10 +26,8 @@ constexpr int kWidths[] = {1200, 3400, 1400, 1400, 4400};
 Frlq3::Frlq3(const QString& namePart, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("客户选取"));
 
-  data1_ = new kv::forms::DataControl(this);
-  data1_->setObjectName(QStringLiteral("Data1"));
-  grid_ = new kv::forms::DbGrid(this);
-  grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
+  data1_ = kv::forms::named<kv::forms::DataControl>(this, QStringLiteral("Data1"));
+  grid_ = kv::forms::named<kv::forms::DbGrid>(this, QStringLiteral("MSFlexGrid1"));
   grid_->setFixedRows(1);
   grid_->setFixedCols(0);
   grid_->setDataSource(data1_);
@@ -37,13 +35,9 @@ Frlq3::Frlq3(const QString& namePart, QWidget* parent) : QDialog(parent) {
   for (int c = 0; c < std::min<int>(std::size(kWidths), grid_->cols()); ++c)
     grid_->setColWidth(c, kWidths[c]);
 
-  auto* command2 = new QPushButton(QStringLiteral("选定"), this);
-  command2->setObjectName(QStringLiteral("Command2"));
-  text1_ = new QLineEdit(this);
-  text1_->setObjectName(QStringLiteral("Text1"));
-  auto* command1 = new QPushButton(QStringLiteral("退出"), this);
-  command1->setObjectName(QStringLiteral("Command1"));
-  for (QPushButton* b : {command2, command1}) b->setAutoDefault(false);
+  auto* command2 = kv::forms::namedButton(this, "Command2", QStringLiteral("选定"));
+  text1_ = kv::forms::named<QLineEdit>(this, QStringLiteral("Text1"));
+  auto* command1 = kv::forms::namedButton(this, "Command1", QStringLiteral("退出"));
   kv::forms::installEnterMovesOn(text1_);
   text1_->installEventFilter(this);
 

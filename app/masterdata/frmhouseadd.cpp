@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/masterdata/recordwriter.h"
@@ -13,13 +12,16 @@
 #include "platform/forms/datacontrol.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/indexedtoolbar.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
+#include "platform/forms/twips.h"
 
 namespace warehouses = masterdata::warehouses;
+using kv::forms::kSystemTitle;
 using kv::forms::ShowMsg;
 
 namespace {
-constexpr int px(int twips) { return (twips + 7) / 15; }
+constexpr auto px = &kv::forms::twipsToPixels;
 }  // namespace
 
 Frmhouseadd::Frmhouseadd(kv::forms::DataControl* list, QWidget* parent)
@@ -27,10 +29,8 @@ Frmhouseadd::Frmhouseadd(kv::forms::DataControl* list, QWidget* parent)
   setWindowTitle(QStringLiteral("仓库档案卡片"));
 
   toolbar1_ = new kv::forms::IndexedToolBar(QStringLiteral("Toolbar1"), this);
-  save_ = toolbar1_->addButton(1, QStringLiteral("保存"), QStringLiteral("save"), QString(),
-                               style()->standardIcon(QStyle::SP_DialogSaveButton));
-  toolbar1_->addButton(2, QStringLiteral("退出"), QStringLiteral("exit"), QString(),
-                       style()->standardIcon(QStyle::SP_DialogCloseButton));
+  save_ = toolbar1_->addButton(1, QStringLiteral("保存"), QStringLiteral("save"));
+  toolbar1_->addButton(2, QStringLiteral("退出"), QStringLiteral("exit"));
   connect(toolbar1_, &kv::forms::IndexedToolBar::buttonClick, this, &Frmhouseadd::toolbarClick);
 
   auto* form = new QGridLayout;
@@ -39,10 +39,8 @@ Frmhouseadd::Frmhouseadd(kv::forms::DataControl* list, QWidget* parent)
   const auto& boxes = warehouses::boxes();
   for (int i = 0; i < 6; ++i) {
     const auto& b = boxes[static_cast<size_t>(i)];
-    auto* label = new QLabel(b.label, this);
-    label->setObjectName(QStringLiteral("Label1_%1").arg(i));
-    auto* box = new QLineEdit(this);
-    box->setObjectName(QStringLiteral("Text1_%1").arg(i));
+    kv::forms::named<QLabel>(this, QStringLiteral("Label1_%1").arg(i), b.label);
+    auto* box = kv::forms::named<QLineEdit>(this, QStringLiteral("Text1_%1").arg(i));
     box->setProperty("DataField", b.field);
     text1_[i] = box;
     kv::forms::installEnterMovesOn(box);
@@ -105,7 +103,7 @@ void Frmhouseadd::save() {
   const QString why = warehouses::refusal(text1_[warehouses::kCodeBox]->text(),
                                           text1_[warehouses::kNameBox]->text());
   if (!why.isEmpty()) {
-    ShowMsg(why, warehouses::kTitle);
+    ShowMsg(why, kSystemTitle);
     text1_[warehouses::kCodeBox]->setFocus();
     return;
   }
@@ -118,7 +116,7 @@ void Frmhouseadd::save() {
         masterdata::whedit ? masterdata::WriteMode::Change : masterdata::WriteMode::Add, values);
   } catch (const kv::db::Error&) {
     // The card stays open as typed, with 保存 enabled, so the user can mend and save again.
-    ShowMsg(warehouses::kSaveFailed, warehouses::kTitle);
+    ShowMsg(warehouses::kSaveFailed, kSystemTitle);
     return;
   }
   masterdata::whedit = 0;

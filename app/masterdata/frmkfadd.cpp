@@ -20,14 +20,17 @@
 #include "platform/forms/dbgrid.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/fieldbinder.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
+#include "platform/forms/twips.h"
 
 namespace customers = masterdata::customers;
+using kv::forms::named;
 using kv::forms::ShowMsg;
 
 namespace {
 
-constexpr int px(int twips) { return (twips + 7) / 15; }
+constexpr auto px = &kv::forms::twipsToPixels;
 
 const QColor kCaptionGreen(0, 192, 0);
 const QSize kButtonSize(px(1365), px(420));
@@ -38,8 +41,7 @@ const char* const kButtonCaptions[6] = {"   &A 增加", "   &E 修改", "   &S �
 enum Button { kAdd = 0, kChange = 1, kSave = 2, kDelete = 3, kQuit = 4 };
 
 ClickableLabel* face(const QString& name, QWidget* parent) {
-  auto* l = new ClickableLabel(parent);
-  l->setObjectName(name);
+  auto* l = named<ClickableLabel>(parent, name);
   l->setScaledContents(true);
   return l;
 }
@@ -53,18 +55,15 @@ Frmkfadd::Frmkfadd(QWidget* parent) : QWidget(parent) {
 }
 
 void Frmkfadd::buildControls() {
-  data1_ = new kv::forms::DataControl(this);
-  data1_->setObjectName(QStringLiteral("Data1"));
+  data1_ = named<kv::forms::DataControl>(this, QStringLiteral("Data1"));
 
   // The title, drawn twice: a grey shadow under the caption.
   auto* title = new QWidget(this);
   QFont titleFont = font();
   titleFont.setPointSizeF(titleFont.pointSizeF() * 1.8);
   titleFont.setBold(true);
-  auto* shadow = new QLabel(QStringLiteral("客户资料"), title);
-  shadow->setObjectName(QStringLiteral("Label1_1"));
-  auto* caption = new QLabel(QStringLiteral("客户资料"), title);
-  caption->setObjectName(QStringLiteral("Label1_0"));
+  auto* shadow = named<QLabel>(title, QStringLiteral("Label1_1"), QStringLiteral("客户资料"));
+  auto* caption = named<QLabel>(title, QStringLiteral("Label1_0"), QStringLiteral("客户资料"));
   for (QLabel* l : {shadow, caption}) {
     l->setFont(titleFont);
     l->adjustSize();
@@ -81,10 +80,8 @@ void Frmkfadd::buildControls() {
   card->setVerticalSpacing(px(150));
   QWidget* previous = nullptr;
   for (const customers::Box& b : customers::boxes()) {
-    auto* label = new QLabel(b.label, this);
-    label->setObjectName(QStringLiteral("Label2_%1").arg(b.index));
-    auto* box = new QLineEdit(this);
-    box->setObjectName(QStringLiteral("Text1_%1").arg(b.index));
+    auto* label = named<QLabel>(this, QStringLiteral("Label2_%1").arg(b.index), b.label);
+    auto* box = named<QLineEdit>(this, QStringLiteral("Text1_%1").arg(b.index));
     box->setMinimumWidth(px(b.span > 1 ? 6000 : 2000));
     text1_[b.index] = box;
     card->addWidget(label, b.row, b.col * 2, Qt::AlignRight | Qt::AlignVCenter);
@@ -95,12 +92,10 @@ void Frmkfadd::buildControls() {
   }
   for (int c = 1; c < 6; c += 2) card->setColumnStretch(c, 1);
 
-  auto* buttons = new QWidget(this);
-  buttons->setObjectName(QStringLiteral("buttonArea"));
+  auto* buttons = named<QWidget>(this, QStringLiteral("buttonArea"));
   buildButtons(buttons);
 
-  grid_ = new kv::forms::DbGrid(this);
-  grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
+  grid_ = named<kv::forms::DbGrid>(this, QStringLiteral("MSFlexGrid1"));
   grid_->setTabKeyNavigation(false);
   grid_->setMinimumSize(px(11800), px(3600));
   grid_->installEventFilter(this);
@@ -146,8 +141,8 @@ void Frmkfadd::buildButtons(QWidget* area) {
     }
     image2_[i] = face(QStringLiteral("Image2_%1").arg(i), holder);
     image2_[i]->setPixmap(normal->pixmap());
-    auto* caption = new ButtonCaption(QString::fromUtf8(kButtonCaptions[i]), holder);
-    caption->setObjectName(QStringLiteral("Label10_%1").arg(i));
+    auto* caption = named<ButtonCaption>(holder, QStringLiteral("Label10_%1").arg(i),
+                                         QString::fromUtf8(kButtonCaptions[i]));
     LabelButtonSet::setTextColor(caption, kCaptionGreen);
     label10_[i] = caption;
     image2_[i]->setGeometry(QRect(QPoint(0, 0), kButtonSize));

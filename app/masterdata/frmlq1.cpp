@@ -10,6 +10,7 @@
 #include "platform/forms/dbgrid.h"
 #include "platform/forms/fillgrid.h"
 #include "platform/forms/flexgrid.h"
+#include "platform/forms/namedwidgets.h"
 
 namespace {
 bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
@@ -17,8 +18,7 @@ bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key()
 
 Frmlq1::Frmlq1(ListKind kind, QWidget* parent) : QDialog(parent), kind_(kind) {
   if (kind == ListKind::Bound) {
-    data1_ = new kv::forms::DataControl(this);
-    data1_->setObjectName(QStringLiteral("Data1"));
+    data1_ = kv::forms::named<kv::forms::DataControl>(this, QStringLiteral("Data1"));
     auto* grid = new kv::forms::DbGrid(this);
     grid->setDataSource(data1_);
     grid_ = grid;
@@ -29,11 +29,8 @@ Frmlq1::Frmlq1(ListKind kind, QWidget* parent) : QDialog(parent), kind_(kind) {
   grid_->setFixedRows(1);
   grid_->setFixedCols(0);
 
-  auto* command2 = new QPushButton(QStringLiteral("选定"), this);
-  command2->setObjectName(QStringLiteral("Command2"));
-  auto* command1 = new QPushButton(QStringLiteral("退出"), this);
-  command1->setObjectName(QStringLiteral("Command1"));
-  for (QPushButton* b : {command2, command1}) b->setAutoDefault(false);
+  auto* command2 = kv::forms::namedButton(this, "Command2", QStringLiteral("选定"));
+  auto* command1 = kv::forms::namedButton(this, "Command1", QStringLiteral("退出"));
 
   connect(grid_, &kv::forms::GridBase::dblClick, this, &Frmlq1::pick);
   connect(grid_, &kv::forms::GridBase::keyDown, this, [this](QKeyEvent* e) {

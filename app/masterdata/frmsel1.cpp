@@ -7,20 +7,20 @@
 
 #include "app/shell/loginstate.h"
 #include "platform/forms/flexgrid.h"
+#include "platform/forms/namedwidgets.h"
 
 Frmsel1::Frmsel1(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("商品选择"));
 
-  auto* label1 = new QLabel(QStringLiteral("商品选择"), this);
-  label1->setObjectName(QStringLiteral("label1"));
+  auto* label1 =
+      kv::forms::named<QLabel>(this, QStringLiteral("label1"), QStringLiteral("商品选择"));
   QFont big = label1->font();
   big.setPointSize(big.pointSize() + 6);
   big.setBold(true);
   label1->setFont(big);
   label1->setAlignment(Qt::AlignCenter);
 
-  grid_ = new kv::forms::FlexGrid(this);
-  grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
+  grid_ = kv::forms::named<kv::forms::FlexGrid>(this, QStringLiteral("MSFlexGrid1"));
   grid_->setFixedRows(1);
   grid_->setFixedCols(0);
   grid_->setCols(2);

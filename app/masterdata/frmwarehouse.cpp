@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <vector>
 
@@ -16,13 +15,15 @@
 #include "platform/forms/datacontrol.h"
 #include "platform/forms/dbgrid.h"
 #include "platform/forms/indexedtoolbar.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
+#include "platform/forms/twips.h"
 
 namespace warehouses = masterdata::warehouses;
 
 namespace {
 
-constexpr int px(int twips) { return (twips + 7) / 15; }
+constexpr auto px = &kv::forms::twipsToPixels;
 
 enum ToolButton { kPrint = 1, kPreview, kAdd, kChange, kDelete, kHelp, kExit };
 
@@ -36,28 +37,21 @@ Frmwarehouse::Frmwarehouse(QWidget* parent) : QWidget(parent) {
     int index;
     const char* caption;
     const char* key;
-    QStyle::StandardPixmap icon;
   };
-  const Entry buttons[] = {{kPrint, "打印", "print", QStyle::SP_FileIcon},
-                           {kPreview, "预览", "preview", QStyle::SP_FileDialogContentsView},
-                           {kAdd, "增加", "add", QStyle::SP_FileDialogNewFolder},
-                           {kChange, "修改", "edit", QStyle::SP_FileDialogDetailedView},
-                           {kDelete, "删除", "delete", QStyle::SP_TrashIcon},
-                           {kHelp, "帮助", "help", QStyle::SP_DialogHelpButton},
-                           {kExit, "退出", "exit", QStyle::SP_DialogCloseButton}};
+  const Entry buttons[] = {{kPrint, "打印", "print"},   {kPreview, "预览", "preview"},
+                           {kAdd, "增加", "add"},       {kChange, "修改", "edit"},
+                           {kDelete, "删除", "delete"}, {kHelp, "帮助", "help"},
+                           {kExit, "退出", "exit"}};
   for (const Entry& b : buttons)
-    toolbar2_->addButton(b.index, QString::fromUtf8(b.caption), QString::fromLatin1(b.key),
-                         QString(), style()->standardIcon(b.icon));
+    toolbar2_->addButton(b.index, QString::fromUtf8(b.caption), QString::fromLatin1(b.key));
   for (int i : {kPrint, kPreview}) {
     toolbar2_->button(i)->setVisible(false);
     toolbar2_->button(i)->setEnabled(false);
   }
   connect(toolbar2_, &kv::forms::IndexedToolBar::buttonClick, this, &Frmwarehouse::toolbarClick);
 
-  data1_ = new kv::forms::DataControl(this);
-  data1_->setObjectName(QStringLiteral("Data1"));
-  grid_ = new kv::forms::DbGrid(this);
-  grid_->setObjectName(QStringLiteral("MSFGd1"));
+  data1_ = kv::forms::named<kv::forms::DataControl>(this, QStringLiteral("Data1"));
+  grid_ = kv::forms::named<kv::forms::DbGrid>(this, QStringLiteral("MSFGd1"));
   grid_->setMinimumSize(px(12300), px(4500));
 
   auto* main = new QVBoxLayout(this);
@@ -138,7 +132,7 @@ void Frmwarehouse::deleteWarehouse() {
     try {
       masterdata::deleteRecordAt(rs, rs.absolutePosition());
     } catch (const kv::db::Error&) {
-      kv::forms::ShowMsg(warehouses::kDeleteFailed, warehouses::kTitle);
+      kv::forms::ShowMsg(warehouses::kDeleteFailed, kv::forms::kSystemTitle);
     }
   }
   reread();

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <functional>
@@ -23,15 +22,19 @@
 #include "platform/forms/datacontrol.h"
 #include "platform/forms/dbgrid.h"
 #include "platform/forms/indexedtoolbar.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
 #include "platform/printing/gridpageprint.h"
+#include "platform/forms/twips.h"
 #include "platform/text/vb.h"
 
+using kv::forms::kSystemTitle;
+using kv::forms::named;
 using kv::forms::ShowMsg;
 
 namespace {
 
-constexpr int px(int twips) { return (twips + 7) / 15; }
+constexpr auto px = &kv::forms::twipsToPixels;
 
 enum Button { Print = 1, Preview, Add, Edit, Delete, Setup, Help, Exit };
 
@@ -62,37 +65,25 @@ bool Frmxp::pickProduct(QWidget* parent) {
 void Frmxp::buildControls() {
   toolbar_ = new kv::forms::IndexedToolBar(QStringLiteral("Toolbar1"), this);
   toolbar_->setIconSize(QSize(20, 20));
-  toolbar_->addStandardButtons({{"打印", QStyle::SP_FileIcon},
-                                {"预览", QStyle::SP_FileDialogContentsView},
-                                {"增加", QStyle::SP_FileDialogNewFolder},
-                                {"修改", QStyle::SP_FileDialogDetailedView},
-                                {"删除", QStyle::SP_TrashIcon},
-                                {"设置", QStyle::SP_FileDialogListView},
-                                {"帮助", QStyle::SP_DialogHelpButton},
-                                {"退出", QStyle::SP_DialogCloseButton}});
+  toolbar_->addStandardButtons(
+      {{"打印"}, {"预览"}, {"增加"}, {"修改"}, {"删除"}, {"设置"}, {"帮助"}, {"退出"}});
   toolbar_->button(Preview)->setVisible(false);
   toolbar_->button(Setup)->setVisible(false);
   connect(toolbar_, &kv::forms::IndexedToolBar::buttonClick, this, &Frmxp::toolbarClick);
 
-  auto* command1 = new QPushButton(QStringLiteral("增加商品分类"), this);
-  command1->setObjectName(QStringLiteral("Command1"));
-  command1->setAutoDefault(false);
+  auto* command1 = kv::forms::namedButton(this, "Command1", QStringLiteral("增加商品分类"));
   connect(command1, &QPushButton::clicked, this, &Frmxp::editCategories);
 
-  auto* picture1 = new QFrame(this);
+  auto* picture1 = named<QFrame>(this, QStringLiteral("Picture1"));
   picture1_ = picture1;
-  picture1->setObjectName(QStringLiteral("Picture1"));
   picture1->setFrameShape(QFrame::StyledPanel);
-  tree_ = new masterdata::CategoryTreeView(picture1);
-  tree_->setObjectName(QStringLiteral("TreeV1"));
+  tree_ = named<masterdata::CategoryTreeView>(picture1, QStringLiteral("TreeV1"));
   tree_->setMinimumWidth(px(3000));
   connect(tree_, &masterdata::CategoryTreeView::nodeClicked, this,
           [this](int position) { disp(tree_->node(position)); });
 
-  data1_ = new kv::forms::DataControl(this);
-  data1_->setObjectName(QStringLiteral("Data1"));
-  grid_ = new kv::forms::DbGrid(picture1);
-  grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
+  data1_ = named<kv::forms::DataControl>(this, QStringLiteral("Data1"));
+  grid_ = named<kv::forms::DbGrid>(picture1, QStringLiteral("MSFlexGrid1"));
   grid_->setFixedRows(1);
   grid_->setFixedCols(0);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -122,8 +113,7 @@ void Frmxp::buildControls() {
   auto* row = new QHBoxLayout;
   row->setContentsMargins(px(120), px(60), px(120), px(60));
   if (mode_ == Mode::Picker) {
-    auto* label1 = new QLabel(QStringLiteral("商品编码查询"), this);
-    label1->setObjectName(QStringLiteral("Label1"));
+    auto* label1 = named<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("商品编码查询"));
     row->addWidget(label1);
   }
   row->addStretch(1);
@@ -185,8 +175,7 @@ void Frmxp::toolbarClick(int index) {
     try {
       action();
     } catch (const kv::db::Error& e) {
-      if (mode_ == Mode::List)
-        ShowMsg(QStringLiteral("数据库操作错误！") + e.text(), QStringLiteral("系统提示"));
+      if (mode_ == Mode::List) ShowMsg(QStringLiteral("数据库操作错误！") + e.text(), kSystemTitle);
     }
   };
   switch (index) {
@@ -219,11 +208,11 @@ bool Frmxp::hasProductRow() const {
 
 void Frmxp::addProduct() {
   if (tree_->nodeCount() == 0) {
-    ShowMsg(QStringLiteral("请首先录入商品分类！"), QStringLiteral("系统提示"));
+    ShowMsg(QStringLiteral("请首先录入商品分类！"), kSystemTitle);
     return;
   }
   if (tree_->hasChildren(currentNode_)) {
-    ShowMsg(QStringLiteral("请选择二级分类！"), QStringLiteral("系统提示"));
+    ShowMsg(QStringLiteral("请选择二级分类！"), kSystemTitle);
     return;
   }
   if (!data1_->hasRecordset()) return;
@@ -257,10 +246,9 @@ void Frmxp::deleteProduct() {
     if (outcome == masterdata::DeleteOutcome::Refused)
       ShowMsg(QStringLiteral(" 此商品编码已开始使用，不能删除！"), QStringLiteral(" "));
     else if (outcome == masterdata::DeleteOutcome::Changed)
-      ShowMsg(masterdata::kStockChangedText, QStringLiteral("系统提示"));
+      ShowMsg(masterdata::kStockChangedText, kSystemTitle);
   } catch (const kv::db::Error& e) {
-    ShowMsg(QStringLiteral("商品删除错误！没有删除任何数据。") + e.text(),
-            QStringLiteral("系统提示"));
+    ShowMsg(QStringLiteral("商品删除错误！没有删除任何数据。") + e.text(), kSystemTitle);
   }
   refresh();
 }

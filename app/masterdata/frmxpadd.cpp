@@ -18,13 +18,17 @@
 #include "platform/forms/codenamecombo.h"
 #include "platform/forms/datacontrol.h"
 #include "platform/forms/enterfilter.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
+#include "platform/forms/twips.h"
+#include "platform/text/vb.h"
 
+using kv::forms::named;
 using kv::forms::ShowMsg;
 
 namespace {
 
-constexpr int px(int twips) { return (twips + 7) / 15; }
+constexpr auto px = &kv::forms::twipsToPixels;
 
 enum Command {
   AddButton = 0,
@@ -57,8 +61,7 @@ Frmxpadd::Frmxpadd(kv::forms::DataControl& list, QWidget* parent) : QDialog(pare
 }
 
 void Frmxpadd::buildControls() {
-  auto* title = new QLabel(QStringLiteral("商品编码管理"), this);
-  title->setObjectName(QStringLiteral("Label1"));
+  auto* title = named<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("商品编码管理"));
   QFont big = title->font();
   big.setPointSizeF(big.pointSizeF() * 1.6);
   big.setBold(true);
@@ -66,8 +69,7 @@ void Frmxpadd::buildControls() {
   title->setAlignment(Qt::AlignCenter);
 
   for (int i = 0; i < 5; ++i) {
-    auto* box = new QLineEdit(this);
-    box->setObjectName(QStringLiteral("Text1_%1").arg(i));
+    auto* box = named<QLineEdit>(this, QStringLiteral("Text1_%1").arg(i));
     box->setProperty("DataField", QString::fromUtf8(kDataFields[i]));
     box->setMinimumWidth(px(2800));
     box->installEventFilter(this);
@@ -95,18 +97,14 @@ void Frmxpadd::buildControls() {
   combo1_[0]->setEditText(QStringLiteral(" "));
   kv::forms::installEnterMovesOn({combo1_[0], combo1_[1]});
 
-  auto* command1 = new QPushButton(QStringLiteral(">>"), this);
-  command1->setObjectName(QStringLiteral("Command1"));
-  command1->setAutoDefault(false);
+  auto* command1 = kv::forms::namedButton(this, "Command1", QStringLiteral(">>"));
   command1->setFixedWidth(command1->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 16);
   connect(command1, &QPushButton::clicked, this, &Frmxpadd::pickBrand);
 
   // The label-buttons: a caption over a face, the hidden faces and the normal caption colour.
-  auto* normal = new QLabel(this);
-  normal->setObjectName(QStringLiteral("imgButton_0"));
+  auto* normal = named<QLabel>(this, QStringLiteral("imgButton_0"));
   normal->setPixmap(paintButtonFace(false));
-  auto* pressed = new QLabel(this);
-  pressed->setObjectName(QStringLiteral("imgButton_1"));
+  auto* pressed = named<QLabel>(this, QStringLiteral("imgButton_1"));
   pressed->setPixmap(paintButtonFace(true));
   normal->hide();
   pressed->hide();
@@ -115,13 +113,12 @@ void Frmxpadd::buildControls() {
     auto* holder = new QWidget(this);
     const QSize size = paintButtonFace(false).size();
     holder->setFixedSize(size);
-    auto* face = new ClickableLabel(holder);
-    face->setObjectName(QStringLiteral("Image2_%1").arg(i));
+    auto* face = named<ClickableLabel>(holder, QStringLiteral("Image2_%1").arg(i));
     face->setPixmap(normal->pixmap());
     face->setScaledContents(true);
     face->setGeometry(0, 0, size.width(), size.height());
-    auto* caption = new ButtonCaption(QString::fromUtf8(kCaptions[i]), holder);
-    caption->setObjectName(QStringLiteral("Label10_%1").arg(i));
+    auto* caption = named<ButtonCaption>(holder, QStringLiteral("Label10_%1").arg(i),
+                                         QString::fromUtf8(kCaptions[i]));
     caption->setGeometry(0, 0, size.width(), size.height());
     LabelButtonSet::setTextColor(caption, kDesignColor);
     caption->raise();
@@ -141,10 +138,8 @@ void Frmxpadd::buildControls() {
   setButtonShown(CancelButton, false);
   setButtonShown(SpareExit, false);
 
-  auto label = [this](const char* text, const char* name = nullptr) {
-    auto* l = new QLabel(QString::fromUtf8(text), this);
-    if (name) l->setObjectName(QLatin1String(name));
-    return l;
+  auto label = [this](const char* text, const char* name = "") {
+    return named<QLabel>(this, QLatin1String(name), QString::fromUtf8(text));
   };
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(px(120));

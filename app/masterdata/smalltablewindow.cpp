@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -21,29 +20,16 @@
 #include "platform/forms/dbgrid.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/indexedtoolbar.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
+#include "platform/forms/twips.h"
 
 using masterdata::SmallTableSetting;
 using masterdata::ToolAction;
 
 namespace {
 
-constexpr int px(int twips) { return (twips + 7) / 15; }
-
-QStyle::StandardPixmap iconOf(const QString& caption) {
-  static const std::pair<const char*, QStyle::StandardPixmap> icons[] = {
-      {"打印", QStyle::SP_FileIcon},
-      {"预览", QStyle::SP_FileDialogContentsView},
-      {"增加", QStyle::SP_FileDialogNewFolder},
-      {"修改", QStyle::SP_FileDialogDetailedView},
-      {"删除", QStyle::SP_TrashIcon},
-      {"保存", QStyle::SP_DialogSaveButton},
-      {"帮助", QStyle::SP_DialogHelpButton},
-      {"退出", QStyle::SP_DialogCloseButton}};
-  for (const auto& [name, icon] : icons)
-    if (caption == QString::fromUtf8(name)) return icon;
-  return QStyle::SP_FileIcon;
-}
+constexpr auto px = &kv::forms::twipsToPixels;
 
 }  // namespace
 
@@ -54,19 +40,15 @@ SmallTableWindow::SmallTableWindow(const SmallTableSetting& setting, QWidget* pa
   toolbar_ = new kv::forms::IndexedToolBar(setting_.toolbarName, this);
   for (size_t i = 0; i < setting_.toolbar.size(); ++i) {
     const SmallTableSetting::Button& b = setting_.toolbar[i];
-    QAction* a = toolbar_->addButton(static_cast<int>(i) + 1, b.caption, QString(), QString(),
-                                     style()->standardIcon(iconOf(b.caption)));
+    QAction* a = toolbar_->addButton(static_cast<int>(i) + 1, b.caption);
     a->setVisible(b.visible);
   }
   connect(toolbar_, &kv::forms::IndexedToolBar::buttonClick, this, &SmallTableWindow::toolbarClick);
 
-  data_ = new kv::forms::DataControl(this);
-  data_->setObjectName(QStringLiteral("Data1"));
+  data_ = kv::forms::named<kv::forms::DataControl>(this, QStringLiteral("Data1"));
 
-  area_ = new QWidget(this);
-  area_->setObjectName(QStringLiteral("listArea"));
-  grid_ = new kv::forms::DbGrid(area_);
-  grid_->setObjectName(setting_.gridName);
+  area_ = kv::forms::named<QWidget>(this, QStringLiteral("listArea"));
+  grid_ = kv::forms::named<kv::forms::DbGrid>(area_, setting_.gridName);
   int width = 0;
   for (const auto& c : setting_.columns) width += c.width;
   grid_->setMinimumSize(px(width + 600), px(setting_.smallWindow ? 3000 : 4200));
@@ -86,8 +68,7 @@ SmallTableWindow::SmallTableWindow(const SmallTableSetting& setting, QWidget* pa
 }
 
 void SmallTableWindow::buildPanel(QWidget* over) {
-  panel_ = new QFrame(over);
-  panel_->setObjectName(QStringLiteral("editPanel"));
+  panel_ = kv::forms::named<QFrame>(over, QStringLiteral("editPanel"));
   panel_->setFrameShape(QFrame::StyledPanel);
   panel_->setFrameShadow(QFrame::Raised);
   panel_->setAutoFillBackground(true);
@@ -102,10 +83,9 @@ void SmallTableWindow::buildPanel(QWidget* over) {
   QWidget* previous = nullptr;
   int row = 0;
   for (const auto& b : setting_.panel) {
-    auto* label = new QLabel(b.label, panel_);
-    label->setObjectName(QStringLiteral("Label1_%1").arg(b.index));
-    auto* edit = new QLineEdit(panel_);
-    edit->setObjectName(QStringLiteral("Text1_%1").arg(b.index));
+    auto* label =
+        kv::forms::named<QLabel>(panel_, QStringLiteral("Label1_%1").arg(b.index), b.label);
+    auto* edit = kv::forms::named<QLineEdit>(panel_, QStringLiteral("Text1_%1").arg(b.index));
     edit->setProperty("DataField", b.field);
     edit->setMinimumWidth(px(b.wide ? 4800 : 2700));
     text1_[static_cast<size_t>(b.index)] = edit;
@@ -118,11 +98,8 @@ void SmallTableWindow::buildPanel(QWidget* over) {
   }
   form->setColumnStretch(1, 1);
 
-  command1_ = new QPushButton(setting_.okCaption, panel_);
-  command1_->setObjectName(QStringLiteral("Command1"));
-  command2_ = new QPushButton(QStringLiteral("&N 取消"), panel_);
-  command2_->setObjectName(QStringLiteral("Command2"));
-  for (QPushButton* b : {command1_, command2_}) b->setAutoDefault(false);
+  command1_ = kv::forms::namedButton(panel_, "Command1", setting_.okCaption);
+  command2_ = kv::forms::namedButton(panel_, "Command2", QStringLiteral("&N 取消"));
   setTabOrder(previous, command1_);
   setTabOrder(command1_, command2_);
   connect(command1_, &QPushButton::clicked, this, &SmallTableWindow::confirm);

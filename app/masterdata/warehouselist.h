@@ -38,7 +38,6 @@ QString refusal(const QString& code, const QString& name);
 // The question before a delete, naming the warehouse by its name as stored.
 QString deleteQuestion(const QString& name);
 
-inline const QString kTitle = QStringLiteral("系统提示");
 inline const QString kSaveFailed = QStringLiteral("仓库编码重复或其他错误，不能保存！");
 inline const QString kDeleteFailed = QStringLiteral("数据删除错误！");
 inline const QString kAskSave = QStringLiteral("是否保存？ ");

@@ -3,15 +3,17 @@
 #include <QResizeEvent>
 #include <algorithm>
 
+#include "platform/forms/namedwidgets.h"
+#include "platform/forms/twips.h"
 #include "platform/printing/previewcontrol.h"
 
 namespace {
 
-// The designed window (7560 x 6780 twips) and the control's place in it (315, 465), in pixels.
-constexpr int kWidth = 504;
-constexpr int kHeight = 452;
-constexpr int kPreviewLeft = 21;
-constexpr int kPreviewTop = 31;
+// The designed window and the control's place in it.
+constexpr int kWidth = kv::forms::twipsToPixels(7560);
+constexpr int kHeight = kv::forms::twipsToPixels(6780);
+constexpr int kPreviewLeft = kv::forms::twipsToPixels(315);
+constexpr int kPreviewTop = kv::forms::twipsToPixels(465);
 
 }  // namespace
 
@@ -22,8 +24,7 @@ Frmprn::Frmprn(QWidget* parent) : QDialog(parent) {
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   setSizeGripEnabled(true);
 
-  preview1_ = new kv::print::PreviewControl(this);
-  preview1_->setObjectName(QStringLiteral("preview1"));
+  preview1_ = kv::forms::named<kv::print::PreviewControl>(this, QStringLiteral("preview1"));
   preview1_->move(kPreviewLeft, kPreviewTop);
   resize(kWidth, kHeight);
 }

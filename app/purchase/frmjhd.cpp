@@ -22,6 +22,7 @@
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/text/dates.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/text/vb.h"
 
 using documents::DocumentHeader;
@@ -56,8 +57,7 @@ Frmjhd::Frmjhd(QWidget* parent) : documents::DocumentWindow(purchase::purchaseKi
     combo1_[i]->setMinimumContentsLength(10);
     kv::forms::installEnterMovesOn(combo1_[i]);
   }
-  check2_ = new QCheckBox(QStringLiteral("已付款"), host);
-  check2_->setObjectName(QStringLiteral("Check2"));
+  check2_ = kv::forms::named<QCheckBox>(host, QStringLiteral("Check2"), QStringLiteral("已付款"));
   check2_->setEnabled(false);
 
   QPushButton* command2 = pickerButton(QStringLiteral("Command2"));

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/shell/loginstate.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
 #include "platform/system/services.h"
 
@@ -15,8 +16,7 @@ namespace {
 
 // One of the two lines that lie together as an etched rule: a dark one over a light one.
 QFrame* separator(QWidget* parent, int index) {
-  auto* line = new QFrame(parent);
-  line->setObjectName(QStringLiteral("Line1_%1").arg(index));
+  auto* line = kv::forms::named<QFrame>(parent, QStringLiteral("Line1_%1").arg(index));
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Plain);
   line->setLineWidth(1);
@@ -53,20 +53,19 @@ void frmAbout::StartSysInfo() {
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("关于 进销存管理系统"));
 
-  auto* picIcon = new QLabel(this);
-  picIcon->setObjectName(QStringLiteral("picIcon"));
+  auto* picIcon = kv::forms::named<QLabel>(this, QStringLiteral("picIcon"));
   picIcon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(48, 48));
   picIcon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-  auto* lblTitle = new QLabel(QStringLiteral("进销存系统 "), this);
-  lblTitle->setObjectName(QStringLiteral("lblTitle"));
+  auto* lblTitle =
+      kv::forms::named<QLabel>(this, QStringLiteral("lblTitle"), QStringLiteral("进销存系统 "));
   QFont titleFont = lblTitle->font();
   titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
   titleFont.setBold(true);
   lblTitle->setFont(titleFont);
 
-  auto* lblDescription = new QLabel(QStringLiteral("此软件使用权属于:") + ls().curdw, this);
-  lblDescription->setObjectName(QStringLiteral("lblDescription"));
+  auto* lblDescription = kv::forms::named<QLabel>(this, QStringLiteral("lblDescription"),
+                                                  QStringLiteral("此软件使用权属于:") + ls().curdw);
   lblDescription->setWordWrap(true);
   lblDescription->setMinimumWidth(280);
 
@@ -80,12 +79,10 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   top->addWidget(picIcon);
   top->addLayout(text, 1);
 
-  auto* cmdOK = new QPushButton(QStringLiteral("确定"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
+  auto* cmdOK =
+      kv::forms::named<QPushButton>(this, QStringLiteral("cmdOK"), QStringLiteral("确定"));
   cmdOK->setDefault(true);
-  auto* cmdSysInfo = new QPushButton(QStringLiteral("系统信息(&S)..."), this);
-  cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-  cmdSysInfo->setAutoDefault(false);
+  auto* cmdSysInfo = kv::forms::namedButton(this, "cmdSysInfo", QStringLiteral("系统信息(&S)..."));
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
   auto* buttons = new QVBoxLayout;

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "platform/forms/namedwidgets.h"
+
 namespace {
 const QString kTitle = QStringLiteral("进销存管理系统");
 }
@@ -16,8 +18,7 @@ frmaSplash::frmaSplash(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
   setFixedSize(480, 280);
   setFocusPolicy(Qt::NoFocus);
 
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1 = kv::forms::named<QTimer>(this, QStringLiteral("Timer1"));
   Timer1->setSingleShot(true);
   Timer1->setInterval(10000);
   connect(Timer1, &QTimer::timeout, this, &QWidget::close);

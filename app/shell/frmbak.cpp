@@ -11,6 +11,7 @@
 #include "app/shell/backup.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/backup.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
 #include "platform/system/services.h"
 
@@ -23,19 +24,15 @@ const QString kNetworkRefusal = QStringLiteral("网络用户不能备份数据�
 Frmbak::Frmbak(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("备份数据"));
 
-  auto* label = new QLabel(QStringLiteral("选择文件夹："), this);
-  label->setObjectName(QStringLiteral("Label2"));
-  dir1_ = new QLineEdit(QDir::toNativeSeparators(QDir::currentPath()), this);
-  dir1_->setObjectName(QStringLiteral("Dir1"));
+  auto* label =
+      kv::forms::named<QLabel>(this, QStringLiteral("Label2"), QStringLiteral("选择文件夹："));
+  dir1_ = kv::forms::named<QLineEdit>(this, QStringLiteral("Dir1"),
+                                      QDir::toNativeSeparators(QDir::currentPath()));
   dir1_->setMinimumWidth(360);
   label->setBuddy(dir1_);
-  auto* command3 = new QPushButton(QStringLiteral("浏览..."), this);
-  command3->setObjectName(QStringLiteral("Command3"));
-  auto* command1 = new QPushButton(QStringLiteral("开始备份"), this);
-  command1->setObjectName(QStringLiteral("Command1"));
-  auto* command2 = new QPushButton(QStringLiteral("取消"), this);
-  command2->setObjectName(QStringLiteral("Command2"));
-  for (QPushButton* b : {command1, command2, command3}) b->setAutoDefault(false);
+  auto* command3 = kv::forms::namedButton(this, "Command3", QStringLiteral("浏览..."));
+  auto* command1 = kv::forms::namedButton(this, "Command1", QStringLiteral("开始备份"));
+  auto* command2 = kv::forms::namedButton(this, "Command2", QStringLiteral("取消"));
   connect(command3, &QPushButton::clicked, this, &Frmbak::chooseFolder);
   connect(command1, &QPushButton::clicked, this, &Frmbak::start);
   connect(command2, &QPushButton::clicked, this, &QDialog::close);

@@ -14,6 +14,7 @@
 #include "app/shell/loginstate.h"
 #include "app/shell/restore.h"
 #include "platform/forms/flexgrid.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
 #include "platform/forms/windowregistry.h"
 
@@ -27,8 +28,7 @@ constexpr int kListedCopies = 10;  // copies read from the log at most
 Frmbak1::Frmbak1(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("数据恢复"));
 
-  grid_ = new kv::forms::FlexGrid(this);
-  grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
+  grid_ = kv::forms::named<kv::forms::FlexGrid>(this, QStringLiteral("MSFlexGrid1"));
   grid_->setCols(2);
   grid_->setFixedCols(0);
   grid_->setRows(kShownRows + 1);
@@ -37,30 +37,25 @@ Frmbak1::Frmbak1(QWidget* parent) : QDialog(parent) {
   grid_->setColWidth(0, 1200);
   grid_->setColWidth(1, 6400);
 
-  auto* label1 = new QLabel(QStringLiteral("原备份日期："), this);
-  label1->setObjectName(QStringLiteral("Label1"));
-  auto* label2 = new QLabel(QStringLiteral("原备份路径："), this);
-  label2->setObjectName(QStringLiteral("Label2"));
-  text1_ = new QLineEdit(this);
-  text1_->setObjectName(QStringLiteral("Text1"));
-  text2_ = new QLineEdit(this);
-  text2_->setObjectName(QStringLiteral("Text2"));
+  auto* label1 =
+      kv::forms::named<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("原备份日期："));
+  auto* label2 =
+      kv::forms::named<QLabel>(this, QStringLiteral("Label2"), QStringLiteral("原备份路径："));
+  text1_ = kv::forms::named<QLineEdit>(this, QStringLiteral("Text1"));
+  text2_ = kv::forms::named<QLineEdit>(this, QStringLiteral("Text2"));
   // Only a logged copy may be restored: the boxes show the choice made in the list.
   for (QLineEdit* box : {text1_, text2_}) box->setReadOnly(true);
   label1->setBuddy(text1_);
   label2->setBuddy(text2_);
-  auto* label3 =
-      new QLabel(QStringLiteral("注意：数据恢复将会删除原备份日期后的数据！请慎重使用！"), this);
-  label3->setObjectName(QStringLiteral("Label3"));
+  auto* label3 = kv::forms::named<QLabel>(
+      this, QStringLiteral("Label3"),
+      QStringLiteral("注意：数据恢复将会删除原备份日期后的数据！请慎重使用！"));
   QPalette red = label3->palette();
   red.setColor(QPalette::WindowText, Qt::red);
   label3->setPalette(red);
 
-  auto* command1 = new QPushButton(QStringLiteral("开始恢复"), this);
-  command1->setObjectName(QStringLiteral("Command1"));
-  auto* command2 = new QPushButton(QStringLiteral("取消"), this);
-  command2->setObjectName(QStringLiteral("Command2"));
-  for (QPushButton* b : {command1, command2}) b->setAutoDefault(false);
+  auto* command1 = kv::forms::namedButton(this, "Command1", QStringLiteral("开始恢复"));
+  auto* command2 = kv::forms::namedButton(this, "Command2", QStringLiteral("取消"));
   connect(command1, &QPushButton::clicked, this, &Frmbak1::start);
   connect(command2, &QPushButton::clicked, this, &QDialog::close);
 

@@ -11,26 +11,22 @@
 #include "app/shell/loginstate.h"
 #include "platform/forms/queryframe.h"
 #include "platform/text/dates.h"
+#include "platform/forms/namedwidgets.h"
 
 Frmdate::Frmdate(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("日期"));
 
-  calendar_ = new QCalendarWidget(this);
-  calendar_->setObjectName(QStringLiteral("MonthView1"));
+  calendar_ = kv::forms::named<QCalendarWidget>(this, QStringLiteral("MonthView1"));
   calendar_->setDateRange(QDate(1753, 1, 1), QDate(9999, 12, 31));
   calendar_->setLocale(QLocale(QLocale::Chinese, QLocale::China));
   calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   calendar_->setSelectedDate(ls().workdate);
 
-  auto* label1 = new QLabel(QStringLiteral("选定日期"), this);
-  label1->setObjectName(QStringLiteral("Label1"));
-  text1_ = new QLineEdit(this);
-  text1_->setObjectName(QStringLiteral("Text1"));
-  auto* command1 = new QPushButton(QStringLiteral("&Y 确定"), this);
-  command1->setObjectName(QStringLiteral("Command1"));
-  auto* command2 = new QPushButton(QStringLiteral("&N 取消"), this);
-  command2->setObjectName(QStringLiteral("Command2"));
-  for (QPushButton* b : {command1, command2}) b->setAutoDefault(false);
+  auto* label1 =
+      kv::forms::named<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("选定日期"));
+  text1_ = kv::forms::named<QLineEdit>(this, QStringLiteral("Text1"));
+  auto* command1 = kv::forms::namedButton(this, "Command1", QStringLiteral("&Y 确定"));
+  auto* command2 = kv::forms::namedButton(this, "Command2", QStringLiteral("&N 取消"));
 
   connect(calendar_, &QCalendarWidget::clicked, this,
           [this](QDate d) { text1_->setText(kv::text::dateText(d)); });

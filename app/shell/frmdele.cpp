@@ -9,7 +9,9 @@
 #include "app/shell/frmdate.h"
 #include "app/shell/loginstate.h"
 #include "app/shell/purge.h"
+#include "platform/forms/documentfont.h"
 #include "platform/forms/enterfilter.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
 #include "platform/system/services.h"
 #include "platform/text/dates.h"
@@ -17,32 +19,23 @@
 Frmdele::Frmdele(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("过期数据删除"));
 
-  auto* title = new QLabel(QStringLiteral("过期数据删除"), this);
-  title->setObjectName(QStringLiteral("Label1"));
-  QFont titleFont = title->font();
-  titleFont.setFamilies({QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN")});
-  titleFont.setPointSize(12);
-  titleFont.setBold(true);
-  title->setFont(titleFont);
+  auto* title =
+      kv::forms::named<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("过期数据删除"));
+  title->setFont(kv::forms::documentFont(title->font(), 12, true));
   QPalette red = title->palette();
   red.setColor(QPalette::WindowText, Qt::red);
   title->setPalette(red);
   title->setAlignment(Qt::AlignCenter);
 
-  auto* label2 = new QLabel(QStringLiteral("截止日期："), this);
-  label2->setObjectName(QStringLiteral("Label2"));
-  text1_ = new QLineEdit(this);
-  text1_->setObjectName(QStringLiteral("Text1"));
+  auto* label2 =
+      kv::forms::named<QLabel>(this, QStringLiteral("Label2"), QStringLiteral("截止日期："));
+  text1_ = kv::forms::named<QLineEdit>(this, QStringLiteral("Text1"));
   text1_->setMinimumWidth(140);
   label2->setBuddy(text1_);
   kv::forms::installEnterMovesOn(text1_);
-  auto* command1 = new QPushButton(QStringLiteral(">>"), this);
-  command1->setObjectName(QStringLiteral("Command1"));
-  auto* command2 = new QPushButton(QStringLiteral("&Y 确定"), this);
-  command2->setObjectName(QStringLiteral("Command2"));
-  auto* command3 = new QPushButton(QStringLiteral("&N 取消"), this);
-  command3->setObjectName(QStringLiteral("Command3"));
-  for (QPushButton* b : {command1, command2, command3}) b->setAutoDefault(false);
+  auto* command1 = kv::forms::namedButton(this, "Command1", QStringLiteral(">>"));
+  auto* command2 = kv::forms::namedButton(this, "Command2", QStringLiteral("&Y 确定"));
+  auto* command3 = kv::forms::namedButton(this, "Command3", QStringLiteral("&N 取消"));
   connect(command1, &QPushButton::clicked, this, &Frmdele::pickDate);
   connect(command2, &QPushButton::clicked, this, &Frmdele::start);
   connect(command3, &QPushButton::clicked, this, &QDialog::close);

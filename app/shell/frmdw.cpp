@@ -11,6 +11,7 @@
 #include "app/shell/loginstate.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/enterfilter.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
 
 namespace {
@@ -40,10 +41,9 @@ Frmdw::Frmdw(QWidget* parent) : QDialog(parent) {
   grid->setHorizontalSpacing(8);
   grid->setVerticalSpacing(10);
   for (int i = 0; i < 5; ++i) {
-    auto* label = new QLabel(QString::fromUtf8(kFields[i].label), this);
-    label->setObjectName(QStringLiteral("Label1_%1").arg(i));
-    auto* box = new QLineEdit(this);
-    box->setObjectName(QStringLiteral("Text1_%1").arg(i));
+    auto* label = kv::forms::named<QLabel>(this, QStringLiteral("Label1_%1").arg(i),
+                                           QString::fromUtf8(kFields[i].label));
+    auto* box = kv::forms::named<QLineEdit>(this, QStringLiteral("Text1_%1").arg(i));
     box->setProperty("DataField", QString::fromLatin1(kFields[i].name));
     if (kFields[i].width) box->setFixedWidth(kFields[i].width);
     grid->addWidget(label, i, 0, Qt::AlignRight | Qt::AlignVCenter);
@@ -57,11 +57,8 @@ Frmdw::Frmdw(QWidget* parent) : QDialog(parent) {
   }
   grid->setColumnMinimumWidth(1, 360);
 
-  command1_ = new QPushButton(QStringLiteral("&Y 确定"), this);
-  command1_->setObjectName(QStringLiteral("Command1"));
-  auto* command2 = new QPushButton(QStringLiteral("&N 取消"), this);
-  command2->setObjectName(QStringLiteral("Command2"));
-  for (QPushButton* b : {command1_, command2}) b->setAutoDefault(false);
+  command1_ = kv::forms::namedButton(this, "Command1", QStringLiteral("&Y 确定"));
+  auto* command2 = kv::forms::namedButton(this, "Command2", QStringLiteral("&N 取消"));
   connect(command1_, &QPushButton::clicked, this, &Frmdw::save);
   connect(command2, &QPushButton::clicked, this, &QDialog::reject);
 

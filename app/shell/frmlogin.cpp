@@ -16,35 +16,30 @@
 #include "app/shell/useradmin.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/enterfilter.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
+#include "platform/forms/twips.h"
 #include "platform/system/services.h"
 #include "platform/text/dates.h"
 #include "platform/text/vb.h"
 
+using kv::forms::named;
 using kv::forms::ShowMsg;
 
 namespace {
 
-constexpr int px(int twips) { return (twips + 7) / 15; }
+constexpr auto px = &kv::forms::twipsToPixels;
 
 const QColor kCaptionColor(0x1a, 0x3a, 0x80);
 
-QLabel* fieldLabel(const char* name, const QString& text, QWidget* parent) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(QLatin1String(name));
-  return l;
-}
-
 ClickableLabel* face(const char* name, QWidget* parent) {
-  auto* l = new ClickableLabel(parent);
-  l->setObjectName(QLatin1String(name));
+  auto* l = named<ClickableLabel>(parent, QLatin1String(name));
   l->setScaledContents(true);
   return l;
 }
 
 ButtonCaption* caption(const char* name, const QString& text, QWidget* parent) {
-  auto* l = new ButtonCaption(text, parent);
-  l->setObjectName(QLatin1String(name));
+  auto* l = named<ButtonCaption>(parent, QLatin1String(name), text);
   LabelButtonSet::setTextColor(l, kCaptionColor);
   return l;
 }
@@ -57,16 +52,12 @@ Frmlogin::Frmlogin(QWidget* parent) : QDialog(parent) {
 }
 
 void Frmlogin::buildControls() {
-  combo1_ = new QComboBox(this);
-  combo1_->setObjectName(QStringLiteral("Combo1"));
-  text1_ = new QLineEdit(this);
-  text1_->setObjectName(QStringLiteral("Text1"));
-  command1_ = new QPushButton(QStringLiteral(">>"), text1_);  // over the right end of the box
-  command1_->setObjectName(QStringLiteral("Command1"));
-  combo2_ = new QComboBox(this);
-  combo2_->setObjectName(QStringLiteral("Combo2"));
-  text2_ = new QLineEdit(this);
-  text2_->setObjectName(QStringLiteral("Text2"));
+  combo1_ = named<QComboBox>(this, QStringLiteral("Combo1"));
+  text1_ = named<QLineEdit>(this, QStringLiteral("Text1"));
+  // over the right end of the box
+  command1_ = kv::forms::namedButton(text1_, "Command1", QStringLiteral(">>"));
+  combo2_ = named<QComboBox>(this, QStringLiteral("Combo2"));
+  text2_ = named<QLineEdit>(this, QStringLiteral("Text2"));
 
   for (QComboBox* c : {combo1_, combo2_}) {
     c->setEditable(true);
@@ -80,7 +71,6 @@ void Frmlogin::buildControls() {
   text2_->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
   text2_->setMinimumWidth(px(2505));
 
-  command1_->setAutoDefault(false);
   command1_->setCursor(Qt::ArrowCursor);
   command1_->setFixedWidth(command1_->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 14);
   text1_->setTextMargins(0, 0, command1_->width() + 2, 0);
@@ -90,18 +80,17 @@ void Frmlogin::buildControls() {
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(px(180));
   grid->setVerticalSpacing(px(150));
-  grid->addWidget(fieldLabel("Label1", QStringLiteral("使用单位："), this), 0, 0);
+  grid->addWidget(kv::forms::namedLabel(this, "Label1", QStringLiteral("使用单位：")), 0, 0);
   grid->addWidget(combo1_, 0, 1);
-  grid->addWidget(fieldLabel("Label2", QStringLiteral("使用日期："), this), 1, 0);
+  grid->addWidget(kv::forms::namedLabel(this, "Label2", QStringLiteral("使用日期：")), 1, 0);
   grid->addWidget(text1_, 1, 1);
-  grid->addWidget(fieldLabel("Label3", QStringLiteral("使用人："), this), 2, 0);
+  grid->addWidget(kv::forms::namedLabel(this, "Label3", QStringLiteral("使用人：")), 2, 0);
   grid->addWidget(combo2_, 2, 1);
-  grid->addWidget(fieldLabel("Label4", QStringLiteral("密码："), this), 3, 0);
+  grid->addWidget(kv::forms::namedLabel(this, "Label4", QStringLiteral("密码：")), 3, 0);
   grid->addWidget(text2_, 3, 1);
 
   // The label-buttons keep their places relative to one another, as laid out in twips.
-  auto* buttons = new QWidget(this);
-  buttons->setObjectName(QStringLiteral("buttonArea"));
+  auto* buttons = named<QWidget>(this, QStringLiteral("buttonArea"));
   const int left = 900, top = 2055;
   auto place = [&](QWidget* w, int x, int y, int width, int height) {
     w->setGeometry(px(x - left), px(y - top), px(width), px(height));
@@ -110,8 +99,7 @@ void Frmlogin::buildControls() {
   auto* image1 = face("Image2_1", buttons);
   auto* label0 = caption("Label10_0", QStringLiteral("               &A 确定"), buttons);
   auto* label1 = caption("Label10_1", QStringLiteral("   &E 取消"), buttons);
-  auto* label5 = new QLabel(buttons);
-  label5->setObjectName(QStringLiteral("Label5"));
+  auto* label5 = named<QLabel>(buttons, QStringLiteral("Label5"));
   LabelButtonSet::setTextColor(label5, Qt::blue);
   // Each caption is centred on the height of its face, so the two captions stand level.
   place(image0, 1020, 2115, 1125, 405);

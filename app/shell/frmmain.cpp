@@ -20,6 +20,7 @@
 #include "app/shell/loginstate.h"
 #include "app/shell/rights.h"
 #include "platform/forms/indexedtoolbar.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
 #include "platform/forms/windowregistry.h"
 #include "platform/system/services.h"
@@ -154,8 +155,7 @@ void runGuarded(short area, const QString& form, const QString& networkRefusal) 
 }
 
 QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
+  auto* label = kv::forms::named<QLabel>(parent, name, text);
   return label;
 }
 
@@ -170,15 +170,14 @@ frmmain::frmmain(QWidget* parent) : QMainWindow(parent) {
   buildToolbar();
   buildStatusBar();
 
-  auto* image = new QLabel(this);
-  image->setObjectName(QStringLiteral("Image1"));
+  auto* image = kv::forms::named<QLabel>(this, QStringLiteral("Image1"));
   image->setStyleSheet(
       QStringLiteral("QLabel#Image1 { background: qlineargradient(x1:0, y1:0, x2:1, y2:1,"
                      " stop:0 #21507d, stop:0.55 #5b8fc0, stop:1 #c9ddf0); }"));
   setCentralWidget(image);
 
-  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  f1->setObjectName(QStringLiteral("helpShortcut"));
+  auto* f1 =
+      kv::forms::named<QShortcut>(this, QStringLiteral("helpShortcut"), QKeySequence(Qt::Key_F1));
   f1->setContext(Qt::ApplicationShortcut);
   connect(f1, &QShortcut::activated, this, [] { shell::showHelpFile(); });
 
@@ -255,8 +254,7 @@ void frmmain::buildToolbar() {
   spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   bar->addWidget(spacer);
 
-  auto* panel = new QFrame(bar);
-  panel->setObjectName(QStringLiteral("picUserInfo"));
+  auto* panel = kv::forms::named<QFrame>(bar, QStringLiteral("picUserInfo"));
   panel->setStyleSheet(QStringLiteral(
       "QFrame#picUserInfo { border: 1px solid #7f9db9; border-radius: 3px;"
       " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f4f8fc, stop:1 #cfe0f1); }"));
@@ -277,8 +275,7 @@ void frmmain::buildToolbar() {
 }
 
 void frmmain::buildStatusBar() {
-  auto* bar = new QStatusBar(this);
-  bar->setObjectName(QStringLiteral("StatusBar1"));
+  auto* bar = kv::forms::named<QStatusBar>(this, QStringLiteral("StatusBar1"));
   setStatusBar(bar);
   for (int i = 0; i < 4; ++i) {
     auto* panel = makeLabel(QStringLiteral("StatusBar1_%1").arg(i + 1), QString(), bar);

@@ -11,6 +11,7 @@
 #include "app/shell/useradmin.h"
 #include "platform/forms/dialogbuttons.h"
 #include "platform/forms/enterfilter.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
 
 namespace {
@@ -24,10 +25,9 @@ Frmpass::Frmpass(QWidget* parent) : QWidget(parent, Qt::Window) {
   boxes->setHorizontalSpacing(8);
   boxes->setVerticalSpacing(12);
   for (int i = 0; i < 3; ++i) {
-    auto* label = new QLabel(QString::fromUtf8(kLabels[i]), this);
-    label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-    text_[i] = new QLineEdit(this);
-    text_[i]->setObjectName(QStringLiteral("Text%1").arg(i + 1));
+    auto* label = kv::forms::named<QLabel>(this, QStringLiteral("Label%1").arg(i + 1),
+                                           QString::fromUtf8(kLabels[i]));
+    text_[i] = kv::forms::named<QLineEdit>(this, QStringLiteral("Text%1").arg(i + 1));
     text_[i]->setEchoMode(QLineEdit::Password);
     text_[i]->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     text_[i]->setMinimumWidth(200);

@@ -12,6 +12,7 @@
 #include "app/shell/rights.h"
 #include "app/shell/useradmin.h"
 #include "platform/forms/dialogbuttons.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
 
 namespace {
@@ -32,24 +33,22 @@ QColor Frmright::highlightColor() { return QColor(0, 120, 215); }
 Frmright::Frmright(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("用户权限设置"));
 
-  auto* label = new QLabel(QStringLiteral("用户姓名："), this);
-  label->setObjectName(QStringLiteral("Label1"));
-  text1_ = new QLineEdit(this);
-  text1_->setObjectName(QStringLiteral("Text1"));
+  auto* label =
+      kv::forms::named<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("用户姓名："));
+  text1_ = kv::forms::named<QLineEdit>(this, QStringLiteral("Text1"));
   auto* nameRow = new QHBoxLayout;
   nameRow->addWidget(label);
   text1_->setMinimumWidth(140);
   nameRow->addWidget(text1_, 1);
 
-  auto* picture1 = new QFrame(this);
-  picture1->setObjectName(QStringLiteral("Picture1"));
+  auto* picture1 = kv::forms::named<QFrame>(this, QStringLiteral("Picture1"));
   picture1->setFrameShape(QFrame::StyledPanel);
   auto* areas = new QVBoxLayout(picture1);
   areas->setContentsMargins(16, 10, 16, 10);
   areas->setSpacing(6);
   for (int i = 0; i < 12; ++i) {
-    check_[i] = new QCheckBox(shell::kRightAreas.at(i), picture1);
-    check_[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
+    check_[i] = kv::forms::named<QCheckBox>(picture1, QStringLiteral("Check1_%1").arg(i),
+                                            shell::kRightAreas.at(i));
     setCaptionColor(check_[i], i >= 1 && i <= 7 ? highlightColor() : untickedColor());
     connect(check_[i], &QCheckBox::toggled, this, [box = check_[i]](bool on) {
       setCaptionColor(box, on ? tickedColor() : untickedColor());

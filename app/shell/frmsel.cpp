@@ -10,6 +10,7 @@
 #include "app/shell/loginstate.h"
 #include "app/shell/useradmin.h"
 #include "platform/forms/dialogbuttons.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
 #include "platform/forms/windowregistry.h"
 
@@ -29,15 +30,14 @@ int* flag(int i) {
 Frmsel::Frmsel(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("选项"));
 
-  auto* frame1 = new QFrame(this);
-  frame1->setObjectName(QStringLiteral("Frame1"));
+  auto* frame1 = kv::forms::named<QFrame>(this, QStringLiteral("Frame1"));
   frame1->setFrameShape(QFrame::StyledPanel);
   auto* boxes = new QVBoxLayout(frame1);
   boxes->setContentsMargins(20, 14, 20, 14);
   boxes->setSpacing(12);
   for (int i = 0; i < 3; ++i) {
-    check_[i] = new QCheckBox(QString::fromUtf8(kCaptions[i]), frame1);
-    check_[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
+    check_[i] = kv::forms::named<QCheckBox>(frame1, QStringLiteral("Check1_%1").arg(i),
+                                            QString::fromUtf8(kCaptions[i]));
     check_[i]->setChecked(*flag(i) == 1);
     boxes->addWidget(check_[i]);
   }

@@ -12,6 +12,7 @@
 #include "app/shell/useradmin.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/flexgrid.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
 #include "platform/forms/windowregistry.h"
 
@@ -26,10 +27,8 @@ constexpr int kColumnTwips = 3400;
 Frmuser::Frmuser(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("用户"));
 
-  auto* title = new QLabel(QStringLiteral("用户表"), this);
-  title->setObjectName(QStringLiteral("Label2"));
-  grid_ = new kv::forms::FlexGrid(this);
-  grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
+  auto* title = kv::forms::named<QLabel>(this, QStringLiteral("Label2"), QStringLiteral("用户表"));
+  grid_ = kv::forms::named<kv::forms::FlexGrid>(this, QStringLiteral("MSFlexGrid1"));
   grid_->setCols(1);
   grid_->setFixedRows(1);
   grid_->setColWidth(0, kColumnTwips);
@@ -44,10 +43,9 @@ Frmuser::Frmuser(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* boxes = new QGridLayout;
   boxes->setVerticalSpacing(14);
   for (int i = 0; i < 3; ++i) {
-    auto* label = new QLabel(QString::fromUtf8(kLabels[i]), this);
-    label->setObjectName(QStringLiteral("Label1_%1").arg(i));
-    text_[i] = new QLineEdit(this);
-    text_[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
+    auto* label = kv::forms::named<QLabel>(this, QStringLiteral("Label1_%1").arg(i),
+                                           QString::fromUtf8(kLabels[i]));
+    text_[i] = kv::forms::named<QLineEdit>(this, QStringLiteral("Text1_%1").arg(i));
     text_[i]->setMinimumWidth(160);
     if (i > 0) {
       text_[i]->setEchoMode(QLineEdit::Password);
@@ -63,8 +61,8 @@ Frmuser::Frmuser(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   auto* buttons = new QVBoxLayout;
   for (int i = 0; i < 6; ++i) {
-    command_[i] = new QPushButton(QString::fromUtf8(kButtons[i]), this);
-    command_[i]->setObjectName(QStringLiteral("Command%1").arg(i + 1));
+    command_[i] = kv::forms::named<QPushButton>(this, QStringLiteral("Command%1").arg(i + 1),
+                                                QString::fromUtf8(kButtons[i]));
     buttons->addWidget(command_[i]);
   }
   buttons->addStretch(1);

@@ -4,14 +4,15 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "platform/forms/namedwidgets.h"
+
 namespace kv::forms {
 
 DialogButtons makeDialogButtons(QWidget* owner, const QString& okCaption,
                                 const QString& cancelCaption) {
-  DialogButtons b{new QPushButton(okCaption, owner), new QPushButton(cancelCaption, owner),
+  DialogButtons b{named<QPushButton>(owner, QStringLiteral("Command1"), okCaption),
+                  named<QPushButton>(owner, QStringLiteral("Command2"), cancelCaption),
                   new QHBoxLayout};
-  b.ok->setObjectName(QStringLiteral("Command1"));
-  b.cancel->setObjectName(QStringLiteral("Command2"));
   QObject::connect(b.cancel, &QPushButton::clicked, owner, &QWidget::close);
   b.row->addStretch(1);
   b.row->addWidget(b.ok);

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/forms/gridmodel.h"
+#include "platform/forms/twips.h"
 
 namespace kv::forms {
 
@@ -207,11 +208,9 @@ QRect GridBase::cellRect(int row, int col) const {
   return QRect(x, y, w, h);
 }
 
-int GridBase::twipsToPixels(int twips) {
-  return static_cast<int>((static_cast<long long>(twips) * 96 + 720) / 1440);
-}
+int GridBase::twipsToPixels(int twips) { return forms::twipsToPixels(twips); }
 
-int GridBase::pixelsToTwips(int pixels) { return pixels * 1440 / 96; }
+int GridBase::pixelsToTwips(int pixels) { return forms::pixelsToTwips(pixels); }
 
 void GridBase::keyPressEvent(QKeyEvent* e) {
   e->ignore();

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <algorithm>
 
+#include "platform/forms/standardbuttons.h"
+
 namespace kv::forms {
 
 namespace {
@@ -53,7 +55,7 @@ QAction* IndexedToolBar::addButton(int index, const QString& caption, const QStr
                                    const QString& toolTip, const QIcon& icon) {
   Q_ASSERT(index > count());
   fillTo(index);
-  QAction* a = addAction(icon, caption);
+  QAction* a = addAction(icon.isNull() ? standardButtonIcon(caption, *style()) : icon, caption);
   a->setObjectName(QStringLiteral("%1_%2").arg(objectName()).arg(index));
   a->setProperty("Key", key);
   if (toolTip.isEmpty()) {
@@ -79,8 +81,8 @@ int IndexedToolBar::indexOf(const QAction* a) const {
 void IndexedToolBar::addStandardButtons(std::initializer_list<StandardButton> buttons, int first) {
   int index = first;
   for (const StandardButton& b : buttons)
-    addButton(index++, QString::fromUtf8(b.caption), QString(), QString(),
-              style()->standardIcon(b.icon));
+    addButton(index++, QString::fromUtf8(b.caption), QString::fromUtf8(b.key),
+              QString::fromUtf8(b.toolTip));
 }
 
 }  // namespace kv::forms

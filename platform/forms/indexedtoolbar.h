@@ -4,7 +4,6 @@
 // "<toolbar name>_<index>", and a click reports the index of its button.
 #include <QIcon>
 #include <QString>
-#include <QStyle>
 #include <QToolBar>
 #include <initializer_list>
 #include <vector>
@@ -19,13 +18,15 @@ class IndexedToolBar : public QToolBar {
   explicit IndexedToolBar(const QString& name, QWidget* parent = nullptr);
 
   // Adds the button at index; indexes skipped since the last entry become separators. The
-  // action carries the key as dynamic property "Key". A button without a tool tip shows none.
+  // action carries the key as dynamic property "Key". A button without a tool tip shows none;
+  // a button given no icon takes the icon of its caption in the catalogue of standard buttons.
   QAction* addButton(int index, const QString& caption, const QString& key = QString(),
                      const QString& toolTip = QString(), const QIcon& icon = QIcon());
-  // Adds consecutive buttons from index first on, each with a caption and a standard icon.
+  // Adds consecutive buttons from index first on, each with its caption's standard icon.
   struct StandardButton {
-    const char* caption;  // UTF-8
-    QStyle::StandardPixmap icon;
+    const char* caption;       // UTF-8
+    const char* key = "";      // UTF-8
+    const char* toolTip = "";  // UTF-8
   };
   void addStandardButtons(std::initializer_list<StandardButton> buttons, int first = 1);
   // Adds a separator at index (and separators for the indexes skipped before it).

@@ -2,15 +2,12 @@
 
 namespace kv::forms {
 
-QLabel* namedLabel(QWidget* owner, const char* name, const QString& text) {
-  auto* label = new QLabel(text, owner);
-  label->setObjectName(QString::fromLatin1(name));
-  return label;
+QLabel* namedLabel(QWidget* owner, const QString& name, const QString& text) {
+  return named<QLabel>(owner, name, text);
 }
 
-QPushButton* namedButton(QWidget* owner, const char* name, const QString& caption) {
-  auto* b = new QPushButton(caption, owner);
-  b->setObjectName(QString::fromLatin1(name));
+QPushButton* namedButton(QWidget* owner, const QString& name, const QString& caption) {
+  auto* b = named<QPushButton>(owner, name, caption);
   b->setAutoDefault(false);
   return b;
 }

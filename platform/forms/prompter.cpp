@@ -62,9 +62,6 @@ QMessageBox::Icon iconOf(int style) {
   }
 }
 
-// The title of a box that is given none.
-const QString kUntitled = QStringLiteral("系统提示");
-
 bool isBlank(const QString& s) {
   for (QChar c : s) {
     if (c != QLatin1Char(' ')) return false;
@@ -88,7 +85,7 @@ QMessageBox* makeMessageBox(const QString& text, const QString& title, int style
   box->setTextFormat(Qt::PlainText);
   box->setText(text);
   // An untitled box would show the program's file name.
-  box->setWindowTitle(isBlank(title) ? kUntitled : title);
+  box->setWindowTitle(isBlank(title) ? kSystemTitle : title);
   box->setIcon(iconOf(style));
   const auto buttons = buttonsOf(style);
   QList<QPushButton*> added;
@@ -118,7 +115,7 @@ int answerOf(const QMessageBox& box) {
 
 void ShowMsg(const QString& text, const QString& title, int style) {
   if (text.isEmpty()) return;
-  const QString shown = isBlank(title) ? kUntitled : title;
+  const QString shown = isBlank(title) ? kSystemTitle : title;
   prompter().messageBox(text, shown, style);
 }
 

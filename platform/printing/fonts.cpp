@@ -16,7 +16,7 @@ constexpr double kTwipsPerPoint = 20;
 
 QString resolveFontFamily(const QString& name) {
   const QString trimmed = name.trimmed();
-  if (trimmed == QStringLiteral("宋体") ||
+  if (trimmed == kDocumentFontName ||
       trimmed.compare(QStringLiteral("SimSun"), Qt::CaseInsensitive) == 0) {
     return QStringLiteral("AR PL UMing CN");
   }

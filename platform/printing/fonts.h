@@ -7,9 +7,12 @@
 
 namespace kv::print {
 
+// The font name of printed documents and of the windows' titles that look like them.
+inline const QString kDocumentFontName = QStringLiteral("宋体");
+
 // The font of a page target, as the print routines set it.
 struct TextFont {
-  QString name = QStringLiteral("宋体");
+  QString name = kDocumentFontName;
   double size = 9;  // points
   bool bold = false;
   bool italic = false;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/forms/gridbase.h"
+#include "platform/forms/twips.h"
 #include "platform/printing/pagetarget.h"
 #include "platform/printing/printerservice.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 const QString kDefaultJobName = QStringLiteral("Korvane");
 // A screen pixel of the windows' layout.
-constexpr double kTwipsPerPixel = 15;
+constexpr double kTwipsPerPixel = kv::forms::kTwipsPerPixel;
 
 // Sets the height (twips) of the grid rows first..last.
 void setRowHeights(GridBase& grid, int first, int last, int height) {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/forms/namedwidgets.h"
 #include "platform/printing/printerservice.h"
 #include "platform/printing/recordingtarget.h"
 
@@ -92,8 +93,7 @@ PreviewControl::PreviewControl(QWidget* parent)
   // Buttons with an icon show it beside their caption (or alone); the others their caption.
   auto makeButton = [this](const char* name, const QString& caption,
                            std::optional<QStyle::StandardPixmap> icon, bool iconOnly = false) {
-    auto* b = new QToolButton(this);
-    b->setObjectName(QString::fromLatin1(name));
+    auto* b = kv::forms::named<QToolButton>(this, QString::fromLatin1(name));
     b->setText(caption);
     b->setToolTip(caption);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -111,8 +111,7 @@ PreviewControl::PreviewControl(QWidget* parent)
   zoomIn_ = makeButton("cmdZoomIn", QStringLiteral("放大"), std::nullopt);
   zoomOut_ = makeButton("cmdZoomOut", QStringLiteral("缩小"), std::nullopt);
   fit_ = makeButton("cmdFitWidth", QStringLiteral("适合宽度"), std::nullopt);
-  pageLabel_ = new QLabel(this);
-  pageLabel_->setObjectName(QStringLiteral("lblPage"));
+  pageLabel_ = kv::forms::named<QLabel>(this, QStringLiteral("lblPage"));
 
   connect(print_, &QToolButton::clicked, this, [this] { printPages(); });
   connect(previous_, &QToolButton::clicked, this, [this] { showPage(current_ - 1); });
@@ -136,8 +135,7 @@ PreviewControl::PreviewControl(QWidget* parent)
   bar->addStretch(1);
 
   view_ = new PageView(this);
-  scroll_ = new QScrollArea(this);
-  scroll_->setObjectName(QStringLiteral("pageArea"));
+  scroll_ = kv::forms::named<QScrollArea>(this, QStringLiteral("pageArea"));
   scroll_->setWidget(view_);
   scroll_->setWidgetResizable(false);
   scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/forms/twips.h"
 #include "platform/printing/pagetarget.h"
 #include "platform/printing/printerservice.h"
 
@@ -13,7 +14,7 @@ namespace kv::print {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15;
+constexpr double kTwipsPerPixel = kv::forms::kTwipsPerPixel;
 
 }  // namespace
 

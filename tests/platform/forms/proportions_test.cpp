@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -50,4 +56,69 @@ TEST(Proportions, AMainWindowScalesTheChildrenOfItsCentralWidget) {
   window.layout()->activate();
   EXPECT_EQ(half->width(), central->width() / 2);
   EXPECT_EQ(half->height(), central->height());
+}
+
+// Controls inside a panel are placed inside it at their share of the window, so the panel's
+// inner layout keeps its proportions; what a box holds is left to the box, and a panel with a
+// layout places its own children.
+TEST(Proportions, ControlsInsideAPanelKeepTheirShareAndWidgetInternalsAreLeftAlone) {
+  QWidget window;
+  window.resize(400, 300);
+  auto* panel = new QFrame(&window);
+  panel->setGeometry(100, 50, 200, 100);
+  auto* box = new QLineEdit(panel);
+  box->setGeometry(20, 10, 100, 30);
+  auto* group = new QGroupBox(&window);
+  group->setGeometry(0, 200, 400, 100);
+  auto* grouped = new QLabel(group);
+  grouped->setGeometry(40, 20, 200, 40);
+  auto* laidOut = new QWidget(&window);
+  laidOut->setGeometry(300, 0, 100, 50);
+  auto* inLayout = new QLabel(laidOut);
+  (new QVBoxLayout(laidOut))->addWidget(inLayout);
+  auto* picker = new QPushButton(box);  // a button over the box's right end, the box's own
+  picker->setGeometry(70, 0, 30, 30);
+  Proportions p(&window);
+  window.show();
+
+  window.resize(800, 300);
+  EXPECT_EQ(panel->geometry(), QRect(200, 50, 400, 100));
+  EXPECT_EQ(box->geometry(), QRect(40, 10, 200, 30));
+  EXPECT_EQ(grouped->geometry(), QRect(80, 20, 400, 40));
+  EXPECT_EQ(laidOut->geometry(), QRect(600, 0, 200, 50));
+  laidOut->layout()->activate();
+  EXPECT_EQ(inLayout->geometry(), laidOut->layout()->contentsRect());
+  EXPECT_EQ(picker->geometry(), QRect(70, 0, 30, 30));
+}
+
+// A combo box, a toolbar or a widget of fixed height gets its proportional left, top and width but
+// keeps its height; a window made tiny and then returned to its design size gets its design layout.
+TEST(Proportions, FixedHeightControlsKeepTheirHeightAndTheDesignSizeGivesTheDesignLayout) {
+  QWidget window;
+  window.resize(400, 300);
+  auto* combo = new QComboBox(&window);
+  const int comboHeight = combo->sizeHint().height();
+  combo->setGeometry(40, 30, 100, comboHeight);
+  auto* fixed = new QLineEdit(&window);
+  fixed->setFixedHeight(24);
+  fixed->setGeometry(200, 150, 100, 24);
+  auto* free = new QLineEdit(&window);
+  free->setGeometry(200, 200, 100, 30);
+  auto* bar = new QToolBar(&window);
+  bar->setGeometry(0, 0, 400, 40);
+  Proportions p(&window);
+  window.show();
+
+  window.resize(800, 600);
+  EXPECT_EQ(combo->geometry(), QRect(80, 60, 200, comboHeight));
+  EXPECT_EQ(fixed->geometry(), QRect(400, 300, 200, 24));
+  EXPECT_EQ(free->geometry(), QRect(400, 400, 200, 60));
+  EXPECT_EQ(bar->geometry(), QRect(0, 0, 800, 40));
+
+  for (const QSize s : {QSize(1, 1), QSize(1000, 50), QSize(401, 299), QSize(400, 300)})
+    window.resize(s);
+  EXPECT_EQ(combo->geometry(), QRect(40, 30, 100, comboHeight));
+  EXPECT_EQ(fixed->geometry(), QRect(200, 150, 100, 24));
+  EXPECT_EQ(free->geometry(), QRect(200, 200, 100, 30));
+  EXPECT_EQ(bar->geometry(), QRect(0, 0, 400, 40));
 }
