@@ -15,6 +15,7 @@
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/namedwidgets.h"
 #include "platform/forms/queryframe.h"
+#include "platform/forms/twips.h"
 #include "platform/system/services.h"
 #include "platform/text/vb.h"
 
@@ -22,7 +23,7 @@ using kv::text::Trim;
 
 namespace {
 
-int px(int twips) { return kv::forms::GridBase::twipsToPixels(twips); }
+constexpr auto px = &kv::forms::twipsToPixels;
 
 Frmlslq::SlipEditorOpener& slipEditorOpener() {
   static Frmlslq::SlipEditorOpener opener;
@@ -51,10 +52,9 @@ Frmlslq::Frmlslq(QWidget* parent) : QWidget(parent) {
   const char* const captions[3] = {"销售单号：", "销售日期：", "销售日期："};
   QLabel* labels[3];
   for (int i = 0; i < 3; ++i) {
-    labels[i] = new QLabel(QString::fromUtf8(captions[i]), frame);
-    labels[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-    text1_[i] = new QLineEdit(frame);
-    text1_[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
+    labels[i] = kv::forms::namedLabel(frame, QStringLiteral("Label%1").arg(i + 1),
+                                      QString::fromUtf8(captions[i]));
+    text1_[i] = kv::forms::named<QLineEdit>(frame, QStringLiteral("Text1_%1").arg(i));
     text1_[i]->setMinimumWidth(px(2250));
     text1_[i]->installEventFilter(this);
   }

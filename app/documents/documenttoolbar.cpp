@@ -1,7 +1,6 @@
 #include "app/documents/documenttoolbar.h"
 
 #include <QAction>
-#include <QStyle>
 #include <algorithm>
 #include <utility>
 
@@ -12,29 +11,29 @@ namespace documents {
 
 const ToolbarTable& standardToolbar() {
   static const ToolbarTable table = [] {
-    auto b = [](const char* caption, const char* key, QStyle::StandardPixmap icon,
-                const char* toolTip = "") {
+    // The icons come from the catalogue of standard buttons, by caption.
+    auto b = [](const char* caption, const char* key, const char* toolTip = "") {
       return ToolbarButton{QString::fromUtf8(caption), QString::fromUtf8(key),
-                           QString::fromUtf8(toolTip), static_cast<int>(icon)};
+                           QString::fromUtf8(toolTip)};
     };
     ToolbarTable t;
     t.buttons = {
-        b("打印", "print", QStyle::SP_FileIcon),
-        b("预览", "view", QStyle::SP_FileDialogContentsView),
-        b("增加", "add", QStyle::SP_FileDialogNewFolder),
-        b("修改", "edit", QStyle::SP_FileDialogDetailedView),
-        b("删除", "delete", QStyle::SP_TrashIcon),
-        b("保存", "save", QStyle::SP_DialogSaveButton),
-        b("放弃", "cancel", QStyle::SP_DialogCancelButton),
-        b("首张", "leftfirst", QStyle::SP_MediaSkipBackward),
-        b("上张", "prov", QStyle::SP_MediaSeekBackward),
-        b("下张", "mnext", QStyle::SP_MediaSeekForward),
-        b("末张", "mend", QStyle::SP_MediaSkipForward),
-        b("帮助", "mhelp", QStyle::SP_DialogHelpButton),
-        b("退出", "mexit", QStyle::SP_DialogCloseButton),
-        b("分录", "", QStyle::SP_DialogDiscardButton, "删除分录"),
-        b("审核", "msh", QStyle::SP_DialogApplyButton),
-        b("查询", "pdlq", QStyle::SP_FileDialogStart),
+        b("打印", "print"),
+        b("预览", "view"),
+        b("增加", "add"),
+        b("修改", "edit"),
+        b("删除", "delete"),
+        b("保存", "save"),
+        b("放弃", "cancel"),
+        b("首张", "leftfirst"),
+        b("上张", "prov"),
+        b("下张", "mnext"),
+        b("末张", "mend"),
+        b("帮助", "mhelp"),
+        b("退出", "mexit"),
+        b("分录", "", "删除分录"),
+        b("审核", "msh"),
+        b("查询", "pdlq"),
     };
     //                  buttons 1234567890123456
     t.design = QStringLiteral("+++++--++++++HH+");
@@ -58,9 +57,7 @@ DocumentToolBar::DocumentToolBar(kv::forms::IndexedToolBar* bar, ToolbarTable ta
     : QObject(parent), table_(std::move(table)), hidden_(std::move(hidden)) {
   int index = 0;
   for (const ToolbarButton& b : table_.buttons) {
-    actions_.push_back(
-        bar->addButton(++index, b.caption, b.key, b.toolTip,
-                       bar->style()->standardIcon(static_cast<QStyle::StandardPixmap>(b.icon))));
+    actions_.push_back(bar->addButton(++index, b.caption, b.key, b.toolTip));
   }
   apply(table_.design);
 }

@@ -59,7 +59,6 @@ struct ToolbarButton {
   QString caption;
   QString key;
   QString toolTip;
-  int icon = 0;  // a QStyle::StandardPixmap
 };
 
 // The buttons of a document toolbar and what each state does to them. A state is a text of

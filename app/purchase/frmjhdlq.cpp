@@ -1,6 +1,5 @@
 #include "app/purchase/frmjhdlq.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,21 +8,28 @@
 
 #include "app/purchase/frmjhd.h"
 #include "app/purchase/receiptquery.h"
+#include "app/masterdata/masterlists.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/error.h"
 #include "platform/db/recordset.h"
+#include "platform/forms/codenamecombo.h"
 #include "platform/forms/dbgrid.h"
 #include "platform/forms/enterfilter.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
 #include "platform/forms/queryframe.h"
+#include "platform/forms/twips.h"
 #include "platform/forms/windowregistry.h"
 #include "platform/text/vb.h"
 
+using kv::forms::named;
+using kv::forms::namedButton;
+using kv::forms::namedLabel;
 using kv::text::Trim;
 
 namespace {
 
-int px(int twips) { return kv::forms::GridBase::twipsToPixels(twips); }
+constexpr auto px = &kv::forms::twipsToPixels;
 
 // The result grid holds its four columns (1400, 3400, 1600 and 1100 twips for the amount)
 // side by side; the filter panel stays in its middle.
@@ -36,8 +42,7 @@ Frmjhdlq::Frmjhdlq(Frmjhd* target, QWidget* parent) : QDialog(parent), target_(t
   setObjectName(QStringLiteral("Frmjhdlq"));
   setWindowTitle(QStringLiteral("进货单查询"));
 
-  auto* label1 = new QLabel(QStringLiteral("进货单查询"), this);
-  label1->setObjectName(QStringLiteral("Label1"));
+  QLabel* label1 = namedLabel(this, QStringLiteral("Label1"), QStringLiteral("进货单查询"));
   QFont title = label1->font();
   title.setPointSize(14);
   title.setBold(true);
@@ -54,36 +59,22 @@ Frmjhdlq::Frmjhdlq(Frmjhd* target, QWidget* parent) : QDialog(parent), target_(t
   picture1_ = frame_->panel();
   picture1_->setGeometry(px(1440 + kWiden), px(1830), px(3945), px(3525));
 
-  auto* label2 = new QLabel(QStringLiteral("起始日期："), picture1_);
-  label2->setObjectName(QStringLiteral("Label2"));
-  auto* label3 = new QLabel(QStringLiteral("结束日期："), picture1_);
-  label3->setObjectName(QStringLiteral("Label3"));
-  auto* label4 = new QLabel(QStringLiteral("供应商"), picture1_);
-  label4->setObjectName(QStringLiteral("Label4"));
-  auto* label5 = new QLabel(QStringLiteral("进货单号:"), picture1_);
-  label5->setObjectName(QStringLiteral("Label5"));
-  text1_ = new QLineEdit(picture1_);
-  text1_->setObjectName(QStringLiteral("Text1"));
-  text2_ = new QLineEdit(picture1_);
-  text2_->setObjectName(QStringLiteral("Text2"));
-  text3_ = new QLineEdit(picture1_);
-  text3_->setObjectName(QStringLiteral("Text3"));
-  combo1_ = new QComboBox(picture1_);
-  combo1_->setObjectName(QStringLiteral("Combo1"));
-  combo1_->setEditable(true);
-  combo1_->setInsertPolicy(QComboBox::NoInsert);
-  auto button = [this](const QString& name, const QString& text) {
-    auto* b = new QPushButton(text, picture1_);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-  };
-  QPushButton* command3 = button(QStringLiteral("Command3"), QStringLiteral(">>"));
-  QPushButton* command4 = button(QStringLiteral("Command4"), QStringLiteral(">>"));
+  QLabel* label2 = namedLabel(picture1_, QStringLiteral("Label2"), QStringLiteral("起始日期："));
+  QLabel* label3 = namedLabel(picture1_, QStringLiteral("Label3"), QStringLiteral("结束日期："));
+  QLabel* label4 = namedLabel(picture1_, QStringLiteral("Label4"), QStringLiteral("供应商"));
+  QLabel* label5 = namedLabel(picture1_, QStringLiteral("Label5"), QStringLiteral("进货单号:"));
+  text1_ = named<QLineEdit>(picture1_, QStringLiteral("Text1"));
+  text2_ = named<QLineEdit>(picture1_, QStringLiteral("Text2"));
+  text3_ = named<QLineEdit>(picture1_, QStringLiteral("Text3"));
+  combo1_ = named<kv::forms::CodeNameCombo>(picture1_, QStringLiteral("Combo1"));
+  QPushButton* command3 = namedButton(picture1_, QStringLiteral("Command3"), QStringLiteral(">>"));
+  QPushButton* command4 = namedButton(picture1_, QStringLiteral("Command4"), QStringLiteral(">>"));
   for (QPushButton* b : {command3, command4})
     b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 16);
-  QPushButton* command1 = button(QStringLiteral("Command1"), QStringLiteral("&Y 确定"));
-  QPushButton* command2 = button(QStringLiteral("Command2"), QStringLiteral("&C  取消"));
+  QPushButton* command1 =
+      namedButton(picture1_, QStringLiteral("Command1"), QStringLiteral("&Y 确定"));
+  QPushButton* command2 =
+      namedButton(picture1_, QStringLiteral("Command2"), QStringLiteral("&C  取消"));
   frame_->addDateButton(command3, text1_);
   frame_->addDateButton(command4, text2_);
   connect(command1, &QPushButton::clicked, this, [this] { runQuery(); });
@@ -113,14 +104,11 @@ Frmjhdlq::Frmjhdlq(Frmjhd* target, QWidget* parent) : QDialog(parent), target_(t
 
   setFixedSize(px(210 + kGridWidth + 210), px(690 + 5925 + 210));
 
-  auto rs = ls().maindb->openRecordset(QStringLiteral("select cvencode, cvenname from vendor"));
-  for (; !rs.eof(); rs.moveNext()) {
-    combo1_->addItem(Trim(rs.text(1)));
-    supplierCodes << Trim(rs.text(0));
-  }
-  combo1_->setCurrentIndex(-1);
-  combo1_->setEditText(QString());
+  combo1_->addEntries(masterdata::supplierList(*ls().maindb));
+  combo1_->clearChoice();
 }
+
+QStringList Frmjhdlq::supplierCodes() const { return combo1_->codes(); }
 
 bool Frmjhdlq::runQuery() {
   purchase::ReceiptCriteria criteria;
@@ -128,15 +116,16 @@ bool Frmjhdlq::runQuery() {
     return false;
   const QString supplier = Trim(combo1_->currentText());
   if (!supplier.isEmpty()) {
-    const int i = combo1_->findText(supplier, Qt::MatchExactly);
-    if (i >= 0 && i < supplierCodes.size())
-      criteria.supplierCode = supplierCodes.at(i);
+    bool found = false;
+    const QString code = combo1_->chosenCode(&found);
+    if (found)
+      criteria.supplierCode = code;
     else
       criteria.supplierName = supplier;  // not in the list: looked for by its name
   }
   criteria.number = text3_->text();
   return frame_->showQuery([&] { return purchase::openReceiptQuery(*ls().maindb, criteria); },
-                           purchase::receiptQueryWidths(), QStringLiteral("系统提示"));
+                           purchase::receiptQueryWidths(), kv::forms::kSystemTitle);
 }
 
 void Frmjhdlq::pick() {
@@ -149,7 +138,7 @@ void Frmjhdlq::pick() {
   try {
     target->handOver(target->store().openHeaderByNumber(number));
   } catch (const kv::db::Error& e) {
-    kv::forms::ShowMsg(e.text(), QStringLiteral("系统提示"));
+    kv::forms::ShowMsg(e.text(), kv::forms::kSystemTitle);
     return;
   }
   accept();

@@ -6,14 +6,14 @@
 #include <QPointer>
 #include <QStringList>
 
-class QComboBox;
 class QLineEdit;
 class QWidget;
 class Frmjhd;
 
 namespace kv::forms {
+class CodeNameCombo;
 class QueryFrame;
-}
+}  // namespace kv::forms
 
 class Frmjhdlq : public QDialog {
   Q_OBJECT
@@ -23,7 +23,7 @@ class Frmjhdlq : public QDialog {
   explicit Frmjhdlq(Frmjhd* target = nullptr, QWidget* parent = nullptr);
 
   // Supplier codes, one per entry of the supplier list.
-  QStringList supplierCodes;
+  QStringList supplierCodes() const;
 
   // 确定: runs the query of the filled boxes, lists the result and hides the filter panel.
   // False (and a message) when a date box holds no date.
@@ -38,5 +38,5 @@ class Frmjhdlq : public QDialog {
   QLineEdit* text1_ = nullptr;
   QLineEdit* text2_ = nullptr;
   QLineEdit* text3_ = nullptr;
-  QComboBox* combo1_ = nullptr;
+  kv::forms::CodeNameCombo* combo1_ = nullptr;
 };

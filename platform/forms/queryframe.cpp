@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "platform/db/error.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
 #include "platform/text/dates.h"
 #include "platform/text/vb.h"
@@ -23,7 +24,7 @@ DatePicker& datePicker() {
 
 // A date box that holds no date: the message, and the box takes the focus.
 void refuseDate(QWidget* box) {
-  ShowMsg(QStringLiteral("请输入正确的日期！"), QStringLiteral("系统提示"));
+  ShowMsg(QStringLiteral("请输入正确的日期！"), kSystemTitle);
   box->setFocus();
 }
 
@@ -36,10 +37,8 @@ void setDatePicker(DatePicker picker) { datePicker() = std::move(picker); }
 
 QueryFrame::QueryFrame(QWidget* window, const char* panelName, bool framed)
     : QObject(window), window_(window) {
-  data1_ = new DataControl(window);
-  data1_->setObjectName(QStringLiteral("Data1"));
-  grid_ = new DbGrid(window);
-  grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
+  data1_ = named<DataControl>(window, QStringLiteral("Data1"));
+  grid_ = named<DbGrid>(window, QStringLiteral("MSFlexGrid1"));
   grid_->setDataSource(data1_);
   connect(grid_, &GridBase::dblClick, this, &QueryFrame::picked);
   connect(grid_, &GridBase::keyDown, this, [this](QKeyEvent* e) {

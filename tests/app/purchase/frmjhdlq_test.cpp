@@ -66,7 +66,7 @@ TEST_F(FrmjhdlqTest, TheFilledBoxesMakeTheConditions) {
 TEST_F(FrmjhdlqTest, ListsDateSupplierNumberAndAmountAndRefusesADateThatIsNone) {
   Frmjhdlq q;
   EXPECT_EQ(q.windowTitle(), "进货单查询");
-  EXPECT_EQ(q.supplierCodes, QStringList({"V1", "V2"}));
+  EXPECT_EQ(q.supplierCodes(), QStringList({"V1", "V2"}));
   q.findChild<QLineEdit*>("Text1")->setText("三月");
   EXPECT_FALSE(q.runQuery());
   EXPECT_EQ(prompter->texts(), QStringList({"请输入正确的日期！"}));
