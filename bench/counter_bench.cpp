@@ -15,9 +15,6 @@
 // of a save includes the fsyncs of COMMIT and is noisy: use --benchmark_repetitions=N (medians
 // are compared) and --benchmark_enable_random_interleaving=true on a busy machine.
 #include <benchmark/benchmark.h>
-
-#include "bench/rawsqlite.h"
-#include "bench/ratioreporter.h"
 #include <sqlite3.h>
 
 #include <QDate>
@@ -36,6 +33,8 @@
 #include "app/counter/counterproducts.h"
 #include "app/counter/countersave.h"
 #include "app/shell/dbfiles.h"
+#include "bench/ratioreporter.h"
+#include "bench/rawsqlite.h"
 #include "platform/db/transaction.h"
 #include "platform/text/vb.h"
 

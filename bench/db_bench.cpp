@@ -17,8 +17,6 @@
 // make their real time noisy; the CPU ratio is the steadier figure there.
 // KORVANE_BENCH_ROWS sets the ledger size (default 200000; a small one suits callgrind).
 #include <benchmark/benchmark.h>
-
-#include "bench/ratioreporter.h"
 #include <sqlite3.h>
 
 #include <QDate>
@@ -34,9 +32,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/ratioreporter.h"
 #include "platform/db/database.h"
-#include "platform/db/recordset.h"
 #include "platform/db/query.h"
+#include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
 
 using kv::db::Database;

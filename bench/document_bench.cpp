@@ -13,9 +13,6 @@
 // of COMMIT and is noisy; use --benchmark_repetitions=N (medians are compared) and
 // --benchmark_enable_random_interleaving=true on a busy machine.
 #include <benchmark/benchmark.h>
-
-#include "bench/rawsqlite.h"
-#include "bench/ratioreporter.h"
 #include <sqlite3.h>
 
 #include <QDate>
@@ -32,6 +29,8 @@
 #include "app/documents/documentstore.h"
 #include "app/purchase/purchasekind.h"
 #include "app/shell/dbfiles.h"
+#include "bench/ratioreporter.h"
+#include "bench/rawsqlite.h"
 #include "platform/text/vb.h"
 
 using documents::DocumentHeader;

@@ -55,8 +55,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       auto b = times_.find(p.raw);
       if (a == times_.end() || b == times_.end()) continue;
       std::snprintf(line, sizeof line, "%-24s %5.2f %7.2f%s\n", p.label.c_str(),
-                    a->second.real / b->second.real, a->second.cpu / b->second.cpu,
-                    p.goal.c_str());
+                    a->second.real / b->second.real, a->second.cpu / b->second.cpu, p.goal.c_str());
       out << line;
     }
     if (extra_) extra_(out, *this);

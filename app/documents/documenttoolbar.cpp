@@ -18,22 +18,10 @@ const ToolbarTable& standardToolbar() {
     };
     ToolbarTable t;
     t.buttons = {
-        b("打印", "print"),
-        b("预览", "view"),
-        b("增加", "add"),
-        b("修改", "edit"),
-        b("删除", "delete"),
-        b("保存", "save"),
-        b("放弃", "cancel"),
-        b("首张", "leftfirst"),
-        b("上张", "prov"),
-        b("下张", "mnext"),
-        b("末张", "mend"),
-        b("帮助", "mhelp"),
-        b("退出", "mexit"),
-        b("分录", "", "删除分录"),
-        b("审核", "msh"),
-        b("查询", "pdlq"),
+        b("打印", "print"),  b("预览", "view"),         b("增加", "add"),    b("修改", "edit"),
+        b("删除", "delete"), b("保存", "save"),         b("放弃", "cancel"), b("首张", "leftfirst"),
+        b("上张", "prov"),   b("下张", "mnext"),        b("末张", "mend"),   b("帮助", "mhelp"),
+        b("退出", "mexit"),  b("分录", "", "删除分录"), b("审核", "msh"),    b("查询", "pdlq"),
     };
     //                  buttons 1234567890123456
     t.design = QStringLiteral("+++++--++++++HH+");

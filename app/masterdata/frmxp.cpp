@@ -24,8 +24,8 @@
 #include "platform/forms/indexedtoolbar.h"
 #include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
-#include "platform/printing/gridpageprint.h"
 #include "platform/forms/twips.h"
+#include "platform/printing/gridpageprint.h"
 #include "platform/text/vb.h"
 
 using kv::forms::kSystemTitle;

@@ -19,7 +19,7 @@ class ClickableLabel;
 namespace kv::forms {
 class CodeNameCombo;
 class DataControl;
-}
+}  // namespace kv::forms
 
 class Frmxpadd : public QDialog {
   Q_OBJECT
@@ -59,11 +59,11 @@ class Frmxpadd : public QDialog {
   void focusBox(masterdata::ProductBox box);  // where a refused save sends the user
 
   kv::forms::DataControl& list_;
-  std::vector<QLineEdit*> text1_;        // Text1(0) .. Text1(4)
-  std::vector<QComboBox*> combo1_;       // Combo1(0) units, Combo1(1) categories
+  std::vector<QLineEdit*> text1_;                   // Text1(0) .. Text1(4)
+  std::vector<QComboBox*> combo1_;                  // Combo1(0) units, Combo1(1) categories
   kv::forms::CodeNameCombo* categories_ = nullptr;  // Combo1(1)
-  std::vector<ButtonCaption*> label10_;  // Label10(0) .. Label10(7)
-  std::vector<ClickableLabel*> image2_;  // Image2(0) .. Image2(7)
+  std::vector<ButtonCaption*> label10_;             // Label10(0) .. Label10(7)
+  std::vector<ClickableLabel*> image2_;             // Image2(0) .. Image2(7)
   bool adding_ = true;
   bool opened_ = false;
 };

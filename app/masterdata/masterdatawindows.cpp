@@ -16,7 +16,8 @@ void registerMasterDataWindows() {
   frmmain::setOpener(QStringLiteral("Frmpb1"), [] { kv::forms::showDefault<Frmpb1>(); });
   frmmain::setOpener(QStringLiteral("Frmxp"), [] { kv::forms::showDefault<Frmxp>(); });
   frmmain::setOpener(QStringLiteral("Frmkfadd"), [] { kv::forms::showDefault<Frmkfadd>(); });
-  frmmain::setOpener(QStringLiteral("Frmwarehouse"), [] { kv::forms::showDefault<Frmwarehouse>(); });
+  frmmain::setOpener(QStringLiteral("Frmwarehouse"),
+                     [] { kv::forms::showDefault<Frmwarehouse>(); });
   frmmain::setOpener(QStringLiteral("FrmVendor"), [] { kv::forms::showDefault<FrmVendor>(); });
   frmmain::setOpener(QStringLiteral("Frmzrgl"), [] { kv::forms::showDefault<Frmzrgl>(); });
   frmmain::setOpener(QStringLiteral("Frmxshs"), [] { kv::forms::showDefault<Frmxshs>(); });

@@ -21,18 +21,15 @@
 #include "platform/forms/codenamecombo.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/flexgrid.h"
-#include "platform/text/dates.h"
 #include "platform/forms/namedwidgets.h"
+#include "platform/text/dates.h"
 #include "platform/text/vb.h"
 
 using documents::DocumentHeader;
 using documents::HeaderField;
 using kv::text::Trim;
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 Frmjhd::Frmjhd(QWidget* parent) : documents::DocumentWindow(purchase::purchaseKind(), parent) {
   setObjectName(QStringLiteral("Frmjhd"));

@@ -40,6 +40,6 @@ class Frmjhd : public documents::DocumentWindow {
   kv::forms::CodeNameCombo* supplier_ = nullptr;   // Combo1(0)
   kv::forms::CodeNameCombo* warehouse_ = nullptr;  // Combo1(1)
   QComboBox* method_ = nullptr;                    // Combo1(2), the purchase method
-  QComboBox* combo1_[3] = {};  // the three above in index order
+  QComboBox* combo1_[3] = {};                      // the three above in index order
   QCheckBox* check2_ = nullptr;
 };

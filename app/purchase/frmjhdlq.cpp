@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/masterdata/masterlists.h"
 #include "app/purchase/frmjhd.h"
 #include "app/purchase/receiptquery.h"
-#include "app/masterdata/masterlists.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/error.h"
 #include "platform/db/recordset.h"

@@ -99,7 +99,8 @@ kv::db::DatabasePtr createDelivered(const QString& path, const QString& layout) 
 void openDatabases(bool network, const QString& sharedFolder, const QString& programDir) {
   const QString dir = databaseFolder(network, sharedFolder, programDir);
   ls().maindb = openOrCreate(dir + QLatin1Char('/') + kMainFile, network, QStringLiteral("main"));
-  ls().sysdb = openOrCreate(dir + QLatin1Char('/') + kSystemFile, network, QStringLiteral("system"));
+  ls().sysdb =
+      openOrCreate(dir + QLatin1Char('/') + kSystemFile, network, QStringLiteral("system"));
 }
 
 namespace {
@@ -141,9 +142,10 @@ void upgradeSystemFile(Database& sysdb, const Report& report) {
   // The three options, off, where a row is missing; stored values are kept.
   step(sysdb, report, [&] {
     for (int n = 0; n < 3; ++n)
-      sysdb.execute("INSERT INTO option1 (d1, d2) SELECT ?, 0 WHERE NOT EXISTS "
-                    "(SELECT 1 FROM option1 WHERE d1 = ?)",
-                    {n, n});
+      sysdb.execute(
+          "INSERT INTO option1 (d1, d2) SELECT ?, 0 WHERE NOT EXISTS "
+          "(SELECT 1 FROM option1 WHERE d1 = ?)",
+          {n, n});
   });
   syncIndexes(sysdb, QStringLiteral("system"), report);
 }
@@ -208,9 +210,12 @@ void loadOptions() {
   for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
     const int d1 = static_cast<int>(rs["d1"].toInt());
     const int d2 = static_cast<int>(rs["d2"].toInt());
-    if (d1 == 0) ls().optkdj = d2;
-    else if (d1 == 1) ls().optzk = d2;
-    else if (d1 == 2) ls().optscj = d2;
+    if (d1 == 0)
+      ls().optkdj = d2;
+    else if (d1 == 1)
+      ls().optzk = d2;
+    else if (d1 == 2)
+      ls().optscj = d2;
   }
 }
 

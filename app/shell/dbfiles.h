@@ -2,7 +2,6 @@
 // The two database files: where they lie, how they are opened (created from the delivered
 // layout in a new program folder), the upgrade check and the option flags.
 #include <QString>
-
 #include <functional>
 
 #include "platform/db/database.h"

@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "app/shell/loginstate.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/queryframe.h"
 #include "platform/text/dates.h"
-#include "platform/forms/namedwidgets.h"
 
 Frmdate::Frmdate(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("日期"));

@@ -13,8 +13,8 @@ struct LoginState {
   kv::db::DatabasePtr maindb;  // "Korvane.mdb", every business table
   kv::db::DatabasePtr sysdb;   // "Korvane1.mdb", users, rights, companies, options, backups
 
-  QString curuser;                    // user name as stored in table user
-  QString curdw;                      // company name (使用单位)
+  QString curuser;                       // user name as stored in table user
+  QString curdw;                         // company name (使用单位)
   QDate workdate = QDate(1899, 12, 30);  // working date (使用日期); the zero date until login
   QDate seldate = QDate(1899, 12, 30);   // date chosen in the date picker
 

@@ -1,8 +1,8 @@
 #include "platform/db/collation.h"
 
-#include <QString>
 #include <sqlite3.h>
 
+#include <QString>
 #include <algorithm>
 #include <cstring>
 

@@ -1,11 +1,11 @@
 #include "platform/db/database.h"
 
+#include <sqlite3.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
 #include <QVarLengthArray>
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -53,8 +53,7 @@ std::shared_ptr<Database> Database::open(const QString& path, Mode mode) {
   } catch (const Error& e) {
     throw Error(QStringLiteral("无法打开数据库文件：%1\n%2").arg(path, e.text()), e.code());
   }
-  if (!existed)
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  if (!existed) QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   return db;
 }
 
@@ -120,9 +119,8 @@ sqlite3_stmt* Database::cachedStatement(const QString& sql) {
 void Database::bind(sqlite3_stmt* st, const Params& params) {
   const int expected = sqlite3_bind_parameter_count(st);
   if (expected != static_cast<int>(params.size()))
-    throw Error(QStringLiteral("statement expects %1 parameters, got %2")
-                    .arg(expected)
-                    .arg(params.size()));
+    throw Error(
+        QStringLiteral("statement expects %1 parameters, got %2").arg(expected).arg(params.size()));
   // The texts first, one after another in the statement's own buffer, which the statement
   // reads in place until it is bound again. A statement from outside the cache gets copies.
   auto own = boundText_.find(st);
@@ -169,8 +167,8 @@ void Database::bind(sqlite3_stmt* st, const Params& params) {
           rc = sqlite3_bind_text(st, i, p, static_cast<int>(len), SQLITE_STATIC);
         } else {
           const QByteArray b = v.toString().toUtf8();
-          rc = sqlite3_bind_text(st, i, b.constData(), static_cast<int>(b.size()),
-                                 SQLITE_TRANSIENT);
+          rc =
+              sqlite3_bind_text(st, i, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
         }
         break;
     }

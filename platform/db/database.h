@@ -3,7 +3,6 @@
 // the schema questions the upgrade asks. Every value from a window is a bound parameter.
 #include <QString>
 #include <QStringList>
-
 #include <memory>
 #include <string>
 #include <unordered_map>

@@ -32,9 +32,7 @@ bool Query::next() {
 
 int Query::fieldCount() const { return sqlite3_column_count(st_); }
 
-QString Query::fieldName(int col) const {
-  return QString::fromUtf8(sqlite3_column_name(st_, col));
-}
+QString Query::fieldName(int col) const { return QString::fromUtf8(sqlite3_column_name(st_, col)); }
 
 int Query::fieldIndex(const QString& name) const {
   for (int c = 0; c < fieldCount(); ++c)

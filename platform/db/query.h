@@ -2,7 +2,6 @@
 // A forward-only reader: steps through the rows of a query without keeping them. For reports
 // and totals that read each row once; a window that moves back and forth uses a Recordset.
 #include <QString>
-
 #include <string_view>
 
 #include "platform/db/database.h"

@@ -1,11 +1,11 @@
 #include "platform/db/recordset.h"
 
 #include <sqlite3.h>
+#include <strings.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <strings.h>
 #include <set>
 
 namespace kv::db {
@@ -21,9 +21,7 @@ std::string withRowid(const std::string& sql) {
   return sql.substr(0, i + 6) + " rowid AS __kv_rowid__," + sql.substr(i + 6);
 }
 
-bool equalsNoCase(QStringView a, QStringView b) {
-  return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+bool equalsNoCase(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 constexpr size_t kBlockCells = 16384;  // about 256 KiB of cells a block
 constexpr size_t kTextBlock = 65536;   // bytes; a longer text gets a block of its own
@@ -96,7 +94,8 @@ void Recordset::load() {
   for (int c = 0; c < n && single; ++c) {
     const char* t = sqlite3_column_table_name(st, c);
     const char* o = sqlite3_column_origin_name(st, c);
-    if (!t || !o || (!table.empty() && strcasecmp(table.c_str(), t) != 0)) single = false;
+    if (!t || !o || (!table.empty() && strcasecmp(table.c_str(), t) != 0))
+      single = false;
     else {
       table = t;
       origins_.emplace_back(o);

@@ -4,7 +4,6 @@
 // one table the recordset can add, change and delete rows of that table, found by rowid.
 #include <QString>
 #include <QStringList>
-
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,8 +46,8 @@ class Recordset {
   Value value(const QString& name) const;  // throws Error for an unknown field
   Value operator[](const QString& name) const { return value(name); }
   bool isNull(int col) const;
-  double number(int col) const;  // null or text that is no number reads as 0
-  QString text(int col) const;   // null reads as ""
+  double number(int col) const;          // null or text that is no number reads as 0
+  QString text(int col) const;           // null reads as ""
   std::string_view utf8(int col) const;  // text without conversion; empty for other types
   // The stored value of any record (0-based), whatever the current one and pending edits.
   Value storedValue(int row, int col) const;
@@ -119,8 +118,8 @@ class Recordset {
   std::vector<std::string> text_;
   size_t blockShift_ = 0;
   size_t blockMask_ = 0;
-  std::vector<qint64> rowids_;    // one per row when updatable
-  std::vector<Bookmark> marks_;   // one per row
+  std::vector<qint64> rowids_;   // one per row when updatable
+  std::vector<Bookmark> marks_;  // one per row
   Bookmark nextMark_ = 0;
   Bookmark lastModified_ = -1;
 

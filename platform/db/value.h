@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
-
 #include <cstdint>
 #include <variant>
 

@@ -79,8 +79,7 @@ Prompter& prompter() {
 
 void setPrompter(std::unique_ptr<Prompter> p) { installed() = std::move(p); }
 
-QMessageBox* makeMessageBox(const QString& text, const QString& title, int style,
-                            QWidget* parent) {
+QMessageBox* makeMessageBox(const QString& text, const QString& title, int style, QWidget* parent) {
   auto* box = new QMessageBox(parent);
   box->setTextFormat(Qt::PlainText);
   box->setText(text);

@@ -1,7 +1,6 @@
 #include "platform/forms/windowregistry.h"
 
 #include <QPointer>
-
 #include <algorithm>
 #include <map>
 

@@ -3,7 +3,6 @@
 // requests get the same one while it is open, and a closed window is forgotten so that the
 // next request creates a fresh one (its load runs again, as after the user closed it).
 #include <QWidget>
-
 #include <functional>
 #include <typeindex>
 #include <vector>

@@ -1,11 +1,11 @@
 #include "platform/ini/profile.h"
 
-#include "platform/text/codepage.h"
-#include "platform/text/displaywidth.h"
-
 #include <QFile>
 #include <QList>
 #include <QSaveFile>
+
+#include "platform/text/codepage.h"
+#include "platform/text/displaywidth.h"
 
 namespace kv::ini {
 namespace {

@@ -1,8 +1,8 @@
 #include "platform/text/codepage.h"
 
-#include <QList>
 #include <iconv.h>
 
+#include <QList>
 #include <cerrno>
 #include <mutex>
 

@@ -1,10 +1,10 @@
 #pragma once
 // Fakes of the outside world for tests: a clock that says what the test wants and a launcher
 // that records what would have been started.
-#include "platform/system/services.h"
-
 #include <map>
 #include <vector>
+
+#include "platform/system/services.h"
 
 namespace kv::test {
 

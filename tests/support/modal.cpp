@@ -1,9 +1,10 @@
 #include "tests/support/modal.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace kv::test {
 

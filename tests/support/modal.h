@@ -1,7 +1,6 @@
 #pragma once
 // Driving modal windows from a test: nothing ever waits for a person.
 #include <QDialog>
-
 #include <functional>
 
 namespace kv::test {

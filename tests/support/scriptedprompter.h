@@ -1,10 +1,10 @@
 #pragma once
 // A prompter for tests: records every box and chooser and answers from queues, so that no
 // test ever waits for a person.
-#include "platform/forms/prompter.h"
-
 #include <deque>
 #include <vector>
+
+#include "platform/forms/prompter.h"
 
 namespace kv::test {
 
@@ -16,12 +16,12 @@ struct ShownBox {
 
 class ScriptedPrompter : public kv::forms::Prompter {
  public:
-  std::vector<ShownBox> boxes;      // every box, in order
-  std::deque<int> answers;          // next answers to boxes
+  std::vector<ShownBox> boxes;               // every box, in order
+  std::deque<int> answers;                   // next answers to boxes
   int defaultAnswer = kv::forms::AnsCancel;  // when answers is empty (OK-only boxes give OK)
-  std::deque<QString> folders;      // next folder choices; empty = cancelled
-  std::deque<QString> files;        // next file choices; empty = cancelled
-  QStringList chooserCaptions;      // captions of every folder and file chooser
+  std::deque<QString> folders;               // next folder choices; empty = cancelled
+  std::deque<QString> files;                 // next file choices; empty = cancelled
+  QStringList chooserCaptions;               // captions of every folder and file chooser
 
   int messageBox(const QString& text, const QString& title, int style) override;
   QString chooseFolder(const QString& caption, const QString& start) override;

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-
 #include <algorithm>
 
 #include "app/shell/dbfiles.h"

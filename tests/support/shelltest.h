@@ -1,9 +1,9 @@
 #pragma once
 // A fresh program folder with both databases in the current layout, a fresh login state,
 // and scripted boxes, clock and launcher: the ground of every test of the windows.
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <initializer_list>
 #include <memory>
 
@@ -22,7 +22,8 @@ class ShellTest : public ::testing::Test {
   void addUser(const QString& name, const QString& password, std::initializer_list<int> areas);
   // Adds a user whose password is stored as clear text, as older data holds it.
   void addClearTextUser(const QString& name, const QString& password);
-  void addCompany(const QString& name, const QString& tel = QString(), const QString& fax = QString());
+  void addCompany(const QString& name, const QString& tel = QString(),
+                  const QString& fax = QString());
   // Logs the user in without the login window.
   void loginAs(const QString& name, const QDate& workdate = QDate(2024, 3, 15));
 

@@ -1,10 +1,10 @@
 // The program as assembled: every window the menus and toolbar offer opens from them.
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <gtest/gtest.h>
-
 #include <set>
 
 #include "app/program/allwindows.h"
@@ -54,9 +54,10 @@ TEST_F(ProgramMenus, EveryEnabledItemOpensAWindowWithoutComplaint) {
   }
   EXPECT_TRUE(prompter->boxes.empty()) << prompter->texts().join(" | ").toStdString();
   // The windows built so far: administration, master data, purchases and the counter.
-  for (const char* expected : {"ab2", "ab3", "ab5", "ab7", "ab8", "ab9", "ab10", "ab4", "kf7", "pb",
-                               "kf2", "kf3", "kf5", "kf6", "kf1", "jhgl1", "xsgl1", "xsgl6",
-                               "xsgl7", "Toolbar1_1", "Toolbar1_3", "Toolbar1_5", "Toolbar1_7"})
+  for (const char* expected :
+       {"ab2",   "ab3",   "ab5",   "ab7",        "ab8",        "ab9",        "ab10",      "ab4",
+        "kf7",   "pb",    "kf2",   "kf3",        "kf5",        "kf6",        "kf1",       "jhgl1",
+        "xsgl1", "xsgl6", "xsgl7", "Toolbar1_1", "Toolbar1_3", "Toolbar1_5", "Toolbar1_7"})
     EXPECT_TRUE(opened.contains(expected)) << expected;
 }
 

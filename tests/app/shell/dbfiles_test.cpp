@@ -1,8 +1,10 @@
-#include <QFile>
-#include <QTemporaryDir>
+#include "app/shell/dbfiles.h"
+
 #include <gtest/gtest.h>
 
-#include "app/shell/dbfiles.h"
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "app/shell/loginstate.h"
 #include "platform/db/recordset.h"
 #include "platform/ini/profile.h"
@@ -17,8 +19,9 @@ class DbFilesTest : public kv::test::ShellTest {};
 // Every table, column and view of the current layout, as name -> columns.
 std::map<QString, QStringList> layout(Database& db) {
   std::map<QString, QStringList> out;
-  auto rs = db.openRecordset("SELECT name FROM sqlite_master WHERE type IN ('table','view') "
-                             "AND name NOT LIKE 'sqlite_%' ORDER BY name");
+  auto rs = db.openRecordset(
+      "SELECT name FROM sqlite_master WHERE type IN ('table','view') "
+      "AND name NOT LIKE 'sqlite_%' ORDER BY name");
   for (rs.moveFirst(); !rs.eof(); rs.moveNext()) out[rs.text(0)] = db.columnNames(rs.text(0));
   return out;
 }
@@ -29,14 +32,16 @@ TEST_F(DbFilesTest, FreshFolderGetsBothFilesInTheUpgradedLayout) {
   EXPECT_TRUE(QFile::exists(dir.filePath("Korvane.mdb")));
   EXPECT_TRUE(QFile::exists(dir.filePath("Korvane1.mdb")));
   EXPECT_TRUE(m.columnExists("xsdk", "kfderr"));
-  for (const char* c : {"d1", "d2", "d3", "d4", "memo"}) EXPECT_TRUE(m.columnExists("xsdk1", c)) << c;
+  for (const char* c : {"d1", "d2", "d3", "d4", "memo"})
+    EXPECT_TRUE(m.columnExists("xsdk1", c)) << c;
   EXPECT_TRUE(m.columnExists("jhdk", "fk"));
   EXPECT_TRUE(m.tableExists("bj"));
   EXPECT_EQ(m.columnNames("bj1"), QStringList({"dh", "xpname", "xpdw", "dj", "ja", "sl", "memo"}));
   EXPECT_EQ(m.columnNames("vkfdj").size(), 18);
-  EXPECT_EQ(s.scalar("SELECT group_concat(d1 || ':' || d2) FROM (SELECT * FROM option1 ORDER BY d1)")
-                .toString(),
-            "0:0,1:0,2:0");
+  EXPECT_EQ(
+      s.scalar("SELECT group_concat(d1 || ':' || d2) FROM (SELECT * FROM option1 ORDER BY d1)")
+          .toString(),
+      "0:0,1:0,2:0");
   EXPECT_EQ(s.scalar("SELECT count(*) FROM option1").toInt(), 3);
   EXPECT_EQ(m.scalar("SELECT count(*) FROM maxdh").toInt(), 6);
   EXPECT_EQ(m.scalar("SELECT maxdh FROM maxdh WHERE lp='报价单'").toInt(), 0);
@@ -157,15 +162,16 @@ TEST(DbFilesOpen, NetworkModeNeverCreatesFiles) {
 TEST_F(DbFilesTest, StockIsLedgerInMinusOutPerWarehouseAndProduct) {
   auto& m = *ls().maindb;
   auto row = [&](const char* dh, const char* lp, const char* wh, double in, double out) {
-    m.execute("INSERT INTO xpmxk (dh, lp, cwhcode, cinvcode, cinvname, sl, sl1) "
-              "VALUES (?, ?, ?, 'P1', '钢笔', ?, ?)",
-              {dh, lp, wh, in, out});
+    m.execute(
+        "INSERT INTO xpmxk (dh, lp, cwhcode, cinvcode, cinvname, sl, sl1) "
+        "VALUES (?, ?, ?, 'P1', '钢笔', ?, ?)",
+        {dh, lp, wh, in, out});
   };
-  row("JHD0000001", "01", "A", 10, 0);   // purchase into A
-  row("XSD0000001", "02", "A", 0, 3);    // sale from A
-  row("TBD0000001", "05", "B", 4, 0);    // transfer A -> B: receiving side
-  row("TBD0000001", "05", "A", -4, 0);   //                  issuing side
-  row("PDD0000001", "04", "B", -1, 0);   // stocktaking loss in B
+  row("JHD0000001", "01", "A", 10, 0);  // purchase into A
+  row("XSD0000001", "02", "A", 0, 3);   // sale from A
+  row("TBD0000001", "05", "B", 4, 0);   // transfer A -> B: receiving side
+  row("TBD0000001", "05", "A", -4, 0);  //                  issuing side
+  row("PDD0000001", "04", "B", -1, 0);  // stocktaking loss in B
   auto stock = [&](const char* wh) {
     return m.scalar("SELECT sl FROM xpzk WHERE cwhcode=? AND cinvcode='P1'", {wh}).toDouble();
   };
@@ -186,10 +192,12 @@ TEST_F(DbFilesTest, StockIsLedgerInMinusOutPerWarehouseAndProduct) {
 
 TEST_F(DbFilesTest, SalesViewGivesCostAndProfit) {
   auto& m = *ls().maindb;
-  m.execute("INSERT INTO xsdk (xsdh, ddate, kfname, xsname) VALUES ('XSD0000001', '2024-03-15', "
-            "'张三', '销售')");
-  m.execute("INSERT INTO xsdk1 (xsdh, cinvcode, cinvname, sl1, jj, ja) VALUES ('XSD0000001', "
-            "'P1', '钢笔', 2, 5, 16)");
+  m.execute(
+      "INSERT INTO xsdk (xsdh, ddate, kfname, xsname) VALUES ('XSD0000001', '2024-03-15', "
+      "'张三', '销售')");
+  m.execute(
+      "INSERT INTO xsdk1 (xsdh, cinvcode, cinvname, sl1, jj, ja) VALUES ('XSD0000001', "
+      "'P1', '钢笔', 2, 5, 16)");
   auto rs = m.openRecordset("SELECT cb, lu, xpname FROM vxsdk");
   ASSERT_EQ(rs.recordCount(), 1);
   EXPECT_DOUBLE_EQ(rs.number(0), 10);

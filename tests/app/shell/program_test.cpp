@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -6,7 +8,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "app/shell/frmmain.h"
 #include "app/shell/loginstate.h"
@@ -64,7 +65,8 @@ TEST(Program, FirstStartGoesFromSplashThroughCompanyAndLoginToTheMainWindow) {
   EXPECT_EQ(ls().sysdb->scalar("SELECT dwname FROM usedw").toString(), "测试商店");
   const QString stored = ls().sysdb->scalar("SELECT password FROM user").toString();
   EXPECT_TRUE(shell::passwordMatches(stored, "PW"));
-  EXPECT_EQ(ls().sysdb->scalar("SELECT sum(righta) FROM righta WHERE username='admin'").toInt(), 12);
+  EXPECT_EQ(ls().sysdb->scalar("SELECT sum(righta) FROM righta WHERE username='admin'").toInt(),
+            12);
   kv::forms::closeAll();
   shell::resetLoginState();
 }

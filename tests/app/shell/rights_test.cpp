@@ -37,8 +37,8 @@ TEST(Passwords, MatchIgnoresOuterBlanksAndLetterCase) {
   struct Case {
     const char* typed;
     bool ok;
-  } cases[] = {{"secret", true}, {"  SECRET", true}, {"Secret ", true}, {"secrets", false},
-               {"", false}, {"sec ret", false}};
+  } cases[] = {{"secret", true},   {"  SECRET", true}, {"Secret ", true},
+               {"secrets", false}, {"", false},        {"sec ret", false}};
   for (const Case& c : cases) EXPECT_EQ(shell::passwordMatches(stored, c.typed), c.ok) << c.typed;
   // Older clear-text rows still match the same way until they are stored hashed.
   EXPECT_TRUE(shell::passwordNeedsRehash("abc"));

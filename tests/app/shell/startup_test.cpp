@@ -1,11 +1,13 @@
+#include "app/shell/startup.h"
+
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "app/shell/dbfiles.h"
 #include "app/shell/loginstate.h"
-#include "app/shell/startup.h"
 #include "platform/ini/profile.h"
 #include "tests/support/scriptedprompter.h"
 

@@ -1,8 +1,10 @@
-#include <QFile>
-#include <QTemporaryDir>
+#include "platform/db/database.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/db/database.h"
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "platform/db/query.h"
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
@@ -25,8 +27,8 @@ class DbTest : public ::testing::Test {
 };
 
 TEST_F(DbTest, QueriesBindParametersAndReadFields) {
-  Recordset rs = db->openRecordset("SELECT kfbm, kfname AS 名称, n FROM kf WHERE kfname=?",
-                                   {QString("李四")});
+  Recordset rs =
+      db->openRecordset("SELECT kfbm, kfname AS 名称, n FROM kf WHERE kfname=?", {QString("李四")});
   ASSERT_EQ(rs.recordCount(), 1);
   EXPECT_EQ(rs["kfbm"].toString(), "B2");
   EXPECT_EQ(rs["名称"].toString(), "李四");
@@ -135,8 +137,9 @@ TEST_F(DbTest, GbkCollationSortsChineseByCodePage) {
 TEST_F(DbTest, LikeEscapeMakesWildcardsLiteral) {
   db->execute("INSERT INTO kf(kfbm,kfname) VALUES ('E5','50%折扣'),('F6','50元')");
   auto count = [&](const QString& typed) {
-    return db->scalar("SELECT count(*) FROM kf WHERE kfname LIKE ? ESCAPE '\\'",
-                      {"%" + likeEscape(typed) + "%"})
+    return db
+        ->scalar("SELECT count(*) FROM kf WHERE kfname LIKE ? ESCAPE '\\'",
+                 {"%" + likeEscape(typed) + "%"})
         .toInt();
   };
   EXPECT_EQ(count("50%"), 1);
@@ -171,7 +174,8 @@ TEST(DbOpen, RefusesMissingFilesAndFilesThatAreNoDatabase) {
   EXPECT_THROW(Database::open(junk), Error);
 
   auto created = Database::open(dir.filePath("new.mdb"), Database::Mode::CreateIfMissing);
-  EXPECT_EQ(QFile::permissions(dir.filePath("new.mdb")) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+  EXPECT_EQ(QFile::permissions(dir.filePath("new.mdb")) &
+                (QFileDevice::ReadOther | QFileDevice::ReadGroup),
             QFileDevice::Permissions());
 }
 

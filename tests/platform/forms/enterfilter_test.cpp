@@ -1,12 +1,13 @@
 #include "platform/forms/enterfilter.h"
 
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 
 using namespace kv::forms;
 
@@ -18,9 +19,9 @@ class EnterWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     auto* layout = new QVBoxLayout(&window);
-    for (QWidget* w : {static_cast<QWidget*>(name), static_cast<QWidget*>(date),
-                       static_cast<QWidget*>(combo), static_cast<QWidget*>(button),
-                       static_cast<QWidget*>(last)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(name), static_cast<QWidget*>(date), static_cast<QWidget*>(combo),
+          static_cast<QWidget*>(button), static_cast<QWidget*>(last)}) {
       layout->addWidget(w);
     }
     combo->setEditable(true);

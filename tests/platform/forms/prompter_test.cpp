@@ -1,12 +1,12 @@
 #include "platform/forms/prompter.h"
 
-#include "tests/support/scriptedprompter.h"
+#include <gtest/gtest.h>
 
 #include <QMessageBox>
 #include <QPushButton>
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include "tests/support/scriptedprompter.h"
 
 using namespace kv::forms;
 using kv::test::ScopedPrompter;
@@ -119,9 +119,9 @@ TEST(MessageBox, AnswerIsButtonPressedAndClosingCancels) {
     int answer;
   };
   const Case cases[] = {
-      {3, QMessageBox::Yes, AnsYes},    {3, QMessageBox::No, AnsNo},
+      {3, QMessageBox::Yes, AnsYes},       {3, QMessageBox::No, AnsNo},
       {3, QMessageBox::Cancel, AnsCancel}, {3, QMessageBox::NoButton, AnsCancel},
-      {1, QMessageBox::Ok, AnsOk},      {0, QMessageBox::NoButton, AnsOk},
+      {1, QMessageBox::Ok, AnsOk},         {0, QMessageBox::NoButton, AnsOk},
   };
   for (const auto& c : cases) {
     std::unique_ptr<QMessageBox> box(makeMessageBox("t", "T", c.style));

@@ -1,8 +1,9 @@
 #include "platform/forms/windowregistry.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QPointer>
-#include <gtest/gtest.h>
 
 using namespace kv::forms;
 

@@ -1,11 +1,12 @@
 #include "platform/ini/profile.h"
 
-#include "platform/text/codepage.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+
+#include "platform/text/codepage.h"
 
 using kv::ini::GetIniString;
 using kv::ini::WriteIniString;

@@ -1,8 +1,8 @@
 #include "platform/system/services.h"
 
-#include "tests/support/fakes.h"
-
 #include <gtest/gtest.h>
+
+#include "tests/support/fakes.h"
 
 namespace sys = kv::sys;
 
@@ -33,8 +33,7 @@ TEST(Launcher, FakeRecordsAndRestores) {
     EXPECT_TRUE(sys::launcher().start(QStringLiteral("calc"), {QStringLiteral("-x")}));
     ASSERT_EQ(fake->starts.size(), 1u);
     EXPECT_EQ(fake->starts[0].args, QStringList{QStringLiteral("-x")});
-    EXPECT_EQ(sys::launcher().findProgram(QStringLiteral("calc")),
-              QStringLiteral("/usr/bin/calc"));
+    EXPECT_EQ(sys::launcher().findProgram(QStringLiteral("calc")), QStringLiteral("/usr/bin/calc"));
   }
   EXPECT_EQ(&sys::launcher(), before);
 }

@@ -1,7 +1,8 @@
-#include "platform/text/codepage.h"
 #include "platform/text/displaywidth.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/text/codepage.h"
 
 using namespace kv::text;
 
@@ -17,7 +18,7 @@ TEST(AnsiLen, CountsTwoForDoubleByteCharacters) {
       {QStringLiteral("商品A1"), 6},
       {QStringLiteral("，（）"), 6},        // full-width punctuation
       {QStringLiteral("\u3000"), 2},        // full-width blank
-      {QStringLiteral("┌─┐│"), 8},         // box drawing of text printouts
+      {QStringLiteral("┌─┐│"), 8},          // box drawing of text printouts
       {QStringLiteral("\uE7FE"), 2},        // receipt pad character, A9 A1
       {QStringLiteral("a\U0001F600b"), 3},  // not in the code page: one column
       {QStringLiteral("\u20AC"), 1},        // euro sign is the single byte 0x80
@@ -54,8 +55,12 @@ TEST(CutGbk, NeverSplitsATwoByteCharacter) {
       {shangPin, 1, ""},
       {"a" + shangPin, 2, "a"},
       {"a" + shangPin, 4, "a" + shangPin.left(2)},
-      {"\x81\x5D" "b", 1, ""},            // the trail byte may look like ASCII (']')
-      {"\xC9\x0A" "b", 1, "\xC9"},       // a lead byte without a trail byte stands alone
+      {"\x81\x5D"
+       "b",
+       1, ""},  // the trail byte may look like ASCII (']')
+      {"\xC9\x0A"
+       "b",
+       1, "\xC9"},  // a lead byte without a trail byte stands alone
       {"ab\xC9", 3, "ab\xC9"},
   };
   for (const auto& c : cases)
