@@ -231,14 +231,7 @@ void PrnCls::BoxOut(QString text, double width, const QString& align, double hei
   }
   t.setDrawWidth(drawWidth);
 
-  t.setCurrentX(x0 + g);
-  t.setCurrentY(y0);
-  text = fitText(std::move(text), width);
-  t.setCurrentX(alignedX(text, x0, width, align));
-  t.setCurrentY(y0 + (height + g) / 2);
-  PrintPrint(text);
-  t.setCurrentY(y0);
-  t.setCurrentX(xEnd);
+  cellText(std::move(text), x0, y0, width, align, height);
 }
 
 void PrnCls::BoxOutA(QString text, double width, const QString& align, double height) {
@@ -254,12 +247,19 @@ void PrnCls::BoxOutA(QString text, double width, const QString& align, double he
   PrintBox(x0, y0, xEnd, yEnd);
   t.setDrawWidth(drawWidth);
 
-  t.setCurrentY(y0);
+  cellText(std::move(text), x0, y0, width, align, height);
+}
+
+void PrnCls::cellText(QString text, double x0, double y0, double width, const QString& align,
+                      double height) {
+  PageTarget& t = target();
+  const double g = f_.lineGap;
   t.setCurrentX(x0 + g);
+  t.setCurrentY(y0);
   text = fitText(std::move(text), width);
   t.setCurrentX(alignedX(text, x0, width, align));
   t.setCurrentY(y0 + (height + g) / 2);
   PrintPrint(text);
   t.setCurrentY(y0);
-  t.setCurrentX(xEnd);
+  t.setCurrentX(x0 + width + g);
 }

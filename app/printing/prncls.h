@@ -107,6 +107,10 @@ class PrnCls {
   kv::print::PageTarget& target();
   // Cuts the text from its end until it fits the width (a width of 0 or less never cuts).
   QString fitText(QString text, double width);
+  // The text of a cell whose box starts at (x0, y0): fitted to the width, aligned, set in the
+  // middle of the cell's height; the cursor then stands at the cell's top right.
+  void cellText(QString text, double x0, double y0, double width, const QString& align,
+                double height);
   // The x of a text of the cell by the alignment.
   double alignedX(const QString& text, double x0, double width, const QString& align);
 
