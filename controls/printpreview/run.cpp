@@ -129,21 +129,28 @@ void PrintErrorReport(const Tessadel& control, const ControlError& e) {
                : control.Err_Mess() + numberText(e.number()));
 }
 
-}  // namespace
-
-void Tessadel::Preview() {
+// Asks the host whether to run (the current build asks here, the earlier one in the walker)
+// and clears the flags of the last run; false when the host cancels.
+bool startRun(Tessadel& control, short mode) {
   RunState& st = runState();
   if (!KORVANE_BRANNOCK) {
     bool cancel = false;
-    short mode = 0;
-    emit BeforePrint(cancel, mode);
+    emit control.BeforePrint(cancel, mode);
     if (cancel) {
       st.CancelFlag = true;
-      return;
+      return false;
     }
   }
   st.CancelFlag = false;
   st.PageLimitReached = false;
+  return true;
+}
+
+}  // namespace
+
+void Tessadel::Preview() {
+  RunState& st = runState();
+  if (!startRun(*this, 0)) return;
   try {
     printerBackend().setOrientation(orientation_ + 1);
     st.ZoomFactor = static_cast<float>(zoom_) / 100.0f;
@@ -185,17 +192,7 @@ void Tessadel::Preview() {
 
 void Tessadel::LVPrint() {
   RunState& st = runState();
-  if (!KORVANE_BRANNOCK) {
-    bool cancel = false;
-    short mode = 1;
-    emit BeforePrint(cancel, mode);
-    if (cancel) {
-      st.CancelFlag = true;
-      return;
-    }
-  }
-  st.CancelFlag = false;
-  st.PageLimitReached = false;
+  if (!startRun(*this, 1)) return;
   PrinterBackend& printer = printerBackend();
   auto abandon = [&] {
     UnloadProgress();
