@@ -231,3 +231,35 @@ TEST_F(Run, ThePreviewZoomStepsOnEveryClick) {
   }
   EXPECT_EQ(seen, (QStringList{" 90%", " 100%", " 115%", " 65%", " 90%"}));
 }
+
+TEST_F(Run, PrintInThePreviewWindowPrintsTheFormOnceAtTheControlsNextPaint) {
+  h.form.show();
+  h.control->Preview();
+  previewWindow()->findChild<QToolButton*>("Printbt")->click();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_FALSE(previewWindow()->isVisible());
+  EXPECT_EQ(modes, (std::vector<short>{0, 1}));
+  EXPECT_TRUE(QFile::exists(h.pdfPath()));
+  h.control->repaint();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(before, 2);
+}
+
+namespace {
+struct OfflinePrinter : QPrinterBackend {
+  using QPrinterBackend::QPrinterBackend;
+  bool ready() const override { return false; }
+};
+}  // namespace
+
+TEST_F(Run, APrinterThatIsNotReadyIsReportedAndNothingRuns) {
+  kv::test::ScopedPrompter prompter;
+  setPrinterBackend(std::make_unique<OfflinePrinter>(h.pdfPath()));
+  h.control->setShowPrinterAlways(false);
+  h.control->LVPrint();
+  EXPECT_EQ(prompter->texts(), QStringList{KORVANE_BRANNOCK ? "The Printer Device is not Ready"
+                                                            : "Printer Not Ready"});
+  EXPECT_EQ(prompter->boxes.front().style, kv::forms::MsgCritical);
+  EXPECT_EQ(after, 0);
+  EXPECT_FALSE(QFile::exists(h.pdfPath()));
+}
