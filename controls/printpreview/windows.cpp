@@ -193,6 +193,9 @@ void Prview::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+// Height of the caption band above the host's picture.
+constexpr int kBand = 22;
+
 Interin::Interin(QWidget* host) : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("Interin"));
   label1_ = new QLabel(QStringLiteral("Pages"), this);
@@ -208,12 +211,15 @@ Interin::Interin(QWidget* host) : QWidget(nullptr, Qt::Tool | Qt::FramelessWindo
 
   // A still picture of the host form under the counter and the Stop button.
   auto* backdrop = new QLabel(this);
-  QPixmap shot = host ? host->grab() : QPixmap();
-  if (!shot.isNull()) {
+  // The host's picture under a band with the run's caption.
+  const QPixmap form = host ? host->grab() : QPixmap();
+  QPixmap shot(form.width(), form.height() + kBand);
+  shot.fill(Qt::black);
+  {
     QPainter painter(&shot);
+    painter.drawPixmap(0, kBand, form);
     painter.setPen(Qt::white);
-    painter.fillRect(QRect(0, 0, shot.width(), 22), QColor(0, 0, 0, 160));
-    painter.drawText(QRect(8, 2, shot.width() - 16, 18), Qt::AlignVCenter,
+    painter.drawText(QRect(8, 0, shot.width() - 16, kBand), Qt::AlignVCenter,
                      QStringLiteral("Print........ ") + (host ? host->objectName() : QString()));
   }
   backdrop->setPixmap(shot);
@@ -225,7 +231,7 @@ Interin::Interin(QWidget* host) : QWidget(nullptr, Qt::Tool | Qt::FramelessWindo
   inner->addWidget(command1_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addStretch();
+  layout->addStretch(1);
   auto* row = new QHBoxLayout;
   row->addStretch();
   row->addWidget(box);
@@ -233,7 +239,7 @@ Interin::Interin(QWidget* host) : QWidget(nullptr, Qt::Tool | Qt::FramelessWindo
   layout->addLayout(row);
   layout->addStretch(2);
   if (host) {
-    setGeometry(QRect(host->mapToGlobal(QPoint(0, 0)), host->size()));
+    setGeometry(QRect(host->mapToGlobal(QPoint(0, -kBand)), shot.size()));
     backdrop->setGeometry(rect());
   }
 }
