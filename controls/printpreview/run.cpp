@@ -98,6 +98,16 @@ bool PrintControls(Tessadel& control, const RunProps& p) {
   }
   appendPage(st);
 
+  // A form that scales itself says so through a sizing control: its factor corrects the zoom
+  // of what is drawn (the margins keep their pixels).
+  if (!KORVANE_BRANNOCK)
+    for (QWidget* w : st.HostForm->findChildren<QWidget*>())
+      if (typeNameOf(w) == QLatin1String("TolvarSize")) {
+        const double factor = w->property("Factor").toDouble();
+        if (factor == 0) throw ControlError(11, QStringLiteral("Division by zero"));
+        st.ZoomFactor /= factor;
+        break;
+      }
   st.CtlList = collectControls(st.HostForm, &control, p.SideBySide, st.WidthRatio);
   for (size_t i = 0; i < st.CtlList.size(); ++i) {
     yieldToEvents();

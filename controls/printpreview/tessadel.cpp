@@ -38,11 +38,6 @@ void criticalMessage(const QString& text) {
 
 }  // namespace
 
-RunState& runState() {
-  static RunState state;
-  return state;
-}
-
 Tessadel::Tessadel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Tessadel"));
   prevBtn_ =
@@ -56,7 +51,10 @@ Tessadel::Tessadel(QWidget* parent) : QWidget(parent) {
   layoutFace();
 }
 
-Tessadel::~Tessadel() { UnloadProgress(); }
+Tessadel::~Tessadel() {
+  // The earlier build leaves the progress window to the run.
+  if (!KORVANE_BRANNOCK) UnloadProgress();
+}
 
 void Tessadel::changed(const char* name) { emit PropertyChanged(QString::fromLatin1(name)); }
 

@@ -78,6 +78,11 @@ TEST_F(Run, APreviewShowsTheFormOnOnePageWithItsTitles) {
   EXPECT_EQ(comb->count(), 1);
   EXPECT_EQ(comb->itemText(0), " 1");
   EXPECT_FALSE(window->findChild<QToolButton*>("Down")->isEnabled());
+  if (!KORVANE_BRANNOCK) {
+    // One page: nothing to page through.
+    EXPECT_TRUE(window->findChild<QToolButton*>("Down")->isHidden());
+    EXPECT_TRUE(comb->isHidden());
+  }
   // Margins at zoom 100: left and right 19, top and foot 57 pixels; an A4 page 1107 high.
   const RunState& st = runState();
   EXPECT_EQ(st.LeftMarginPx, 19);
@@ -262,4 +267,21 @@ TEST_F(Run, APrinterThatIsNotReadyIsReportedAndNothingRuns) {
   EXPECT_EQ(prompter->boxes.front().style, kv::forms::MsgCritical);
   EXPECT_EQ(after, 0);
   EXPECT_FALSE(QFile::exists(h.pdfPath()));
+}
+
+TEST_F(Run, ASizingControlOnTheFormCorrectsTheZoomButNotTheMargins) {
+  auto* sizing = place<QWidget>(&h.form, "Sizer", 0, 0, 1, 1);
+  sizing->setProperty("TypeName", "TolvarSize");
+  sizing->setProperty("Factor", 1.25);
+  h.control->Preview();
+  EXPECT_DOUBLE_EQ(runState().ZoomFactor, KORVANE_BRANNOCK ? 1.0 : 0.8);
+  EXPECT_EQ(runState().LeftMarginPx, 19);
+}
+
+TEST_F(Run, ACancelledPrinterDialogOfShowPrinterMarksTheRunCancelled) {
+  h.printer->dialogAnswer = false;
+  h.control->ShowPrinter();
+  EXPECT_EQ(runState().CancelFlag, !KORVANE_BRANNOCK);
+  h.control->Preview();  // the next run clears it
+  EXPECT_FALSE(runState().CancelFlag);
 }
