@@ -2,10 +2,31 @@
 // The print-and-preview control's library, built twice from these sources: Quillon, and its
 // earlier build Brannock (KORVANE_BRANNOCK set).
 #include <QString>
+#include <stdexcept>
+
+#include "controls/printpreview/export.h"
 
 namespace printpreview {
 
 // The library's title, the caption of its message boxes: "Quillon", or Brannock's "Orvelle".
-QString libraryTitle();
+PRINTPREVIEW_EXPORT QString libraryTitle();
+
+// An error the control raises to its caller: a number and a message.
+class PRINTPREVIEW_EXPORT ControlError : public std::runtime_error {
+ public:
+  ControlError(int number, const QString& message);
+  int number() const { return number_; }
+  QString message() const { return QString::fromStdString(what()); }
+
+ private:
+  int number_;
+};
+
+// A number as text the way the control writes numbers into its texts: a blank before a
+// number that is not negative (" 3", "-2").
+PRINTPREVIEW_EXPORT QString numberText(long long n);
+
+// To the nearest whole number, a half to the even neighbour.
+PRINTPREVIEW_EXPORT long long roundEven(double value);
 
 }  // namespace printpreview

@@ -1,0 +1,88 @@
+// A host program for the print-and-preview control: an MDI frame with one form of labels, text
+// boxes, a long multi-line text and combo boxes, and the control in its corner. Built once
+// with each of the two libraries; "--pdf FILE" prints into a PDF file instead of the printer.
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStringList>
+#include <QTextEdit>
+
+#include "controls/printpreview/printerbackend.h"
+#include "controls/printpreview/printpreview.h"
+#include "controls/printpreview/tessadel.h"
+
+namespace {
+
+QWidget* makeForm() {
+  auto* form = new QWidget;
+  form->setObjectName(QStringLiteral("Form1"));
+  form->setWindowTitle(QStringLiteral("Form1"));
+  auto* grid = new QGridLayout(form);
+  auto add = [&](int row, const QString& caption, QWidget* box) {
+    auto* label = new QLabel(caption);
+    label->setObjectName(QStringLiteral("Label%1").arg(row + 1));
+    grid->addWidget(label, row, 0);
+    grid->addWidget(box, row, 1);
+  };
+  auto* customer = new QLineEdit(QStringLiteral("Harbour Street Grocery"));
+  customer->setObjectName(QStringLiteral("Text1"));
+  add(0, QStringLiteral("Customer"), customer);
+  auto* amount = new QLineEdit(QStringLiteral("1,284.50"));
+  amount->setObjectName(QStringLiteral("Text2"));
+  amount->setAlignment(Qt::AlignRight);
+  add(1, QStringLiteral("Amount"), amount);
+  auto* method = new QComboBox;
+  method->setObjectName(QStringLiteral("Combo1"));
+  method->addItems({QStringLiteral("Cash"), QStringLiteral("Credit")});
+  add(2, QStringLiteral("Payment"), method);
+  auto* store = new QComboBox;
+  store->setObjectName(QStringLiteral("Combo2"));
+  store->addItems({QStringLiteral("Main store"), QStringLiteral("Back room")});
+  add(3, QStringLiteral("Warehouse"), store);
+  auto* secret = new QLineEdit(QStringLiteral("counter"));
+  secret->setObjectName(QStringLiteral("Text3"));
+  secret->setEchoMode(QLineEdit::Password);
+  add(4, QStringLiteral("Password"), secret);
+  QStringList lines;
+  for (int i = 1; i <= 160; ++i)
+    lines << QStringLiteral(
+                 "Note %1: goods counted, shelf checked and the delivery slip filed "
+                 "with the day's papers.")
+                 .arg(i);
+  auto* notes = new QTextEdit;
+  notes->setObjectName(QStringLiteral("Text4"));
+  notes->setPlainText(lines.join('\n'));
+  add(5, QStringLiteral("Notes"), notes);
+  auto* control = new printpreview::Tessadel(form);
+  control->setTopTitle(QStringLiteral("Daily notes of ") + printpreview::libraryTitle());
+  control->setLeftMargin(1.5);
+  control->setRightMargin(1.5);
+  control->setShowPrinterAlways(true);
+  grid->addWidget(control, 6, 1, Qt::AlignRight);
+  return form;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  const qsizetype pdf = args.indexOf(QStringLiteral("--pdf"));
+  if (pdf > 0 && pdf + 1 < args.size())
+    printpreview::setPrinterBackend(
+        std::make_unique<printpreview::QPrinterBackend>(args.at(pdf + 1)));
+  QMainWindow frame;
+  frame.setWindowTitle(printpreview::libraryTitle());
+  auto* area = new QMdiArea;
+  frame.setCentralWidget(area);
+  QMdiSubWindow* child = area->addSubWindow(makeForm());
+  child->resize(520, 460);
+  frame.resize(800, 600);
+  frame.show();
+  return app.exec();
+}

@@ -1,0 +1,118 @@
+#include "controls/printpreview/pages.h"
+
+#include <QCoreApplication>
+
+#include "controls/printpreview/celltext.h"
+#include "controls/printpreview/printpreview.h"
+
+namespace printpreview {
+
+QFont pageFont(QFont font, double pointSize, double twipsPerPxY) {
+  font.setPixelSize(std::max(1, static_cast<int>(roundEven(pointSize * 20.0 / twipsPerPxY))));
+  return font;
+}
+
+void yieldToEvents() { QCoreApplication::processEvents(); }
+
+void appendPage(RunState& st) {
+  auto page = std::make_unique<Page>();
+  if (st.PrintMode == 0) {
+    page->image =
+        QImage(std::max(1, st.ViewWidth), std::max(1, st.ViewHeight), QImage::Format_RGB32);
+    page->image.fill(Qt::white);
+    const int dotsPerMeter = static_cast<int>(roundEven(1440.0 / st.TwipsPerPxY / 0.0254));
+    page->image.setDotsPerMeterX(dotsPerMeter);
+    page->image.setDotsPerMeterY(dotsPerMeter);
+  }
+  if (st.surfaceFactory)
+    page->surface = st.surfaceFactory(*page);
+  else if (st.PrintMode == 0)
+    page->surface = std::make_unique<PainterSurface>(&page->image);
+  else
+    page->surface = std::make_unique<PainterSurface>(&page->picture);
+  st.PageImages.push_back(std::move(page));
+  st.KeptPages = static_cast<int>(st.PageImages.size()) - 1;
+}
+
+QString footerText(const QString& footTitle, int pageNumber) {
+  return footTitle + QStringLiteral(" ") + numberText(pageNumber);
+}
+
+void StartNewPage(RunState& st, const RunProps& p) {
+  ++st.PageNo;
+  if (p.ToPage > 0 && st.PageNo >= p.ToPage) {
+    st.PageLimitReached = true;
+    --st.PageNo;
+    return;
+  }
+  if (p.progress)
+    p.progress(QStringLiteral(" Page .... ") + numberText(st.PageNo + 1),
+               !(st.PageNo < st.FromPagePlus1 - 2));
+  yieldToEvents();
+  const bool kept = st.PageNo >= st.FromPagePlus1 - 1;
+  st.CurY = st.PrintMode == 0 ? st.TopMarginPx : st.TopMarginPx + 38;
+  if (kept) {
+    if (st.PrintMode == 0)
+      PrintTitles(st, p);
+    else
+      PrintHeadFoot(st, p);
+    appendPage(st);
+    return;
+  }
+  // A page before the first one kept: the same page is cleared and drawn over.
+  st.PageImages.pop_back();
+  appendPage(st);
+}
+
+void PrintTitles(RunState& st, const RunProps& p) {
+  Surface& s = st.surface();
+  const int align = p.TopFootAlignTxt;
+  const int W = st.ViewWidth, H = st.ViewHeight;
+  const int inner = W - (st.LeftMarginPx + st.RightMarginPx);
+  s.setFont(pageFont(p.TitlesFont, p.TitlesFont.pointSizeF(), st.TwipsPerPxY));
+  s.setBackColor(Qt::white);
+  s.setTextColor(Qt::black);
+  const QColor line = st.GridLineColor;
+  FillRect(s, st.LeftMarginPx - 2, -2, inner,
+           KORVANE_BRANNOCK ? st.TopMarginPx : st.TopMarginPx - 6, p.TopTitle, align, 0, true, true,
+           line);
+  FillRect(s, -1, 0, st.LeftMarginPx - 2, H, QString(), 0, 0, false, false, line);
+  FillRect(s, W - st.RightMarginPx, 0, st.RightMarginPx, H - 40, QString(), 0, 0, false, false,
+           line);
+  const QString footer =
+      p.PagesNumbers ? footerText(p.FootTitle, st.KeptPages + st.FromPagePlus1 - 1) : QString();
+  FillRect(s, st.LeftMarginPx - 2, H - st.FootMarginPx + 6, inner,
+           KORVANE_BRANNOCK ? st.FootMarginPx - 25 : st.FootMarginPx, footer, align, 0, true, true,
+           line);
+}
+
+void PrintHeadFoot(RunState& st, const RunProps& p) {
+  Surface& s = st.surface();
+  const int align = p.TopFootAlignTxt;
+  const int W = st.PageWidthPx, H = st.PageHeightPx;
+  // The title and the footer stay between the margins.
+  const int inner = W - st.LeftMarginPx - st.RightMarginPx + 2;
+  const QColor white = Qt::white;
+  st.CellBackColor = white;
+  s.setFont(pageFont(p.TitlesFont, p.TitlesFont.pointSizeF(), st.TwipsPerPxY));
+  s.setBackColor(white);
+  s.setTextColor(Qt::black);
+  const QColor line = st.GridLineColor;
+  s.fill({-1, 0, st.LeftMarginPx - 2, H});
+  s.fill({W - st.RightMarginPx, 0, W, H});
+  const QString footer =
+      p.PagesNumbers ? footerText(p.FootTitle, st.KeptPages + st.FromPagePlus1 - 1) : QString();
+  const int footTop = H - st.FootMarginPx + st.LandscapeReservePx;
+  CellTextOut(s, st.LeftMarginPx - 2, footTop - 42, inner, st.FootMarginPx, QString(), align, 0,
+              false, 5, line, white);
+  if (KORVANE_BRANNOCK)
+    CellTextOut(s, st.LeftMarginPx - 2, footTop - 20, inner, 20, footer, align, 0, false, 5, line,
+                white);
+  else
+    CellTextOut(s, st.LeftMarginPx - 2, footTop - 20, inner, st.FootMarginPx - 6, footer, align, 0,
+                true, 5, line, white);
+  CellTextOut(s, st.LeftMarginPx - 2, 0, inner, st.TopMarginPx, p.TopTitle, align, 0,
+              !KORVANE_BRANNOCK, 5, line, white);
+}
+
+}  // namespace printpreview

@@ -1,0 +1,65 @@
+#pragma once
+// The printer the control prints to: its page, its dialog and the job. One printer for all
+// controls of the library, kept with its settings between runs; tests install one that writes
+// a PDF file and answers the dialog themselves.
+#include <QList>
+#include <QPicture>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "controls/printpreview/export.h"
+
+class QPrinter;
+class QWidget;
+
+namespace printpreview {
+
+class PRINTPREVIEW_EXPORT PrinterBackend {
+ public:
+  virtual ~PrinterBackend();
+  // 1 portrait, 2 landscape.
+  virtual void setOrientation(int orientation) = 0;
+  // The paper's width and height in twips.
+  virtual QSizeF pageTwips() const = 0;
+  // Twips per printer pixel, across and down.
+  virtual QPointF twipsPerPixel() const = 0;
+  // Whether a job can be started now.
+  virtual bool ready() const = 0;
+  // The printer dialog owned by the window; false when the user cancels.
+  virtual bool dialog(QWidget* owner) = 0;
+  // Prints the pages, each drawn in printer pixels from the paper's top left; throws
+  // ControlError when the printer refuses the job.
+  virtual void print(const QList<QPicture>& pages, const QString& jobName) = 0;
+};
+
+// A QPrinter: the system's default printer, or a PDF file when a path is given.
+class PRINTPREVIEW_EXPORT QPrinterBackend : public PrinterBackend {
+ public:
+  explicit QPrinterBackend(std::optional<QString> pdfPath = std::nullopt);
+  ~QPrinterBackend() override;
+  void setOrientation(int orientation) override;
+  QSizeF pageTwips() const override;
+  QPointF twipsPerPixel() const override;
+  bool ready() const override;
+  bool dialog(QWidget* owner) override;
+  void print(const QList<QPicture>& pages, const QString& jobName) override;
+
+  // PDF printers show no dialog: this is its answer, and the number of times it was asked.
+  bool dialogAnswer = true;
+  int dialogsShown = 0;
+  // Pages printed by the last job (tests read it back).
+  int pagesPrinted = 0;
+
+ private:
+  std::unique_ptr<QPrinter> printer_;
+  bool pdf_;
+};
+
+PRINTPREVIEW_EXPORT PrinterBackend& printerBackend();
+// Installs another printer; nullptr restores the system's.
+PRINTPREVIEW_EXPORT void setPrinterBackend(std::unique_ptr<PrinterBackend> backend);
+
+}  // namespace printpreview

@@ -1,0 +1,109 @@
+#pragma once
+// The drawing surfaces of a run: a page image for the preview, a recorded page for the
+// printer, and a recording surface that logs every operation for tests. The page code draws
+// through the few operations below, in whole pixels of the page.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPicture>
+#include <QSize>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "controls/printpreview/export.h"
+
+class QPaintDevice;
+class QPainter;
+
+namespace printpreview {
+
+// A rectangle by its edges; right and bottom are outside it.
+struct Box {
+  int l = 0, t = 0, r = 0, b = 0;
+  friend bool operator==(const Box&, const Box&) = default;
+};
+
+// Word-wrapped text formats: left, centred, right; anything else draws one line.
+inline constexpr int kWrapLeft = 2064;
+inline constexpr int kWrapCentre = 2065;
+inline constexpr int kWrapRight = 2066;
+
+class PRINTPREVIEW_EXPORT Surface {
+ public:
+  virtual ~Surface();
+
+  void setFont(const QFont& font) { font_ = font; }
+  const QFont& font() const { return font_; }
+  void setTextColor(QColor c) { text_ = c; }
+  QColor textColor() const { return text_; }
+  void setBackColor(QColor c) { back_ = c; }
+  QColor backColor() const { return back_; }
+
+  // Size of the text on one line in the current font.
+  virtual QSize textExtent(const QString& text) const = 0;
+  // Lines the text wraps into at the width in the current font (at least one).
+  virtual int wrappedLineCount(const QString& text, int width) const = 0;
+  // Paints the box in the back colour.
+  virtual void fill(const Box& box) = 0;
+  // One line of text at a point, clipped to the box, whose rest is painted in the back colour.
+  virtual void textOut(int x, int y, const QString& text, const Box& clip) = 0;
+  // Text in a box by a format (word-wrapped when the format is one of kWrap*).
+  virtual void drawText(const Box& box, const QString& text, int format) = 0;
+  // A one-pixel outline inside the box.
+  virtual void frame(const Box& box, QColor color) = 0;
+
+ private:
+  QFont font_;
+  QColor text_ = Qt::black;
+  QColor back_ = Qt::white;
+};
+
+// A surface that paints on a paint device (a page image or a recorded printer page).
+class PRINTPREVIEW_EXPORT PainterSurface : public Surface {
+ public:
+  explicit PainterSurface(QPaintDevice* device);
+  ~PainterSurface() override;
+  QSize textExtent(const QString& text) const override;
+  int wrappedLineCount(const QString& text, int width) const override;
+  void fill(const Box& box) override;
+  void textOut(int x, int y, const QString& text, const Box& clip) override;
+  void drawText(const Box& box, const QString& text, int format) override;
+  void frame(const Box& box, QColor color) override;
+  // Ends painting (the device can then be read or replayed).
+  void finish();
+
+ private:
+  QPainter& painter();
+  QPaintDevice* device_;
+  std::unique_ptr<QPainter> painter_;
+};
+
+// One logged operation of a recording surface.
+struct DrawOp {
+  QString op;  // "fill", "text", "wrap", "frame"
+  Box box;
+  QString text;
+  QColor color;
+  int x = 0, y = 0, format = 0;
+};
+
+// Logs operations; measures every character charWidth wide and lineHeight high.
+class PRINTPREVIEW_EXPORT RecordingSurface : public Surface {
+ public:
+  explicit RecordingSurface(int charWidth = 8, int lineHeight = 13)
+      : charWidth_(charWidth), lineHeight_(lineHeight) {}
+  QSize textExtent(const QString& text) const override;
+  int wrappedLineCount(const QString& text, int width) const override;
+  void fill(const Box& box) override;
+  void textOut(int x, int y, const QString& text, const Box& clip) override;
+  void drawText(const Box& box, const QString& text, int format) override;
+  void frame(const Box& box, QColor color) override;
+
+  std::vector<DrawOp> ops;
+
+ private:
+  int charWidth_, lineHeight_;
+};
+
+}  // namespace printpreview
