@@ -47,7 +47,8 @@ Pellory::Pellory(QWidget* parent)
   tvCase->setObjectName(QStringLiteral("tvCase"));
   cmdCase->setText(QStringLiteral("…"));
   cmdCase->setCursor(Qt::ArrowCursor);
-  cmdCase->setFocusPolicy(Qt::NoFocus);
+  // A click on the button takes the focus into the picker, which closes any other drop-down.
+  cmdCase->setFocusPolicy(Qt::ClickFocus);
   tvCase->setHeaderHidden(true);
   tvCase->setColumnCount(1);
   tvCase->hide();
