@@ -179,15 +179,9 @@ void Pellory::setButtonVisible(bool v) {
   emit propertyChanged(QStringLiteral("ButtonVisible"));
 }
 
-void Pellory::setButtonStyle(int v) {
-  buttonStyle_ = v;
-  emit propertyChanged(QStringLiteral("ButtonStyle"));
-}
+void Pellory::setButtonStyle(int v) { assign(buttonStyle_, v, "ButtonStyle"); }
 
-void Pellory::setEnable(bool v) {
-  enable_ = v;
-  emit propertyChanged(QStringLiteral("Enable"));
-}
+void Pellory::setEnable(bool v) { assign(enable_, v, "Enable"); }
 
 int Pellory::MaxLength() const { return txtCase->maxLength(); }
 void Pellory::setMaxLength(int v) {
@@ -239,20 +233,11 @@ void Pellory::applyTreeLook() {
   tvCase->setIndentation(style_ == 0 ? 0 : 20);
 }
 
-void Pellory::setAX_Top(int v) {
-  axTop_ = v;
-  emit propertyChanged(QStringLiteral("AX_Top"));
-}
+void Pellory::setAX_Top(int v) { assign(axTop_, v, "AX_Top"); }
 
-void Pellory::setRootDesc(const QString& s) {
-  rootDesc_ = s;
-  emit propertyChanged(QStringLiteral("rootdesc"));
-}
+void Pellory::setRootDesc(const QString& s) { assign(rootDesc_, s, "rootdesc"); }
 
-void Pellory::setParentHigh(int v) {
-  parentHigh_ = v;
-  emit propertyChanged(QStringLiteral("ParentHigh"));
-}
+void Pellory::setParentHigh(int v) { assign(parentHigh_, v, "ParentHigh"); }
 
 int Pellory::EditType() {
   txtCase->setKind(editType_);
@@ -276,25 +261,13 @@ void Pellory::setBadString(const QString& s) {
   emit propertyChanged(QStringLiteral("BadString"));
 }
 
-void Pellory::setListIndex(int v) {
-  listIndex_ = v;
-  emit propertyChanged(QStringLiteral("ListIndex"));
-}
+void Pellory::setListIndex(int v) { assign(listIndex_, v, "ListIndex"); }
 
-void Pellory::setMax(double v) {
-  max_ = v;
-  emit propertyChanged(QStringLiteral("Max"));
-}
+void Pellory::setMax(double v) { assign(max_, v, "Max"); }
 
-void Pellory::setMin(double v) {
-  min_ = v;
-  emit propertyChanged(QStringLiteral("Min"));
-}
+void Pellory::setMin(double v) { assign(min_, v, "Min"); }
 
-void Pellory::setAllowMaxLevel(int v) {
-  allowMaxLevel_ = v;
-  emit propertyChanged(QStringLiteral("AllowMaxLevel"));
-}
+void Pellory::setAllowMaxLevel(int v) { assign(allowMaxLevel_, v, "AllowMaxLevel"); }
 
 QString Pellory::PasswordChar() const { return txtCase->passwordChar(); }
 void Pellory::setPasswordChar(const QString& s) {
@@ -303,9 +276,6 @@ void Pellory::setPasswordChar(const QString& s) {
   emit propertyChanged(QStringLiteral("PasswordChar"));
 }
 
-void Pellory::setCtlString(const QString& s) {
-  ctlString_ = s;
-  emit propertyChanged(QStringLiteral("CtlString"));
-}
+void Pellory::setCtlString(const QString& s) { assign(ctlString_, s, "CtlString"); }
 
 }  // namespace codepicker

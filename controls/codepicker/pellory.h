@@ -214,6 +214,14 @@ class Pellory : public QWidget {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  // A node by its position (from 1, in the order added) or by its key.
+  QTreeWidgetItem* nodeAt(const QVariant& indexOrKey) const;
+  // Sets a property's value and tells the container.
+  template <class T>
+  void assign(T& field, const T& value, const char* name) {
+    field = value;
+    emit propertyChanged(QString::fromLatin1(name));
+  }
   void buildCodeRule(const QString& sSql, bool listShortcut);
   void showRootOnly();
   void setEditTypeFrom(const kv::db::Recordset& rs);

@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include "controls/codepicker/clspublic.h"
+#include "controls/codepicker/failures.h"
 #include "controls/codepicker/gandry.h"
 #include "controls/codepicker/pellory.h"
 #include "platform/text/vb.h"
@@ -14,7 +15,6 @@ namespace codepicker {
 
 namespace {
 
-const QString kRootKey = QStringLiteral("R");
 constexpr int kDropHeight = 160;
 
 // Keys the character filter leaves alone: Backspace, Delete, the function keys, Enter and

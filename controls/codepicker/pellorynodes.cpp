@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "controls/codepicker/failures.h"
 #include "controls/codepicker/gandry.h"
 #include "controls/codepicker/pellory.h"
 #include "platform/forms/prompter.h"
@@ -11,12 +12,6 @@
 namespace codepicker {
 
 namespace {
-
-const QString kRootKey = QStringLiteral("R");
-
-void showError(const std::exception& e) {
-  kv::forms::prompter().messageBox(QString::fromUtf8(e.what()), QString(), kv::forms::MsgCritical);
-}
 
 // The siblings of a node: its parent's children, or the tree's top level.
 QTreeWidgetItem* holderOf(QTreeWidgetItem* n) {
@@ -36,6 +31,12 @@ QString Pellory::keyOf(const QTreeWidgetItem* n) {
 }
 
 QTreeWidgetItem* Pellory::node(const QString& key) const { return byKey_.value(key, nullptr); }
+
+QTreeWidgetItem* Pellory::nodeAt(const QVariant& indexOrKey) const {
+  if (indexOrKey.typeId() == QMetaType::QString) return node(indexOrKey.toString());
+  const int at = indexOrKey.toInt();
+  return at >= 1 && at <= NodeCount() ? nodes_[static_cast<size_t>(at - 1)] : nullptr;
+}
 
 int Pellory::depthOf(const QTreeWidgetItem* n) const {
   int depth = 0;
@@ -88,11 +89,7 @@ void Pellory::AddNode(const QVariant& uvdRelative, const QVariant& uvdRelationSh
   try {
     QTreeWidgetItem* relative = nullptr;
     if (uvdRelative.isValid()) {
-      relative = uvdRelative.typeId() == QMetaType::QString
-                     ? node(uvdRelative.toString())
-                     : (uvdRelative.toInt() >= 1 && uvdRelative.toInt() <= NodeCount()
-                            ? nodes_[static_cast<size_t>(uvdRelative.toInt() - 1)]
-                            : nullptr);
+      relative = nodeAt(uvdRelative);
       if (!relative) throw std::runtime_error("找不到相关节点");
     }
     const QString key = uvdKey.toString();
@@ -114,22 +111,18 @@ void Pellory::AddNode(const QVariant& uvdRelative, const QVariant& uvdRelationSh
                                                 : holder->childCount();
     holder->insertChild(place, added);
   } catch (const std::exception& e) {
-    showError(e);
+    showFailure(QString::fromUtf8(e.what()));
   }
 }
 
 void Pellory::RemoveNode(const QVariant& Index) {
   try {
-    QTreeWidgetItem* n = Index.typeId() == QMetaType::QString
-                             ? node(Index.toString())
-                             : (Index.toInt() >= 1 && Index.toInt() <= NodeCount()
-                                    ? nodes_[static_cast<size_t>(Index.toInt() - 1)]
-                                    : nullptr);
+    QTreeWidgetItem* n = nodeAt(Index);
     if (!n) throw std::runtime_error("找不到节点");
     forgetNode(n);
     delete n;
   } catch (const std::exception& e) {
-    showError(e);
+    showFailure(QString::fromUtf8(e.what()));
   }
 }
 

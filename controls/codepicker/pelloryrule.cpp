@@ -5,15 +5,13 @@
 #include <stdexcept>
 
 #include "controls/codepicker/clspublic.h"
+#include "controls/codepicker/failures.h"
 #include "controls/codepicker/pellory.h"
 #include "controls/codepicker/textpieces.h"
-#include "platform/forms/prompter.h"
 
 namespace codepicker {
 
 namespace {
-
-const QString kRootKey = QStringLiteral("R");
 
 // The rows of a code source: the code and, when there is one, the description.
 std::vector<CodeRow> readRows(kv::db::Recordset& rs) {
@@ -23,17 +21,13 @@ std::vector<CodeRow> readRows(kv::db::Recordset& rs) {
   return rows;
 }
 
-void showError(const QString& text) {
-  kv::forms::prompter().messageBox(text, QString(), kv::forms::MsgCritical);
-}
-
 }  // namespace
 
 void Pellory::OpenDatabase(const QString& dbFilename) {
   try {
     SharedPublic().dbDatabase = kv::db::Database::open(dbFilename);
   } catch (const kv::db::Error& e) {
-    showError(e.text());
+    showFailure(e.text());
   }
 }
 
@@ -80,7 +74,7 @@ void Pellory::buildCodeRule(const QString& sSql, bool listShortcut) {
     sourceRows_.reset();
     MaxLevel = 0;
     showRootOnly();
-    showError(e.text());
+    showFailure(e.text());
     return;
   }
   if (listShortcut) sourceFieldCount_ = rs.fieldCount();
