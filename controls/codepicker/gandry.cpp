@@ -79,12 +79,15 @@ int Gandry::shiftOf(const QKeyEvent& e) {
 void Gandry::keyPressEvent(QKeyEvent* e) {
   int code = keyCodeOf(*e);
   int shift = shiftOf(*e);
+  const QString typed = e->text();
+  const bool character =
+      typed.size() == 1 && (typed[0].isPrint() || typed[0] == '\b' || typed[0] == '\r');
   if (code != 0) {
     emit KeyDown(code, shift);
-    if (code == 0) return;  // the key was cancelled
+    // A cancelled key does nothing more; whether a character goes in is KeyPress's to say.
+    if (code == 0 && !character) return;
   }
-  const QString typed = e->text();
-  if (typed.size() == 1 && (typed[0].isPrint() || typed[0] == '\b' || typed[0] == '\r')) {
+  if (character) {
     int ascii = typed[0].unicode();
     emit KeyPress(ascii);
     if (ascii == 0) return;

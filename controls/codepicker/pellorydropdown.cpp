@@ -169,7 +169,7 @@ void Pellory::editGotFocus() {
 void Pellory::editKeyDown(int& KeyCode, int& Shift) {
   if (!enable_) KeyCode = 0;
   if (!ctlString_.isEmpty() && KeyCode != 0 && !movesOrCommands(KeyCode) &&
-      !ctlString_.contains(characterOf(KeyCode)))
+      !ctlString_.contains(characterOf(KeyCode), Qt::CaseInsensitive))
     KeyCode = 0;
   if (KeyCode == 113) buttonClick();
   if (KeyCode == 13) SelectNodeByText(txtCase->text());

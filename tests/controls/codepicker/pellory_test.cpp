@@ -244,16 +244,22 @@ TEST_F(PelloryTest, TheCharacterFilterLeavesF2EnterAndMovesAlone) {
   QTest::keyClick(box(), Qt::Key_Return);  // "02" names a node
   EXPECT_EQ(picker->Text(), "日用");
   QTest::keyClick(box(), Qt::Key_Down);
+  QSignalSpy opened(picker, &Pellory::ButtonClick);
   QTest::keyClick(box(), Qt::Key_F2);
-  EXPECT_TRUE(picker->tree()->isVisible() || picker->tree()->parentWidget() == &host);
+  EXPECT_EQ(opened.count(), 1);
   EXPECT_EQ(downs, (QList<int>{48, 0, 50, 101, 8, 13, 40, 113}));
+  // A decimal point is the character filter's to take when the host allows it.
+  picker->setText("");
+  picker->setCtlString("0123456789.");
+  QTest::keyClicks(box(), "1.5");
+  EXPECT_EQ(picker->Text(), "1.5");
 
   picker->setEnable(false);
   QSignalSpy button(picker, &Pellory::ButtonClick);
   QTest::keyClick(box(), Qt::Key_F2);
   QTest::keyClicks(box(), "7");
   EXPECT_EQ(button.count(), 0);
-  EXPECT_EQ(picker->Text(), "日用");
+  EXPECT_EQ(picker->Text(), "1.5");
 }
 
 TEST_F(PelloryTest, TheHostMayChangeATypedCharacter) {
