@@ -110,7 +110,12 @@ void Pellory::resizeEvent(QResizeEvent* e) {
   layoutFace();
 }
 
-void Pellory::Resize(bool) { layoutFace(); }
+void Pellory::Resize(bool) {
+  // The top is remembered once, from the host's preset when it gave one; the drop-down hangs
+  // in the host's window, so the picker itself never moves for it.
+  if (savedTop_ == 0) savedTop_ = axTop_ != 0 ? axTop_ : kv::forms::pixelsToTwips(y());
+  layoutFace();
+}
 
 void Pellory::updateEditToolTip() {
   // A text longer than the box shows whole in its tooltip; a password never does.

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "controls/codepicker/clspublic.h"
+#include "platform/forms/twips.h"
 #include "tests/support/scriptedprompter.h"
 
 using namespace codepicker;
@@ -385,6 +386,11 @@ TEST_F(PelloryTest, ThePropertyBagRoundTrip) {
   EXPECT_EQ(loaded.ToolTip(), "选择");
   EXPECT_TRUE(loaded.bCanSelectRoot);
   EXPECT_EQ(loaded.Text(), "");
+
+  picker->Resize(true);  // the top in the container is remembered and kept with the form
+  PropertyBag placed;
+  picker->WriteProperties(placed);
+  EXPECT_EQ(placed.read("AX_Top", 0), QVariant(kv::forms::pixelsToTwips(picker->y())));
 
   Pellory empty;
   empty.ReadProperties(PropertyBag());
