@@ -1,8 +1,6 @@
-#include "controls/printpreview/propertybag.h"
+#include "platform/forms/propertybag.h"
 
-#include <QStringList>
-
-namespace printpreview {
+namespace kv::forms {
 
 QVariant PropertyBag::read(const QString& key, const QVariant& defaultValue) const {
   for (const auto& [k, v] : entries_)
@@ -36,4 +34,4 @@ QStringList PropertyBag::keys() const {
   return out;
 }
 
-}  // namespace printpreview
+}  // namespace kv::forms
