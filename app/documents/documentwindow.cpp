@@ -20,6 +20,8 @@
 #include "app/documents/productlookup.h"
 #include "app/masterdata/frmsel1.h"
 #include "app/masterdata/frmxp.h"
+#include "app/masterdata/listpickers.h"
+#include "app/shell/frmdate.h"
 #include "app/shell/helpfile.h"
 #include "app/shell/loginstate.h"
 #include "app/shell/rights.h"
@@ -206,6 +208,19 @@ void DocumentWindow::EditKeyCode(FlexGrid& grid, QLineEdit& box, int keyCode, in
 }
 
 QString DocumentWindow::dateText(const QDate& d) const { return kv::text::dateText(d); }
+
+void DocumentWindow::pickDate() {
+  QLineEdit* date = box(HeaderField::Date);
+  const QDate shown = kv::text::readDate(date->text());
+  date->setText(kv::text::dateText(Frmdate::pick(this, shown.isValid() ? shown : ls().workdate)));
+}
+
+void DocumentWindow::pickHandler() {
+  ShowRefer(ls().maindb, QStringLiteral("Person"), this);
+  QLineEdit* handler = box(HeaderField::Handler);
+  handler->setText(ls().selname);
+  handler->setProperty("Tag", ls().selbm);
+}
 
 // ---- loading and showing ----
 

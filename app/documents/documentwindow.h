@@ -93,6 +93,11 @@ class DocumentWindow : public QWidget {
   QLabel* caption(const QString& text) const;            // a label for a header control
   QPushButton* pickerButton(const QString& name) const;  // a ">>" button
   QCheckBox* packageBox() const { return check1_; }
+  // The date picker (Command2) into the date box: it opens on the date shown, and leaving it
+  // without a choice keeps that date.
+  void pickDate();
+  // The staff picker (Command3) into the handler box: the name as its text, the code as its tag.
+  void pickHandler();
   kv::forms::FlexGrid* linesGrid() const { return msfgd1_; }
   kv::forms::FlexGrid* totalsGrid() const { return msfgd2_; }
   QLineEdit* cellEditor() const { return text4_; }

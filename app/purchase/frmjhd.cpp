@@ -160,20 +160,6 @@ void Frmjhd::focusField(HeaderField field) {
   }
 }
 
-void Frmjhd::pickDate() {
-  // The picker opens on the date shown; leaving it without a choice keeps that date.
-  const QDate shown = kv::text::readDate(box(HeaderField::Date)->text());
-  box(HeaderField::Date)
-      ->setText(kv::text::dateText(Frmdate::pick(this, shown.isValid() ? shown : ls().workdate)));
-}
-
-void Frmjhd::pickHandler() {
-  ShowRefer(ls().maindb, QStringLiteral("Person"), this);
-  QLineEdit* handler = box(HeaderField::Handler);
-  handler->setText(ls().selname);
-  handler->setProperty("Tag", ls().selbm);
-}
-
 void Frmjhd::printBill() {
   purchase::ReceiptPrintData d;
   d.company = ls().curdw;
