@@ -29,6 +29,15 @@ std::vector<QStringList> printedLines(const std::vector<QStringList>& gridRows) 
   return rows;
 }
 
+PageClosing stockDocumentClosing(const QString& amount) {
+  return {
+      .amount = amount,
+      .amountWidth = 9400,
+      .signatures = QStringLiteral("  制单：               收货人：              收货单位签收："),
+      .signaturesWidth = 11000,
+      .footer = std::nullopt};
+}
+
 DocumentPagePrint::DocumentPagePrint(PrnCls& prn, double x, double margin,
                                      std::vector<PageColumn> columns)
     : prn_(prn), x_(x), margin_(margin), columns_(std::move(columns)) {}

@@ -36,6 +36,10 @@ struct PageClosing {
 // two decimals.
 std::vector<QStringList> printedLines(const std::vector<QStringList>& gridRows);
 
+// The closing block of the stock documents: the total, the signature row 制单 / 收货人 /
+// 收货单位签收 across the table, no footer.
+PageClosing stockDocumentClosing(const QString& amount);
+
 class DocumentPagePrint {
  public:
   // A table with its left edge at x; margin is the first CurrentY of a page and the room kept

@@ -209,6 +209,26 @@ void DocumentWindow::EditKeyCode(FlexGrid& grid, QLineEdit& box, int keyCode, in
 
 QString DocumentWindow::dateText(const QDate& d) const { return kv::text::dateText(d); }
 
+QHBoxLayout* DocumentWindow::withButton(QLineEdit* box, QPushButton* button) {
+  auto* row = new QHBoxLayout;
+  row->setSpacing(2);
+  row->addWidget(box, 1);
+  row->addWidget(button);
+  return row;
+}
+
+void DocumentWindow::addNumberDateRow(QWidget* warehouse) {
+  QPushButton* command2 = pickerButton(QStringLiteral("Command2"));
+  connect(command2, &QPushButton::clicked, this, &DocumentWindow::pickDate);
+  QGridLayout* g = headerLayout_;
+  g->addWidget(caption(QStringLiteral("单号：")), 0, 0);
+  g->addWidget(box(HeaderField::Number), 0, 1);
+  g->addWidget(caption(QStringLiteral("日期：")), 0, 2);
+  g->addLayout(withButton(box(HeaderField::Date), command2), 0, 3);
+  g->addWidget(caption(QStringLiteral("入货仓库：")), 0, 4);
+  g->addWidget(warehouse, 0, 5);
+}
+
 void DocumentWindow::pickDate() {
   QLineEdit* date = box(HeaderField::Date);
   const QDate shown = kv::text::readDate(date->text());

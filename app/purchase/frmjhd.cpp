@@ -35,7 +35,7 @@ Frmjhd::Frmjhd(QWidget* parent) : documents::DocumentWindow(purchase::purchaseKi
   setObjectName(QStringLiteral("Frmjhd"));
 
   QLineEdit* number = headerBox(0, HeaderField::Number, QStringLiteral("jhdh"));
-  QLineEdit* date = headerBox(1, HeaderField::Date, QStringLiteral("ddate"));
+  headerBox(1, HeaderField::Date, QStringLiteral("ddate"));
   QLineEdit* handler = headerBox(2, HeaderField::Handler, QStringLiteral("cgr"));
   QLineEdit* maker = headerBox(3, HeaderField::Maker, QStringLiteral("makeer"));
   QLineEdit* checker = headerBox(4, HeaderField::Checker, QStringLiteral("shr"));
@@ -57,26 +57,10 @@ Frmjhd::Frmjhd(QWidget* parent) : documents::DocumentWindow(purchase::purchaseKi
   check2_ = kv::forms::named<QCheckBox>(host, QStringLiteral("Check2"), QStringLiteral("已付款"));
   check2_->setEnabled(false);
 
-  QPushButton* command2 = pickerButton(QStringLiteral("Command2"));
+  addNumberDateRow(combo1_[1]);
   QPushButton* command3 = pickerButton(QStringLiteral("Command3"));
-  connect(command2, &QPushButton::clicked, this, &Frmjhd::pickDate);
   connect(command3, &QPushButton::clicked, this, &Frmjhd::pickHandler);
-
-  auto withButton = [](QLineEdit* box, QPushButton* button) {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(2);
-    row->addWidget(box, 1);
-    row->addWidget(button);
-    return row;
-  };
-
   QGridLayout* g = headerLayout();
-  g->addWidget(caption(QStringLiteral("单号：")), 0, 0);
-  g->addWidget(number, 0, 1);
-  g->addWidget(caption(QStringLiteral("日期：")), 0, 2);
-  g->addLayout(withButton(date, command2), 0, 3);
-  g->addWidget(caption(QStringLiteral("入货仓库：")), 0, 4);
-  g->addWidget(combo1_[1], 0, 5);
   g->addWidget(caption(QStringLiteral("供应商：")), 1, 0);
   g->addWidget(combo1_[0], 1, 1, 1, 3);
   g->addWidget(caption(QStringLiteral("经手人：")), 1, 4);

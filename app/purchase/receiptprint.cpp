@@ -54,12 +54,7 @@ void drawReceipt(PrnCls& prn, const ReceiptPrintData& d) {
 
   page.rows(documents::printedLines(d.rows), kMinimumRows);
 
-  page.closing(
-      {.amount = d.totalText,
-       .amountWidth = 9400,
-       .signatures = QStringLiteral("  制单：               收货人：              收货单位签收："),
-       .signaturesWidth = 11000,
-       .footer = std::nullopt});
+  page.closing(documents::stockDocumentClosing(d.totalText));
 }
 
 }  // namespace purchase

@@ -25,7 +25,7 @@ using documents::HeaderField;
 StockWindow::StockWindow(const documents::DocumentKind& kind, bool transfer, QWidget* parent)
     : documents::DocumentWindow(kind, parent), transfer_(transfer) {
   QLineEdit* number = headerBox(0, HeaderField::Number, QStringLiteral("jhdh"));
-  QLineEdit* date = headerBox(1, HeaderField::Date, QStringLiteral("ddate"));
+  headerBox(1, HeaderField::Date, QStringLiteral("ddate"));
   QLineEdit* third = transfer ? headerBox(2, HeaderField::Handler, QStringLiteral("cgr"))
                               : headerBox(2, HeaderField::SupplierCode, QStringLiteral("gxcode"));
   QLineEdit* maker = headerBox(3, HeaderField::Maker, QStringLiteral("makeer"));
@@ -46,23 +46,8 @@ StockWindow::StockWindow(const documents::DocumentKind& kind, bool transfer, QWi
     receiving_ = combo(0);
   }
 
-  QPushButton* command2 = pickerButton(QStringLiteral("Command2"));
-  connect(command2, &QPushButton::clicked, this, &StockWindow::pickDate);
-  auto withButton = [](QLineEdit* box, QPushButton* button) {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(2);
-    row->addWidget(box, 1);
-    row->addWidget(button);
-    return row;
-  };
-
+  addNumberDateRow(receiving_);
   QGridLayout* g = headerLayout();
-  g->addWidget(caption(QStringLiteral("单号：")), 0, 0);
-  g->addWidget(number, 0, 1);
-  g->addWidget(caption(QStringLiteral("日期：")), 0, 2);
-  g->addLayout(withButton(date, command2), 0, 3);
-  g->addWidget(caption(QStringLiteral("入货仓库：")), 0, 4);
-  g->addWidget(receiving_, 0, 5);
   int packageRow = 1;
   if (transfer) {
     QPushButton* command3 = pickerButton(QStringLiteral("Command3"));
