@@ -229,6 +229,16 @@ void DocumentWindow::addNumberDateRow(QWidget* warehouse) {
   g->addWidget(warehouse, 0, 5);
 }
 
+void DocumentWindow::addMakerCheckerFooter() {
+  QHBoxLayout* f = footerLayout_;
+  f->addWidget(caption(QStringLiteral("制单：")));
+  f->addWidget(box(HeaderField::Maker));
+  f->addStretch(1);
+  f->addWidget(caption(QStringLiteral("审核：")));
+  f->addWidget(box(HeaderField::Checker));
+  f->addStretch(1);
+}
+
 void DocumentWindow::pickDate() {
   QLineEdit* date = box(HeaderField::Date);
   const QDate shown = kv::text::readDate(date->text());

@@ -98,6 +98,8 @@ class DocumentWindow : public QWidget {
   // Row 0 of the header: 单号 and the number box, 日期 with the date box and its picker
   // Command2, 入货仓库 and the warehouse list.
   void addNumberDateRow(QWidget* warehouse);
+  // The footer: 制单 with the maker box, 审核 with the checker box.
+  void addMakerCheckerFooter();
   // The date picker (Command2) into the date box: it opens on the date shown, and leaving it
   // without a choice keeps that date.
   void pickDate();

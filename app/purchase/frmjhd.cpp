@@ -37,8 +37,8 @@ Frmjhd::Frmjhd(QWidget* parent) : documents::DocumentWindow(purchase::purchaseKi
   QLineEdit* number = headerBox(0, HeaderField::Number, QStringLiteral("jhdh"));
   headerBox(1, HeaderField::Date, QStringLiteral("ddate"));
   QLineEdit* handler = headerBox(2, HeaderField::Handler, QStringLiteral("cgr"));
-  QLineEdit* maker = headerBox(3, HeaderField::Maker, QStringLiteral("makeer"));
-  QLineEdit* checker = headerBox(4, HeaderField::Checker, QStringLiteral("shr"));
+  headerBox(3, HeaderField::Maker, QStringLiteral("makeer"));
+  headerBox(4, HeaderField::Checker, QStringLiteral("shr"));
 
   QWidget* host = number->parentWidget();
   supplier_ = new kv::forms::CodeNameCombo(host);
@@ -75,13 +75,7 @@ Frmjhd::Frmjhd(QWidget* parent) : documents::DocumentWindow(purchase::purchaseKi
   g->addLayout(checks, 2, 2, 1, 4);
   for (int c : {1, 3, 5}) g->setColumnStretch(c, 1);
 
-  QHBoxLayout* f = footerLayout();
-  f->addWidget(caption(QStringLiteral("制单：")));
-  f->addWidget(maker);
-  f->addStretch(1);
-  f->addWidget(caption(QStringLiteral("审核：")));
-  f->addWidget(checker);
-  f->addStretch(1);
+  addMakerCheckerFooter();
 
   resize(760, 600);
   load();

@@ -28,8 +28,8 @@ StockWindow::StockWindow(const documents::DocumentKind& kind, bool transfer, QWi
   headerBox(1, HeaderField::Date, QStringLiteral("ddate"));
   QLineEdit* third = transfer ? headerBox(2, HeaderField::Handler, QStringLiteral("cgr"))
                               : headerBox(2, HeaderField::SupplierCode, QStringLiteral("gxcode"));
-  QLineEdit* maker = headerBox(3, HeaderField::Maker, QStringLiteral("makeer"));
-  QLineEdit* checker = headerBox(4, HeaderField::Checker, QStringLiteral("shr"));
+  headerBox(3, HeaderField::Maker, QStringLiteral("makeer"));
+  headerBox(4, HeaderField::Checker, QStringLiteral("shr"));
 
   QWidget* host = number->parentWidget();
   auto combo = [&](int index) {
@@ -66,13 +66,7 @@ StockWindow::StockWindow(const documents::DocumentKind& kind, bool transfer, QWi
   g->addLayout(checks, packageRow, 0, 1, 6);
   for (int c : {1, 3, 5}) g->setColumnStretch(c, 1);
 
-  QHBoxLayout* f = footerLayout();
-  f->addWidget(caption(QStringLiteral("制单：")));
-  f->addWidget(maker);
-  f->addStretch(1);
-  f->addWidget(caption(QStringLiteral("审核：")));
-  f->addWidget(checker);
-  f->addStretch(1);
+  addMakerCheckerFooter();
 
   resize(760, 600);
 }
