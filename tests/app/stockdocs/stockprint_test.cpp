@@ -8,8 +8,10 @@
 #include <QRegularExpression>
 
 #include "app/documents/documenttoolbar.h"
+#include "app/printing/frmprn.h"
 #include "app/printing/printdocument.h"
 #include "app/stockdocs/frmjhd1.h"
+#include "platform/forms/windowregistry.h"
 #include "platform/printing/recordingprinterservice.h"
 #include "tests/app/stockdocs/stockwindowtest.h"
 #include "tests/support/journal.h"
@@ -92,6 +94,30 @@ TEST_F(StockPrintTest, TheOpeningStockPrintsFromItsWindow) {
   // Heading, the line and 11 empty rows up to 12, total and signature rows.
   EXPECT_EQ(tableRows(), 1 + 12 + 2);
   EXPECT_FALSE(printers->journal.contains("newpage"));
+}
+
+// 预览 leaves the preview open beside the window, whose first activation afterwards keeps the
+// screen as it is and the next one shows the stored document again.
+TEST_F(StockPrintTest, APreviewStaysOpenAndTheNextActivationKeepsTheScreen) {
+  Frmjhd1& w = kv::test::openDefault<Frmjhd1>();
+  click(w, documents::kCmdAdd);
+  combo1(w, 0)->setEditText("总仓");
+  toLine(w, 1);
+  typeCell(w, "P001");
+  click(w, documents::kCmdSave);
+  click(w, documents::kCmdPreview);
+  EXPECT_TRUE(printers->jobNames.isEmpty());
+  ASSERT_TRUE(kv::forms::isLoaded<Frmprn>());
+  EXPECT_TRUE(kv::forms::defaultInstance<Frmprn>().isVisible());
+  EXPECT_EQ(w.toPreview, 1);
+
+  lines(w)->setTextMatrix(1, 2, "改过");
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(&w, &activate);
+  EXPECT_EQ(lines(w)->textMatrix(1, 2), "改过");
+  EXPECT_EQ(w.toPreview, 0);
+  QApplication::sendEvent(&w, &activate);
+  EXPECT_EQ(lines(w)->textMatrix(1, 2), "可乐");
 }
 
 TEST_F(StockPrintTest, TheTransferNamesBothWarehousesAndTheHandler) {
