@@ -493,6 +493,7 @@ void DocumentWindow::addDocument() {
   if (QLineEdit* b = box(HeaderField::Date)) b->setText(dateText(ls().workdate));
   if (QLineEdit* b = box(HeaderField::Maker)) b->setText(ls().curuser);
   clearLines();
+  SumBill();  // the totals of the empty grid, so that no earlier total is saved with it
   commands_->startAdding();
   unlockEntryBoxes(true);
   entryStarted();

@@ -37,6 +37,14 @@ TEST_F(Frmjhd2Test, CountsADecreaseIntoTheWarehouseWithItsSign) {
   EXPECT_EQ(stock("P002", "02"), -3);
   EXPECT_EQ(num("SELECT ja1 FROM pddk WHERE jhdh = 'PDD0000001'"), -7.5);
   EXPECT_EQ(num("SELECT jj FROM xpml WHERE xpbm = 'P002'"), 100);  // no price update
+
+  // A new document starts from a total of 0: one saved without lines carries no earlier total.
+  click(w, kCmdAdd);
+  EXPECT_EQ(totals(w)->textMatrix(0, 6), "0");
+  combo1(w, 0)->setEditText("总仓");
+  click(w, kCmdSave);
+  EXPECT_EQ(num("SELECT ja1 FROM pddk WHERE jhdh = 'PDD0000002'"), 0);
+  EXPECT_EQ(num("SELECT count(*) FROM pddk1 WHERE jhdh = 'PDD0000002'"), 0);
 }
 
 TEST_F(Frmjhd2Test, BrowsesEveryDocumentAndQueriesPurchaseReceipts) {
