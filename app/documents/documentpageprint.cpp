@@ -1,6 +1,7 @@
 #include "app/documents/documentpageprint.h"
 
 #include "app/documents/capitalnumerals.h"
+#include "app/documents/documentlines.h"
 #include "app/printing/prncls.h"
 #include "platform/printing/fonts.h"
 #include "platform/text/vb.h"
@@ -12,6 +13,30 @@ namespace {
 constexpr double kCellHeight = 30;
 
 }  // namespace
+
+std::vector<QStringList> printedLines(const std::vector<QStringList>& gridRows) {
+  using kv::text::Format2;
+  using kv::text::Trim;
+  using kv::text::Val;
+  std::vector<QStringList> rows;
+  for (const QStringList& cells : gridRows) {
+    const QString code = Trim(cells.value(kColCode));
+    if (code.isEmpty()) continue;
+    rows.push_back({code, Trim(cells.value(kColName)), Trim(cells.value(kColUnit)),
+                    Format2(Val(cells.value(kColQuantity))), Format2(Val(cells.value(kColPrice))),
+                    Format2(Val(cells.value(kColAmount)))});
+  }
+  return rows;
+}
+
+PageClosing stockDocumentClosing(const QString& amount) {
+  return {
+      .amount = amount,
+      .amountWidth = 9400,
+      .signatures = QStringLiteral("  制单：               收货人：              收货单位签收："),
+      .signaturesWidth = 11000,
+      .footer = std::nullopt};
+}
 
 DocumentPagePrint::DocumentPagePrint(PrnCls& prn, double x, double margin,
                                      std::vector<PageColumn> columns)

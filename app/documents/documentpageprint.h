@@ -31,6 +31,15 @@ struct PageClosing {
   std::optional<QString> footer;  // a line in 9 points at x 800 above the mark, when given
 };
 
+// The table rows of a stock document's lines grid (rows of cells of columns 0 to 9): one per
+// row with a code, its code, name and unit trimmed, quantity, price and amount as numbers with
+// two decimals.
+std::vector<QStringList> printedLines(const std::vector<QStringList>& gridRows);
+
+// The closing block of the stock documents: the total, the signature row 制单 / 收货人 /
+// 收货单位签收 across the table, no footer.
+PageClosing stockDocumentClosing(const QString& amount);
+
 class DocumentPagePrint {
  public:
   // A table with its left edge at x; margin is the first CurrentY of a page and the room kept

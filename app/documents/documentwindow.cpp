@@ -20,6 +20,8 @@
 #include "app/documents/productlookup.h"
 #include "app/masterdata/frmsel1.h"
 #include "app/masterdata/frmxp.h"
+#include "app/masterdata/listpickers.h"
+#include "app/shell/frmdate.h"
 #include "app/shell/helpfile.h"
 #include "app/shell/loginstate.h"
 #include "app/shell/rights.h"
@@ -206,6 +208,49 @@ void DocumentWindow::EditKeyCode(FlexGrid& grid, QLineEdit& box, int keyCode, in
 }
 
 QString DocumentWindow::dateText(const QDate& d) const { return kv::text::dateText(d); }
+
+QHBoxLayout* DocumentWindow::withButton(QLineEdit* box, QPushButton* button) {
+  auto* row = new QHBoxLayout;
+  row->setSpacing(2);
+  row->addWidget(box, 1);
+  row->addWidget(button);
+  return row;
+}
+
+void DocumentWindow::addNumberDateRow(QWidget* warehouse) {
+  QPushButton* command2 = pickerButton(QStringLiteral("Command2"));
+  connect(command2, &QPushButton::clicked, this, &DocumentWindow::pickDate);
+  QGridLayout* g = headerLayout_;
+  g->addWidget(caption(QStringLiteral("单号：")), 0, 0);
+  g->addWidget(box(HeaderField::Number), 0, 1);
+  g->addWidget(caption(QStringLiteral("日期：")), 0, 2);
+  g->addLayout(withButton(box(HeaderField::Date), command2), 0, 3);
+  g->addWidget(caption(QStringLiteral("入货仓库：")), 0, 4);
+  g->addWidget(warehouse, 0, 5);
+}
+
+void DocumentWindow::addMakerCheckerFooter() {
+  QHBoxLayout* f = footerLayout_;
+  f->addWidget(caption(QStringLiteral("制单：")));
+  f->addWidget(box(HeaderField::Maker));
+  f->addStretch(1);
+  f->addWidget(caption(QStringLiteral("审核：")));
+  f->addWidget(box(HeaderField::Checker));
+  f->addStretch(1);
+}
+
+void DocumentWindow::pickDate() {
+  QLineEdit* date = box(HeaderField::Date);
+  const QDate shown = kv::text::readDate(date->text());
+  date->setText(kv::text::dateText(Frmdate::pick(this, shown.isValid() ? shown : ls().workdate)));
+}
+
+void DocumentWindow::pickHandler() {
+  ShowRefer(ls().maindb, QStringLiteral("Person"), this);
+  QLineEdit* handler = box(HeaderField::Handler);
+  handler->setText(ls().selname);
+  handler->setProperty("Tag", ls().selbm);
+}
 
 // ---- loading and showing ----
 
@@ -448,6 +493,7 @@ void DocumentWindow::addDocument() {
   if (QLineEdit* b = box(HeaderField::Date)) b->setText(dateText(ls().workdate));
   if (QLineEdit* b = box(HeaderField::Maker)) b->setText(ls().curuser);
   clearLines();
+  SumBill();  // the totals of the empty grid, so that no earlier total is saved with it
   commands_->startAdding();
   unlockEntryBoxes(true);
   entryStarted();

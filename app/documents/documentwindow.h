@@ -93,6 +93,18 @@ class DocumentWindow : public QWidget {
   QLabel* caption(const QString& text) const;            // a label for a header control
   QPushButton* pickerButton(const QString& name) const;  // a ">>" button
   QCheckBox* packageBox() const { return check1_; }
+  // A box with its ">>" button beside it, for a header layout.
+  static QHBoxLayout* withButton(QLineEdit* box, QPushButton* button);
+  // Row 0 of the header: 单号 and the number box, 日期 with the date box and its picker
+  // Command2, 入货仓库 and the warehouse list.
+  void addNumberDateRow(QWidget* warehouse);
+  // The footer: 制单 with the maker box, 审核 with the checker box.
+  void addMakerCheckerFooter();
+  // The date picker (Command2) into the date box: it opens on the date shown, and leaving it
+  // without a choice keeps that date.
+  void pickDate();
+  // The staff picker (Command3) into the handler box: the name as its text, the code as its tag.
+  void pickHandler();
   kv::forms::FlexGrid* linesGrid() const { return msfgd1_; }
   kv::forms::FlexGrid* totalsGrid() const { return msfgd2_; }
   QLineEdit* cellEditor() const { return text4_; }

@@ -4,10 +4,12 @@
 #include "app/masterdata/masterdatawindows.h"
 #include "app/purchase/purchasewindows.h"
 #include "app/shell/shellwindows.h"
+#include "app/stockdocs/stockdocswindows.h"
 
 void registerAllWindows() {
   registerShellWindows();
   registerMasterDataWindows();
   registerPurchaseWindows();
   registerCounterWindows();
+  registerStockDocsWindows();
 }

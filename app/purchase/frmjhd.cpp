@@ -35,10 +35,10 @@ Frmjhd::Frmjhd(QWidget* parent) : documents::DocumentWindow(purchase::purchaseKi
   setObjectName(QStringLiteral("Frmjhd"));
 
   QLineEdit* number = headerBox(0, HeaderField::Number, QStringLiteral("jhdh"));
-  QLineEdit* date = headerBox(1, HeaderField::Date, QStringLiteral("ddate"));
+  headerBox(1, HeaderField::Date, QStringLiteral("ddate"));
   QLineEdit* handler = headerBox(2, HeaderField::Handler, QStringLiteral("cgr"));
-  QLineEdit* maker = headerBox(3, HeaderField::Maker, QStringLiteral("makeer"));
-  QLineEdit* checker = headerBox(4, HeaderField::Checker, QStringLiteral("shr"));
+  headerBox(3, HeaderField::Maker, QStringLiteral("makeer"));
+  headerBox(4, HeaderField::Checker, QStringLiteral("shr"));
 
   QWidget* host = number->parentWidget();
   supplier_ = new kv::forms::CodeNameCombo(host);
@@ -57,26 +57,10 @@ Frmjhd::Frmjhd(QWidget* parent) : documents::DocumentWindow(purchase::purchaseKi
   check2_ = kv::forms::named<QCheckBox>(host, QStringLiteral("Check2"), QStringLiteral("已付款"));
   check2_->setEnabled(false);
 
-  QPushButton* command2 = pickerButton(QStringLiteral("Command2"));
+  addNumberDateRow(combo1_[1]);
   QPushButton* command3 = pickerButton(QStringLiteral("Command3"));
-  connect(command2, &QPushButton::clicked, this, &Frmjhd::pickDate);
   connect(command3, &QPushButton::clicked, this, &Frmjhd::pickHandler);
-
-  auto withButton = [](QLineEdit* box, QPushButton* button) {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(2);
-    row->addWidget(box, 1);
-    row->addWidget(button);
-    return row;
-  };
-
   QGridLayout* g = headerLayout();
-  g->addWidget(caption(QStringLiteral("单号：")), 0, 0);
-  g->addWidget(number, 0, 1);
-  g->addWidget(caption(QStringLiteral("日期：")), 0, 2);
-  g->addLayout(withButton(date, command2), 0, 3);
-  g->addWidget(caption(QStringLiteral("入货仓库：")), 0, 4);
-  g->addWidget(combo1_[1], 0, 5);
   g->addWidget(caption(QStringLiteral("供应商：")), 1, 0);
   g->addWidget(combo1_[0], 1, 1, 1, 3);
   g->addWidget(caption(QStringLiteral("经手人：")), 1, 4);
@@ -91,13 +75,7 @@ Frmjhd::Frmjhd(QWidget* parent) : documents::DocumentWindow(purchase::purchaseKi
   g->addLayout(checks, 2, 2, 1, 4);
   for (int c : {1, 3, 5}) g->setColumnStretch(c, 1);
 
-  QHBoxLayout* f = footerLayout();
-  f->addWidget(caption(QStringLiteral("制单：")));
-  f->addWidget(maker);
-  f->addStretch(1);
-  f->addWidget(caption(QStringLiteral("审核：")));
-  f->addWidget(checker);
-  f->addStretch(1);
+  addMakerCheckerFooter();
 
   resize(760, 600);
   load();
@@ -158,20 +136,6 @@ void Frmjhd::focusField(HeaderField field) {
     default:
       break;
   }
-}
-
-void Frmjhd::pickDate() {
-  // The picker opens on the date shown; leaving it without a choice keeps that date.
-  const QDate shown = kv::text::readDate(box(HeaderField::Date)->text());
-  box(HeaderField::Date)
-      ->setText(kv::text::dateText(Frmdate::pick(this, shown.isValid() ? shown : ls().workdate)));
-}
-
-void Frmjhd::pickHandler() {
-  ShowRefer(ls().maindb, QStringLiteral("Person"), this);
-  QLineEdit* handler = box(HeaderField::Handler);
-  handler->setText(ls().selname);
-  handler->setProperty("Tag", ls().selbm);
 }
 
 void Frmjhd::printBill() {

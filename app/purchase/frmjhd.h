@@ -34,9 +34,6 @@ class Frmjhd : public documents::DocumentWindow {
   void openQuery() override;
 
  private:
-  void pickDate();     // Command2
-  void pickHandler();  // Command3
-
   kv::forms::CodeNameCombo* supplier_ = nullptr;   // Combo1(0)
   kv::forms::CodeNameCombo* warehouse_ = nullptr;  // Combo1(1)
   QComboBox* method_ = nullptr;                    // Combo1(2), the purchase method

@@ -10,9 +10,7 @@
 
 namespace purchase {
 
-using kv::text::Format2;
 using kv::text::Trim;
-using kv::text::Val;
 
 namespace {
 
@@ -54,24 +52,9 @@ void drawReceipt(PrnCls& prn, const ReceiptPrintData& d) {
   page.headingRow();
   page.repeatHead([&] { head(page, d); });
 
-  std::vector<QStringList> rows;
-  for (const QStringList& cells : d.rows) {
-    const QString code = Trim(cells.value(documents::kColCode));
-    if (code.isEmpty()) continue;
-    rows.push_back({code, Trim(cells.value(documents::kColName)),
-                    Trim(cells.value(documents::kColUnit)),
-                    Format2(Val(cells.value(documents::kColQuantity))),
-                    Format2(Val(cells.value(documents::kColPrice))),
-                    Format2(Val(cells.value(documents::kColAmount)))});
-  }
-  page.rows(rows, kMinimumRows);
+  page.rows(documents::printedLines(d.rows), kMinimumRows);
 
-  page.closing(
-      {.amount = d.totalText,
-       .amountWidth = 9400,
-       .signatures = QStringLiteral("  制单：               收货人：              收货单位签收："),
-       .signaturesWidth = 11000,
-       .footer = std::nullopt});
+  page.closing(documents::stockDocumentClosing(d.totalText));
 }
 
 }  // namespace purchase

@@ -37,4 +37,11 @@ std::vector<QStringList> journalPages(const QStringList& journal) {
   return pages;
 }
 
+QStringList printedTextList(const QStringList& journal, bool placed) {
+  QStringList out;
+  for (const PrintedText& t : printedTexts(journal))
+    out << (placed ? t.at() + ' ' + t.text : t.text);
+  return out;
+}
+
 }  // namespace kv::test

@@ -16,6 +16,9 @@ struct PrintedText {
 // Every text of the journal, in order.
 std::vector<PrintedText> printedTexts(const QStringList& journal);
 
+// The texts of the journal in order, each as "x,y text" when placed, else the text alone.
+QStringList printedTextList(const QStringList& journal, bool placed = false);
+
 // The journal lines of one kind of operation, in order: those that start with prefix.
 QStringList journalLines(const QStringList& journal, const QString& prefix);
 

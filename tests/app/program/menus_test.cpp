@@ -59,6 +59,9 @@ TEST_F(ProgramMenus, EveryEnabledItemOpensAWindowWithoutComplaint) {
         "kf7",   "pb",    "kf2",   "kf3",        "kf5",        "kf6",        "kf1",       "jhgl1",
         "xsgl1", "xsgl6", "xsgl7", "Toolbar1_1", "Toolbar1_3", "Toolbar1_5", "Toolbar1_7"})
     EXPECT_TRUE(opened.contains(expected)) << expected;
+  // The stock adjustment documents.
+  for (const char* expected : {"kf8", "kf9", "jhgl3"})
+    EXPECT_TRUE(opened.contains(expected)) << expected;
 }
 
 }  // namespace

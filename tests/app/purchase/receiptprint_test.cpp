@@ -18,17 +18,9 @@ using kv::print::ScopedPrinterService;
 
 class ReceiptPrintTest : public kv::test::PurchaseWindowTest {
  protected:
-  // The texts printed, in order, each as "x,y text".
-  QStringList texts() {
-    QStringList out;
-    for (const auto& t : kv::test::printedTexts(printers->journal)) out << t.at() + ' ' + t.text;
-    return out;
-  }
-  QStringList textsOnly() {
-    QStringList out;
-    for (const QString& t : texts()) out << t.section(' ', 1);
-    return out;
-  }
+  // The texts printed, in order, each as "x,y text" or alone.
+  QStringList texts() { return kv::test::printedTextList(printers->journal, true); }
+  QStringList textsOnly() { return kv::test::printedTextList(printers->journal); }
   // Table rows: each row's first cell draws its left side at x = 200.
   int tableRows() { return kv::test::linesDownAt(printers->journal, 200); }
 

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the opening-stock, stocktaking and transfer windows with the main window's menu.
+void registerStockDocsWindows();

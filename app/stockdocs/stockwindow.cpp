@@ -1,0 +1,153 @@
+#include "app/stockdocs/stockwindow.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/documents/documentlines.h"
+#include "app/masterdata/masterlists.h"
+#include "app/printing/printdocument.h"
+#include "app/shell/loginstate.h"
+#include "app/stockdocs/stockprint.h"
+#include "platform/db/recordset.h"
+#include "platform/forms/codenamecombo.h"
+#include "platform/forms/enterfilter.h"
+#include "platform/forms/flexgrid.h"
+
+namespace stockdocs {
+
+using documents::DocumentHeader;
+using documents::HeaderField;
+
+StockWindow::StockWindow(const documents::DocumentKind& kind, bool transfer, QWidget* parent)
+    : documents::DocumentWindow(kind, parent), transfer_(transfer) {
+  QLineEdit* number = headerBox(0, HeaderField::Number, QStringLiteral("jhdh"));
+  headerBox(1, HeaderField::Date, QStringLiteral("ddate"));
+  QLineEdit* third = transfer ? headerBox(2, HeaderField::Handler, QStringLiteral("cgr"))
+                              : headerBox(2, HeaderField::SupplierCode, QStringLiteral("gxcode"));
+  headerBox(3, HeaderField::Maker, QStringLiteral("makeer"));
+  headerBox(4, HeaderField::Checker, QStringLiteral("shr"));
+
+  QWidget* host = number->parentWidget();
+  auto combo = [&](int index) {
+    auto* c = new kv::forms::CodeNameCombo(host);
+    c->setObjectName(QStringLiteral("Combo1_%1").arg(index));
+    c->setMinimumContentsLength(10);
+    kv::forms::installEnterMovesOn(c);
+    return c;
+  };
+  if (transfer) {
+    issuing_ = combo(0);
+    receiving_ = combo(1);
+  } else {
+    receiving_ = combo(0);
+  }
+
+  addNumberDateRow(receiving_);
+  QGridLayout* g = headerLayout();
+  int packageRow = 1;
+  if (transfer) {
+    QPushButton* command3 = pickerButton(QStringLiteral("Command3"));
+    connect(command3, &QPushButton::clicked, this, &StockWindow::pickHandler);
+    g->addWidget(caption(QStringLiteral("出货仓库：")), 1, 0);
+    g->addWidget(issuing_, 1, 1);
+    g->addWidget(caption(QStringLiteral("经手人：")), 1, 2);
+    g->addLayout(withButton(third, command3), 1, 3);
+    packageRow = 2;
+  } else {
+    third->hide();  // the supplier code: nothing fills it
+  }
+  auto* checks = new QHBoxLayout;
+  checks->addWidget(packageBox());
+  checks->addStretch(1);
+  g->addLayout(checks, packageRow, 0, 1, 6);
+  for (int c : {1, 3, 5}) g->setColumnStretch(c, 1);
+
+  addMakerCheckerFooter();
+
+  resize(760, 600);
+}
+
+QStringList StockWindow::warehouseCodes() const { return receiving_->codes(); }
+
+QStringList StockWindow::issuingWarehouseCodes() const {
+  return issuing_ ? issuing_->codes() : QStringList();
+}
+
+void StockWindow::fillLists() {
+  const std::vector<masterdata::CodeRow> list = masterdata::warehouseList(*ls().maindb);
+  for (kv::forms::CodeNameCombo* c : {issuing_, receiving_}) {
+    if (!c) continue;
+    c->addEntries(list);
+    c->clearChoice();
+  }
+}
+
+void StockWindow::showHeaderExtras(const kv::db::Recordset* current) {
+  if (issuing_) issuing_->clearChoice();
+  // Without a document the receiving box of a transfer keeps what it showed.
+  if (!transfer_) receiving_->clearChoice();
+  if (!current) return;
+  receiving_->showName(current->value(QStringLiteral("whname")).toString());
+  if (issuing_) issuing_->showName(current->value(QStringLiteral("whname1")).toString());
+}
+
+void StockWindow::clearHeaderForNew() {
+  receiving_->clearChoice();
+  if (issuing_) issuing_->clearChoice();
+}
+
+DocumentHeader StockWindow::readHeader() const {
+  DocumentHeader h = DocumentWindow::readHeader();
+  h.warehouseName = receiving_->currentText();
+  h.warehouseCode = receiving_->chosenCode();
+  if (issuing_) {
+    h.issuingWarehouseName = issuing_->currentText();
+    h.issuingWarehouseCode = issuing_->chosenCode();
+  }
+  return h;
+}
+
+void StockWindow::focusField(HeaderField field) {
+  switch (field) {
+    case HeaderField::WarehouseCode:
+    case HeaderField::WarehouseName:
+      receiving_->setFocus();
+      break;
+    case HeaderField::IssuingWarehouseCode:
+    case HeaderField::IssuingWarehouseName:
+      if (issuing_) issuing_->setFocus();
+      break;
+    default:
+      break;
+  }
+}
+
+void StockWindow::printBill() {
+  StockPrintData d;
+  d.company = ls().curdw;
+  d.title = kind().captions.printTitle;
+  d.dateText = box(HeaderField::Date)->text();
+  d.number = box(HeaderField::Number)->text();
+  d.warehouse = receiving_->currentText();
+  if (issuing_) {
+    d.issuing = issuing_->currentText();
+    d.handler = box(HeaderField::Handler)->text();
+  }
+  const kv::forms::FlexGrid* lines = linesGrid();
+  for (int r = 1; r < lines->rows(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < documents::kLineColumnCount; ++c) cells << lines->textMatrix(r, c);
+    d.rows.push_back(cells);
+  }
+  d.totalText = totalsGrid()->textMatrix(0, documents::kColAmount);
+  if (!figureCaptions_.isEmpty()) d.figureCaptions = figureCaptions_;
+  printDocument(
+      toPreview == 1, [&d](PrnCls& prn) { drawStockDocument(prn, d); }, PreviewMode::Modeless,
+      QStringLiteral("%1 %2").arg(d.title, d.number).trimmed());
+}
+
+}  // namespace stockdocs
