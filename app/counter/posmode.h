@@ -28,6 +28,19 @@ struct PosModeTraits {
   // Any key on the customer list takes its current row (sales counter); otherwise only a
   // double click does and keys move in the list.
   bool customerListKeysPick = true;
+  // What a code that finds no product says, and whether the code box is emptied then (a
+  // scanned code that is wrong is scanned again).
+  QString productMissMessage = QStringLiteral("商品编码录入错误！");
+  bool missEmptiesCode = false;
+  // Enter in the customer name looks the name up; the walk-in name "客户" is looked up too
+  // (otherwise it only moves on to the product code).
+  bool customerLookup = true;
+  bool walkInNameLooksUp = false;
+  // No customer of that name: the code box is emptied and the telephone is asked for (a new
+  // customer is stored under it), or the code stays and the focus goes to the date.
+  bool newCustomerByTelephone = true;
+  // The customer's earlier price is offered whatever the option optscj says.
+  bool recentSaleAlways = false;
 };
 
 const PosModeTraits& posModeTraits(PosMode mode);

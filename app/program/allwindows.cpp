@@ -1,6 +1,7 @@
 #include "app/program/allwindows.h"
 
 #include "app/counter/counterwindows.h"
+#include "app/countervariants/countervariantwindows.h"
 #include "app/masterdata/masterdatawindows.h"
 #include "app/purchase/purchasewindows.h"
 #include "app/shell/shellwindows.h"
@@ -10,4 +11,5 @@ void registerAllWindows() {
   registerMasterDataWindows();
   registerPurchaseWindows();
   registerCounterWindows();
+  registerCounterVariantWindows();
 }

@@ -59,6 +59,7 @@ TEST_F(ProgramMenus, EveryEnabledItemOpensAWindowWithoutComplaint) {
         "kf7",   "pb",    "kf2",   "kf3",        "kf5",        "kf6",        "kf1",       "jhgl1",
         "xsgl1", "xsgl6", "xsgl7", "Toolbar1_1", "Toolbar1_3", "Toolbar1_5", "Toolbar1_7"})
     EXPECT_TRUE(opened.contains(expected)) << expected;
+  EXPECT_TRUE(opened.contains("Toolbar1_13"));  // the returns counter
 }
 
 }  // namespace
