@@ -84,6 +84,10 @@ void Fpos::productEntry(const QString& typed) {
                                                               : slip_.appendLine(line);
     if (row == 0) return;
     codeChanged_ = false;
+    if (slip_.trackChanges) {
+      setButton(kSave, true);
+      setButton(kCancel, true);
+    }
     showLine(row);
     msfgd1_->setRow(row);
     showLineInBoxes(row);
@@ -145,6 +149,11 @@ bool Fpos::applyEdit(const EditResult& r, int row) {
   }
   showLine(row);
   showTotals();
+  if (slip_.trackChanges) {
+    // Any change of a loaded slip may be saved.
+    setButton(kSave, true);
+    setButton(kCancel, true);
+  }
   if (r.priceBox) {
     filling_ = true;
     text_[16]->setText(*r.priceBox);

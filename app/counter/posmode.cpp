@@ -28,7 +28,10 @@ const PosModeTraits& posModeTraits(PosMode mode) {
                                     .missEmptiesCode = true,
                                     .customerLookup = false,
                                     .newCustomerByTelephone = false,
-                                    .recentSaleAlways = true};
+                                    .recentSaleAlways = true,
+                                    .loadsHandedSlip = true,
+                                    .checksBalance = true,
+                                    .counterKeys = false};
   static const PosModeTraits viewer{.mode = PosMode::Viewer,
                                     .formName = QStringLiteral("Fpos2"),
                                     .caption = QStringLiteral("POS系统"),
@@ -36,7 +39,11 @@ const PosModeTraits& posModeTraits(PosMode mode) {
                                     .entryByName = false,
                                     .newSlipFocusOnCode = true,
                                     .customerLookup = false,
-                                    .newCustomerByTelephone = false};
+                                    .newCustomerByTelephone = false,
+                                    .loadsHandedSlip = true,
+                                    .readOnly = true,
+                                    .counterKeys = false,
+                                    .storedValues = true};
   switch (mode) {
     case PosMode::Returns:
       return returns;

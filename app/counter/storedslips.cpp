@@ -84,6 +84,12 @@ std::optional<CounterSlip> loadSlip(kv::db::Database& db, const QString& number,
   return slip;
 }
 
+std::optional<double> storedSlipTotal(kv::db::Database& db, const QString& number) {
+  kv::db::Query q(db, QStringLiteral("SELECT coalesce(ja1, 0) FROM xsdk WHERE xsdh = ?"), {number});
+  if (!q.next()) return std::nullopt;
+  return q.number(0);
+}
+
 kv::db::Recordset openSlipQuery(kv::db::Database& db, const SlipCriteria& criteria) {
   kv::db::Conditions c;
   c.addFilter("xsdh", kv::db::FilterTag::Exact, Trim(criteria.number));

@@ -27,6 +27,10 @@ QList<int> daySlipWidths();
 std::optional<CounterSlip> loadSlip(kv::db::Database& db, const QString& number,
                                     const LineOptions& options);
 
+// The stored total (ja1) of the slip of a number; nullopt when no slip has that number. A
+// missing total reads 0.
+std::optional<double> storedSlipTotal(kv::db::Database& db, const QString& number);
+
 // The sales slip query ("销售单查询"): every box left blank adds no condition.
 struct SlipCriteria {
   QString number;             // 销售单号: the whole number as typed (trimmed), exact match
