@@ -153,6 +153,8 @@ class Fpos : public QWidget {
   void leave();
   void refuseLeaving();
   void loadSlipNumbered(const QString& number);
+  // Shows a slip read back from the tables, its first line selected; open: it may be changed.
+  void showLoadedSlip(counter::CounterSlip loaded, bool open);
   bool mayDropChanges();
 
   const counter::PosModeTraits& mode_;

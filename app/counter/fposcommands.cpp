@@ -185,20 +185,7 @@ void Fpos::ListTodaySlips() {
   if (!loaded) return;
 
   // The slip is shown again to be looked at and printed; nothing of it can be changed here.
-  slip_ = std::move(*loaded);
-  codeChanged_ = false;
-  msflexGrid1_->hide();
-  SetupItemGrid();
-  showAllLines();
-  showHeader();
-  msfgd1_->setRow(1);
-  msfgd1_->setCol(0);
-  showLineInBoxes(1);
-  setSlipLocked(true);
-  check1_->setEnabled(false);
-  check2_->setEnabled(false);
-  setButton(kSave, false);
-  setButton(kCancel, false);
+  showLoadedSlip(std::move(*loaded), false);
 }
 
 void Fpos::startCalculator() {
@@ -249,24 +236,14 @@ void Fpos::loadSlipNumbered(const QString& typed) {
   }
   if (!loaded) return;
 
-  slip_ = std::move(*loaded);
   // A slip whose lines no longer add up to its stored total lost lines with a deleted product.
-  const bool balanced = stored && slip_.totalCents() == kv::text::ToCents(*stored);
+  const bool balanced = stored && loaded->totalCents() == kv::text::ToCents(*stored);
   const bool open = mode_.checksBalance && balanced;
   if (open) {
-    slip_.isDirty = true;  // open for changes
-    slip_.trackChanges = true;
+    loaded->isDirty = true;  // open for changes
+    loaded->trackChanges = true;
   }
-  codeChanged_ = false;
-  SetupItemGrid();
-  showAllLines();
-  showHeader();
-  msfgd1_->setRow(1);
-  msfgd1_->setCol(0);
-  showLineInBoxes(1);
-  setSlipLocked(!open);
-  check1_->setEnabled(open);
-  check2_->setEnabled(open);
+  showLoadedSlip(std::move(*loaded), open);
   for (int i = 1; i <= 4; ++i) command_[i]->setEnabled(!mode_.readOnly);
   if (mode_.checksBalance) {
     if (open) {
@@ -279,7 +256,22 @@ void Fpos::loadSlipNumbered(const QString& typed) {
       text_[20]->show();
     }
   }
+  setButton(kPrint, true);
+}
+
+void Fpos::showLoadedSlip(counter::CounterSlip loaded, bool open) {
+  slip_ = std::move(loaded);
+  codeChanged_ = false;
+  msflexGrid1_->hide();
+  SetupItemGrid();
+  showAllLines();
+  showHeader();
+  msfgd1_->setRow(1);
+  msfgd1_->setCol(0);
+  showLineInBoxes(1);
+  setSlipLocked(!open);
+  check1_->setEnabled(open);
+  check2_->setEnabled(open);
   setButton(kSave, false);
   setButton(kCancel, false);
-  setButton(kPrint, true);
 }

@@ -8,6 +8,7 @@
 #include "platform/db/recordset.h"
 #include "platform/text/vb.h"
 #include "tests/app/counter/counterfixture.h"
+#include "tests/app/countervariants/storedrows.h"
 
 namespace {
 
@@ -53,22 +54,7 @@ class SlipResave : public counter::test::CounterDbTest {
         },
         QTime(17, 45, 30));
   }
-  // Every stored row of the five tables, as text, for comparing before and after.
-  QStringList stored() {
-    QStringList out;
-    for (const char* sql :
-         {"SELECT * FROM xsdk ORDER BY xsdh", "SELECT * FROM xsdk1 ORDER BY rowid",
-          "SELECT * FROM xpmxk ORDER BY rowid", "SELECT * FROM ap_bill",
-          "SELECT * FROM ap_billmx ORDER BY rowid"}) {
-      kv::db::Recordset rs = db().openRecordset(sql);
-      for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        QStringList row;
-        for (int c = 0; c < rs.fieldCount(); ++c) row << rs.text(c);
-        out << row.join('|');
-      }
-    }
-    return out;
-  }
+  QStringList stored() { return countervariants::test::storedSlipRows(db()); }
   double scalar(const QString& sql, const kv::db::Params& p = {}) {
     return db().scalar(sql, p).toDouble();
   }

@@ -4,8 +4,8 @@
 // comparisons.
 #include <vector>
 
-#include "platform/db/recordset.h"
 #include "tests/app/counter/fpostest.h"
+#include "tests/app/countervariants/storedrows.h"
 
 namespace countervariants::test {
 
@@ -40,23 +40,7 @@ class StoredSlipTest : public counter::test::FposTest {
           {number, l.code, l.name, l.quantity, l.price});
     }
   }
-  // Every row of the tables a slip is stored in, as text.
-  static QStringList stored() {
-    QStringList out;
-    for (const char* sql :
-         {"SELECT * FROM xsdk ORDER BY xsdh", "SELECT * FROM xsdk1 ORDER BY rowid",
-          "SELECT * FROM xpmxk ORDER BY rowid", "SELECT * FROM ap_bill ORDER BY rowid",
-          "SELECT * FROM ap_billmx ORDER BY rowid", "SELECT * FROM kf ORDER BY rowid",
-          "SELECT * FROM maxdh ORDER BY rowid"}) {
-      kv::db::Recordset rs = db().openRecordset(sql);
-      for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        QStringList row;
-        for (int c = 0; c < rs.fieldCount(); ++c) row << rs.text(c);
-        out << row.join('|');
-      }
-    }
-    return out;
-  }
+  static QStringList stored() { return storedSlipRows(db()); }
 };
 
 }  // namespace countervariants::test
