@@ -360,7 +360,9 @@ void Fpos::buildLayout() {
   // as far as the screen allows; on a smaller screen the lines scroll sideways instead of
   // disappearing under the panel.
   int gridWidth = 0;
-  for (int w : counter::gridWidths(slip_.options())) gridWidth += FlexGrid::twipsToPixels(w);
+  const QList<int> widths =
+      mode_.storedValues ? counter::storedGridWidths() : counter::gridWidths(slip_.options());
+  for (int w : widths) gridWidth += FlexGrid::twipsToPixels(w);
   gridWidth += 2 * msfgd1_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
   msfgd1_->setMinimumWidth(FlexGrid::twipsToPixels(4000));
   QSize wanted(gridWidth + f3->minimumSizeHint().width() + body->spacing() + 12, 700);
