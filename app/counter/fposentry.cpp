@@ -165,8 +165,8 @@ bool Fpos::applyEdit(const EditResult& r, int row) {
 void Fpos::quantityEnter() {
   const QString typed = text_[11]->text();
   try {
-    // The stock is checked whatever the state of the slip, with the quantity as typed.
-    if (IsNumeric(typed)) warnStock(Val(typed));
+    // The stock is checked whatever the state of the slip, in base units on a package line.
+    if (IsNumeric(typed)) warnStock(quantityForStock());
   } catch (const kv::db::Error& e) {
     reportDatabaseError(e);
   }
@@ -186,7 +186,7 @@ void Fpos::warehouseKey(int key) {
   }
   if (Trim(text_[10]->text()).isEmpty()) return;
   try {
-    warnStock(Val(text_[11]->text()));
+    warnStock(quantityForStock());
   } catch (const kv::db::Error& e) {
     reportDatabaseError(e);
   }

@@ -52,6 +52,17 @@ TEST_F(Fpos4Test, AReturnIsEnteredByExactCodeAndSavedAsARefund) {
   EXPECT_EQ(count("ap_bill"), 0);
 }
 
+TEST_F(Fpos4Test, TheStockWarningCountsTheCasesOfAPackageLine) {
+  Fpos4& w = openReturns();
+  scan(w, "P1");  // sold by the case of 12; 100 cans in stock
+  ASSERT_TRUE(w.slip().line(1)->isByPackage());
+  type(w, 11, "8");  // 96 cans
+  EXPECT_TRUE(prompter->boxes.empty());
+  type(w, 11, "9");  // 108 cans
+  EXPECT_EQ(prompter->texts(), QStringList({"库存数量少于销售数量!"}));
+  EXPECT_EQ(w.slip().line(1)->quantity, "9");  // a warning only
+}
+
 TEST_F(Fpos4Test, TheCustomerNameIsLookedUpWhateverItSays) {
   Fpos4& w = openReturns();
   type(w, 8, "客户");  // no customer's name contains it: the code stays
