@@ -226,6 +226,13 @@ void Fpos::buildControls() {
   connect(text_[7], &QLineEdit::textChanged, this, [this] {
     if (!filling_ && slip_.trackChanges) slip_.isDirty = true;
   });
+  // Any change of a loaded slip may be saved, its customer's too.
+  for (QLineEdit* b : {text_[6], text_[7], text_[8], text_[22]})
+    connect(b, &QLineEdit::textChanged, this, [this] {
+      if (filling_ || !slip_.trackChanges) return;
+      setButton(kSave, true);
+      setButton(kCancel, true);
+    });
 
   connect(msfgd1_, &FlexGrid::enterCell, this, [this] { showLineInBoxes(msfgd1_->row()); });
   connect(msfgd1_, &FlexGrid::dblClick, this, [this] { text_[11]->setFocus(); });

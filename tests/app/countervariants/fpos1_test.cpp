@@ -108,11 +108,17 @@ TEST_F(Fpos1Test, UnsavedChangesAreNotDroppedWithoutAQuestion) {
   QApplication::processEvents();
   ASSERT_TRUE(button(w, Fpos::kSave)->isEnabled());
 
+  click(w, Fpos::kCancel);  // 放弃 shows the stored slip again
+  EXPECT_EQ(w.slip().line(1)->price, "2.5");
+  ASSERT_FALSE(button(w, Fpos::kSave)->isEnabled());
+  type(w, 22, "南京路2号");  // so is the address
+  ASSERT_TRUE(button(w, Fpos::kSave)->isEnabled());
+
   prompter->answers = {kv::forms::AnsNo};
   EXPECT_FALSE(w.close());
   EXPECT_EQ(prompter->texts(), QStringList({"数据没有保存！放弃所做的修改吗？"}));
-  click(w, Fpos::kCancel);  // 放弃 shows the stored slip again
-  EXPECT_EQ(w.slip().line(1)->price, "2.5");
+  click(w, Fpos::kCancel);
+  EXPECT_EQ(box(w, 22)->text(), "北京路1号");
   EXPECT_FALSE(button(w, Fpos::kSave)->isEnabled());
   EXPECT_TRUE(w.close());
 }
