@@ -84,10 +84,7 @@ QString lineRow(const TextSlipLine& l) {
 
 QByteArray textSlipBytes(const TextSlip& s) {
   bt::TextDocument doc;
-  doc.addLine(bt::kChineseMode);
-  doc.addLine(bt::kChineseFont);
-  doc.addLine(bt::kLargeOn + bt::gbk(blanks(14) + Trim(s.company)) + bt::kLargeOff);
-  doc.addLine(bt::kLargeOn + bt::gbk(blanks(21) + QStringLiteral("商品销售单")) + bt::kLargeOff);
+  doc.addLargeHead(blanks(14) + Trim(s.company), blanks(21) + QStringLiteral("商品销售单"));
   doc.addLine(bt::kFs + bt::gbk(blanks(40) + QString(26, u'=') + blanks(11) +
                                 QStringLiteral("单号：") + s.number));
   doc.addLine(bt::kFs);

@@ -31,10 +31,7 @@ QString blanks(int n) { return QString(n, u' '); }
 
 QByteArray receiptTextBytes(const ReceiptTextData& d) {
   bt::TextDocument doc;
-  doc.addLine(bt::kChineseMode);
-  doc.addLine(bt::kChineseFont);
-  doc.addLine(bt::kLargeOn + bt::gbk(blanks(16) + Trim(d.company)) + bt::kLargeOff);
-  doc.addLine(bt::kLargeOn + bt::gbk(blanks(17) + QStringLiteral("商品进货单")) + bt::kLargeOff);
+  doc.addLargeHead(blanks(16) + Trim(d.company), blanks(17) + QStringLiteral("商品进货单"));
   doc.addLine(bt::kFs + bt::gbk(blanks(33) + QString(26, u'=') + blanks(18) +
                                 QStringLiteral("单号：") + Trim(d.number)));
   doc.addLine(bt::kFs + bt::gbk(blanks(36) + receiptDateLine(d.dateText)));
