@@ -92,6 +92,11 @@ Fpos::Fpos(counter::PosMode mode, std::unique_ptr<counter::PosBehaviour> behavio
     text_[1]->clear();
     slip_.header.number.clear();
     LoadPosSlip();
+    // Without a slip to show the viewer stays empty: no line can be entered into it.
+    if (mode_.readOnly && slip_.editable()) {
+      slip_.isNewSlip = false;
+      setSlipLocked(true);
+    }
   }
 }
 

@@ -54,10 +54,15 @@ TEST_F(Fpos2Test, TheSlipIsShownAsStoredAndNothingDoneHereIsWritten) {
   EXPECT_EQ(stored(), before);
   EXPECT_TRUE(prompter->boxes.empty()) << prompter->texts().join('|').toStdString();
 
-  // Handed over again while open: the new slip is loaded.
+  // Handed over again while open: the new slip is loaded; a number of no slip shows nothing.
   view("XSD0000008");
   EXPECT_EQ(box(w, 1)->text(), "XSD0000008");
   EXPECT_EQ(w.slip().lineCount(), 1);
+  w.close();
+  Fpos2& empty = view("XSD0000099");
+  type(empty, 10, "P2");
+  EXPECT_EQ(empty.slip().lineCount(), 0);
+  EXPECT_EQ(stored(), before);
 }
 
 TEST_F(Fpos2Test, PrintsThePageSlipOrTheTextReceiptWithTheAmountsAsSold) {
