@@ -258,6 +258,17 @@ QStringList gridRow(const CounterLine& line) {
           moneyCell(line.invoicedAmount)};
 }
 
+QStringList storedGridRow(const CounterLine& line) {
+  const auto plain = [](const QString& text) {
+    const QString t = Trim(text);
+    return IsNumeric(t) ? plainText(Val(t)) : t;
+  };
+  return {line.name,          plain(line.price), line.unit, plain(line.quantity),
+          plain(line.amount), QString()};
+}
+
+QList<int> storedGridWidths() { return {3140, 1400, 1000, 1000, 1700, 0}; }
+
 const QStringList& gridCaptions() {
   static const QStringList captions{QStringLiteral("商品名称"), QStringLiteral("销售单价"),
                                     QStringLiteral("单位"),     QStringLiteral("销售数量"),

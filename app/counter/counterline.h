@@ -155,6 +155,12 @@ LineBoxes boxesOf(const CounterLine& line);
 // held.
 QStringList gridRow(const CounterLine& line);
 
+// The row of a saved slip's line as the slip viewer shows it: name, price, unit, quantity and
+// amount in their plain form ("12.5"), and an empty sixth cell.
+QStringList storedGridRow(const CounterLine& line);
+// Column widths of that grid in twips (3140, 1400, 1000, 1000, 1700, 0).
+QList<int> storedGridWidths();
+
 // Captions of row 0 of the items grid and the column widths in twips (columns 6/7 are 0
 // without optzk, 8/9 without optkdj).
 const QStringList& gridCaptions();

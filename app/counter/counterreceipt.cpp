@@ -51,11 +51,12 @@ QByteArray receiptBytes(const CounterSlip& slip, const ReceiptContext& ctx) {
     if (Trim(l.code).isEmpty()) continue;
     line(bt::kLineStart + bt::gbk(Trim(l.name)));
     line(bt::kLineStart + receiptColumn(l.code, 18, false, 14) + receiptColumn(l.price, 8) +
-         receiptColumn(l.quantity, 6) + receiptColumn(l.invoicedAmount, 8, true));
+         receiptColumn(l.quantity, 6) +
+         receiptColumn(ctx.asSold ? l.amount : l.invoicedAmount, 8, true));
   }
   line(bt::kFs + " " + ruleOf(40));
   const QByteArray total = bt::kLineStart + bt::gbk(QStringLiteral("  合  计  ")) + bt::kPad +
-                           bt::gbk(Trim(h.invoicedTotal));
+                           bt::gbk(Trim(ctx.asSold ? h.total : h.invoicedTotal));
   line(total);
   line(total);
   line(bt::kLineStart + bt::gbk(QStringLiteral("   ") + ctx.footer));

@@ -20,6 +20,8 @@ struct ReceiptContext {
   QString company;  // curdw
   QString footer;   // sfilter
   QTime now;        // printed after the date
+  // Amounts as sold (line amount, slip total) in place of the invoiced ones.
+  bool asSold = false;
 };
 
 // One column of a receipt line: the value (trimmed) and the fill up to `width` printer cells:

@@ -23,52 +23,47 @@ const QString kMemo = QStringLiteral("销售");
 const QString kMovement = QStringLiteral("02");
 const QString kVouchType = QStringLiteral("03");
 
-// A number a line or box holds: blank reads 0, text that is not a number fails the save.
-double number(const QString& text) {
+bool lineIsWritten(const CounterLine& l) {
+  return !Trim(l.quantity).isEmpty() && slipNumber(l.quantity) != 0;
+}
+
+void writeCustomer(kv::db::Database& db, const SlipRows& v, SaleKind kind) {
+  const QString blank = kind == SaleKind::Credit ? QStringLiteral(" ") : QString();
+  db.execute(QStringLiteral("INSERT INTO kf (kfbm, kfname, tel, aderr) VALUES (?, ?, ?, ?)"),
+             {v.telephone + blank, v.customerName + blank, v.telephone + blank, v.address + u' '});
+}
+
+SaveResult refusedWith(Refusal r) {
+  SaveResult out;
+  out.outcome = SaveResult::Outcome::Refused;
+  out.refusal = std::move(r);
+  return out;
+}
+
+}  // namespace
+
+double slipNumber(const QString& text) {
   const QString t = Trim(text);
   if (t.isEmpty()) return 0;
   if (!IsNumeric(t)) throw std::runtime_error("not a number: " + t.toStdString());
   return Val(t);
 }
 
-bool lineIsWritten(const CounterLine& l) {
-  return !Trim(l.quantity).isEmpty() && number(l.quantity) != 0;
-}
-
-struct SlipValues {
-  QString number;
-  QDate date;
-  QString customerCode;  // the slip's, the receivable's (the telephone for a new customer)
-  QString customerName;
-  QString telephone;
-  QString address;
-  double total = 0;
-  double cash = 0;
-  double outstanding = 0;
-};
-
-void writeCustomer(kv::db::Database& db, const SlipValues& v, SaleKind kind) {
-  const QString blank = kind == SaleKind::Credit ? QStringLiteral(" ") : QString();
-  db.execute(QStringLiteral("INSERT INTO kf (kfbm, kfname, tel, aderr) VALUES (?, ?, ?, ?)"),
-             {v.telephone + blank, v.customerName + blank, v.telephone + blank, v.address + u' '});
-}
-
-void writeHeader(kv::db::Database& db, const SlipValues& v, const QString& cashier,
-                 const QTime& now) {
+void writeSlipHeader(kv::db::Database& db, const SlipRows& v, const QTime& now) {
   db.execute(QStringLiteral("INSERT INTO xsdk (xsdh, ddate, kfbm, kfname, makeer, ja1, ja2, ja3, "
                             "xsname, ttime, tel1, kfderr) "
                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
              {v.number, v.date, v.customerCode, v.customerName,
-              Trim(cashier) + QStringLiteral("  "), v.total, v.cash, v.outstanding, kMemo,
+              Trim(v.cashier) + QStringLiteral("  "), v.total, v.cash, v.outstanding, kMemo,
               now.toString(QStringLiteral("HH:mm:ss")), v.telephone + u' ', v.address + u' '});
 }
 
-void writeReceivable(kv::db::Database& db, const SlipValues& v) {
+void writeSlipReceivable(kv::db::Database& db, const SlipRows& v) {
   db.execute(QStringLiteral("INSERT INTO ap_bill (cvouchid, cvouchtype, ddate, cdwcode, cdwname, "
                             "cmemo, imoney, irmoney, cflag, tel1) "
                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
              {v.number, kVouchType, v.date, v.customerCode + u' ', v.customerName, kMemo, v.total,
-              v.outstanding, QStringLiteral("AR"), v.telephone + QStringLiteral("  ")});
+              v.stillOpen, QStringLiteral("AR"), v.telephone + QStringLiteral("  ")});
   db.execute(QStringLiteral("INSERT INTO ap_billmx (cvouchid, cvouchtype, ddate, cdwcode, "
                             "cdwname, cmemo, imoney, ismoney, cvouch) "
                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -76,7 +71,8 @@ void writeReceivable(kv::db::Database& db, const SlipValues& v) {
               RoundCents(v.total - v.outstanding), v.number + QStringLiteral("  ")});
 }
 
-void writeLines(kv::db::Database& db, const SlipValues& v, const std::vector<CounterLine>& lines) {
+void writeSlipLines(kv::db::Database& db, const SlipRows& v,
+                    const std::vector<CounterLine>& lines) {
   const QString insertLine = QStringLiteral(
       "INSERT INTO xsdk1 (xsdh, cinvcode, cinvname, sl, dj, dw, ja, whcode, whname, jj, flag, gk, "
       "sz, sl1, dj1, d1, d2, d3, d4) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
@@ -88,27 +84,19 @@ void writeLines(kv::db::Database& db, const SlipValues& v, const std::vector<Cou
     if (!lineIsWritten(l)) continue;
     const QString code = Trim(l.code);
     const QString warehouse = Trim(l.warehouseCode);
-    const double cost = number(l.cost);
+    const double cost = slipNumber(l.cost);
     const double baseQuantity = l.baseQuantity();
     const double basePrice = l.basePrice();
-    db.execute(insertLine, {v.number, code, l.name, number(l.quantity), number(l.price), l.unit,
-                            number(l.amount), warehouse, l.warehouseName, cost, number(l.flag),
-                            number(l.unitsPerPackage), number(l.byPackage), baseQuantity, basePrice,
-                            number(l.discount), number(l.invoicedPrice), number(l.invoicedAmount),
-                            number(l.listPrice)});
+    db.execute(insertLine,
+               {v.number, code, l.name, slipNumber(l.quantity), slipNumber(l.price), l.unit,
+                slipNumber(l.amount), warehouse, l.warehouseName, cost, slipNumber(l.flag),
+                slipNumber(l.unitsPerPackage), slipNumber(l.byPackage), baseQuantity, basePrice,
+                slipNumber(l.discount), slipNumber(l.invoicedPrice), slipNumber(l.invoicedAmount),
+                slipNumber(l.listPrice)});
     db.execute(insertLedger, {v.number, v.date, kMovement, warehouse, code, l.name, baseQuantity,
                               basePrice, cost, kMemo});
   }
 }
-
-SaveResult refusedWith(Refusal r) {
-  SaveResult out;
-  out.outcome = SaveResult::Outcome::Refused;
-  out.refusal = std::move(r);
-  return out;
-}
-
-}  // namespace
 
 const documents::DocumentKind& salesSlipKind() {
   static const documents::DocumentKind kind = [] {
@@ -155,26 +143,28 @@ SaveResult SavePosSlip(kv::db::Database& db, CounterSlip& slip,
     }
     const SaleKind kind = *decision.kind;
 
-    SlipValues v;
+    SlipRows v;
     v.date = h.date;
+    v.cashier = h.cashier;
     v.customerName = Trim(h.customerName);
     v.telephone = Trim(h.telephone);
     v.address = Trim(h.address);
     v.customerCode = newCustomer ? v.telephone : Trim(h.customerCode);
-    v.total = RoundCents(number(h.total));
-    v.cash = RoundCents(number(h.cash));
-    v.outstanding = RoundCents(number(h.outstanding));
+    v.total = RoundCents(slipNumber(h.total));
+    v.cash = RoundCents(slipNumber(h.cash));
+    v.outstanding = RoundCents(slipNumber(h.outstanding));
+    v.stillOpen = v.outstanding;
 
     kv::db::Transaction tx(db);
     v.number = documents::takeNumber(db, salesSlipKind());
     if (kind == SaleKind::Cash) {
       if (newCustomer) writeCustomer(db, v, kind);
-      writeHeader(db, v, h.cashier, now);
-      writeLines(db, v, slip.posLines());
+      writeSlipHeader(db, v, now);
+      writeSlipLines(db, v, slip.posLines());
     } else {
-      writeHeader(db, v, h.cashier, now);
-      writeReceivable(db, v);
-      writeLines(db, v, slip.posLines());
+      writeSlipHeader(db, v, now);
+      writeSlipReceivable(db, v);
+      writeSlipLines(db, v, slip.posLines());
       if (newCustomer) writeCustomer(db, v, kind);
     }
     tx.commit();

@@ -60,6 +60,32 @@ struct SaveResult {
 SaveResult SavePosSlip(kv::db::Database& db, CounterSlip& slip,
                        const std::function<bool()>& askCredit, const QTime& now);
 
+// The values a slip's rows are written with (the counter's save and the slip editor's re-save).
+struct SlipRows {
+  QString number;
+  QDate date;
+  QString customerCode;    // trimmed; the slip's and the receivable's
+  QString customerName;    // trimmed
+  QString telephone;       // trimmed
+  QString address;         // trimmed
+  QString cashier;         // makeer (stored trimmed, two blanks after it)
+  double total = 0;        // ja1, imoney
+  double cash = 0;         // ja2
+  double outstanding = 0;  // ja3; total - outstanding is what the sale row received
+  double stillOpen = 0;    // ap_bill.irmoney: the outstanding amount less later receipts
+};
+
+// A number a line or box holds: blank reads 0, text that is not a number throws (the save
+// fails and rolls back).
+double slipNumber(const QString& text);
+// The header row xsdk (xsname "销售", ttime := now).
+void writeSlipHeader(kv::db::Database& db, const SlipRows& rows, const QTime& now);
+// The receivable ap_bill and its sale row in ap_billmx.
+void writeSlipReceivable(kv::db::Database& db, const SlipRows& rows);
+// One xsdk1 row and one ledger row (movement "02") per line whose quantity is not 0.
+void writeSlipLines(kv::db::Database& db, const SlipRows& rows,
+                    const std::vector<CounterLine>& lines);
+
 // Whether a customer name is new: not the walk-in name, not blank, and contained in no stored
 // customer name (a typed part of a stored name is that customer).
 bool isNewCustomer(kv::db::Database& db, const QString& customerName);

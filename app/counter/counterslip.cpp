@@ -28,6 +28,15 @@ int CounterSlip::appendLine(const CounterLine& l) {
   return lineCount();
 }
 
+int CounterSlip::replaceLine(int row, const CounterLine& l) {
+  CounterLine* target = line(row);
+  if (!target || !editable()) return 0;
+  *target = l;
+  if (trackChanges) isDirty = true;
+  RecalcPosTotals();
+  return row;
+}
+
 void CounterSlip::setLines(std::vector<CounterLine> lines) {
   posLines_ = std::move(lines);
   RecalcPosTotals();

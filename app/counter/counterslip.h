@@ -72,6 +72,9 @@ class CounterSlip {
   // Appends a complete line (product entry) and recomputes the totals; returns its row.
   // Refused (returns 0) when the slip is not editable.
   int appendLine(const CounterLine& line);
+  // Puts a complete line in place of line `row` and recomputes the totals; returns the row.
+  // Refused (returns 0) when the slip is not editable or there is no such line.
+  int replaceLine(int row, const CounterLine& line);
   // Replaces every line (reload of a saved slip) and recomputes the totals.
   void setLines(std::vector<CounterLine> lines);
 

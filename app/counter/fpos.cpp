@@ -71,9 +71,12 @@ counter::LineOptions currentOptions() {
 
 }  // namespace
 
-Fpos::Fpos(counter::PosMode mode, QWidget* parent)
+Fpos::Fpos(counter::PosMode mode, QWidget* parent) : Fpos(mode, nullptr, parent) {}
+
+Fpos::Fpos(counter::PosMode mode, std::unique_ptr<counter::PosBehaviour> behaviour, QWidget* parent)
     : QWidget(parent),
       mode_(counter::posModeTraits(mode)),
+      behaviour_(std::move(behaviour)),
       slip_(currentOptions()),
       products_(std::make_unique<counter::CounterProducts>(*ls().maindb)) {
   setObjectName(mode_.formName);
@@ -84,6 +87,17 @@ Fpos::Fpos(counter::PosMode mode, QWidget* parent)
   loadSlipState();
   setWindowState(Qt::WindowMaximized);
   text_[7]->setFocus();
+  if (mode_.loadsHandedSlip) {
+    // No new number is shown: the number is the loaded slip's.
+    text_[1]->clear();
+    slip_.header.number.clear();
+    LoadPosSlip();
+    // Without a slip to show the viewer stays empty: no line can be entered into it.
+    if (mode_.readOnly && slip_.editable()) {
+      slip_.isNewSlip = false;
+      setSlipLocked(true);
+    }
+  }
 }
 
 Fpos::~Fpos() = default;
@@ -124,6 +138,11 @@ void Fpos::buildControls() {
                                  {"订单", "msh"}});
   Q_ASSERT(toolbar1_->count() == kCommandCount);
   for (int i : kHiddenButtons) toolbar1_->button(i)->setVisible(false);
+  if (!mode_.counterKeys) toolbar1_->button(kAdd)->setVisible(false);
+  if (mode_.readOnly) {
+    toolbar1_->button(kSave)->setVisible(false);
+    toolbar1_->button(kCancel)->setVisible(false);
+  }
   connect(toolbar1_, &kv::forms::IndexedToolBar::buttonClick, this, &Fpos::toolbarClick);
 
   static const char* const kLabels[20] = {nullptr,      "单号：",     "销售人员：", "销售机号：",
@@ -168,6 +187,15 @@ void Fpos::buildControls() {
   text_[18]->setEnabled(false);
   text_[20]->setParent(toolbar1_);
   text_[20]->hide();
+  // The viewer has no boxes for the discount, the invoiced and list prices, the address and
+  // the invoiced total.
+  if (mode_.readOnly)
+    for (QWidget* w : {static_cast<QWidget*>(text_[17]), static_cast<QWidget*>(text_[21]),
+                       static_cast<QWidget*>(text_[22]), static_cast<QWidget*>(text_[23]),
+                       static_cast<QWidget*>(text_[24]), static_cast<QWidget*>(label_[15]),
+                       static_cast<QWidget*>(label_[16]), static_cast<QWidget*>(label_[17]),
+                       static_cast<QWidget*>(label_[18]), static_cast<QWidget*>(label_[19])})
+      w->setVisible(false);
 
   // Looks: the figures a cashier reads at a glance are large and blue, the totals stand out.
   for (int i : {1, 5, 9}) {
@@ -203,6 +231,13 @@ void Fpos::buildControls() {
   connect(text_[7], &QLineEdit::textChanged, this, [this] {
     if (!filling_ && slip_.trackChanges) slip_.isDirty = true;
   });
+  // Any change of a loaded slip may be saved, its customer's too.
+  for (QLineEdit* b : {text_[6], text_[7], text_[8], text_[22]})
+    connect(b, &QLineEdit::textChanged, this, [this] {
+      if (filling_ || !slip_.trackChanges) return;
+      setButton(kSave, true);
+      setButton(kCancel, true);
+    });
 
   connect(msfgd1_, &FlexGrid::enterCell, this, [this] { showLineInBoxes(msfgd1_->row()); });
   connect(msfgd1_, &FlexGrid::dblClick, this, [this] { text_[11]->setFocus(); });
@@ -246,6 +281,13 @@ void Fpos::buildLayout() {
   h1->addWidget(label_[4]);
   h1->addWidget(text_[5], 2);
   h1->addStretch(1);
+  if (mode_.checksBalance) {
+    // Why a loaded slip may not be changed, in red beside the number.
+    h1->addWidget(text_[20], 4);
+    text_[20]->setReadOnly(true);
+    paint(text_[20], Qt::red);
+    text_[20]->hide();
+  }
 
   // Customer code, name, telephone and cashier; the address below.
   QFrame* f2 = frame(2);
@@ -330,7 +372,9 @@ void Fpos::buildLayout() {
   // as far as the screen allows; on a smaller screen the lines scroll sideways instead of
   // disappearing under the panel.
   int gridWidth = 0;
-  for (int w : counter::gridWidths(slip_.options())) gridWidth += FlexGrid::twipsToPixels(w);
+  const QList<int> widths =
+      mode_.storedValues ? counter::storedGridWidths() : counter::gridWidths(slip_.options());
+  for (int w : widths) gridWidth += FlexGrid::twipsToPixels(w);
   gridWidth += 2 * msfgd1_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
   msfgd1_->setMinimumWidth(FlexGrid::twipsToPixels(4000));
   QSize wanted(gridWidth + f3->minimumSizeHint().width() + body->spacing() + 12, 700);
@@ -357,8 +401,11 @@ void Fpos::SetupItemGrid() {
   msfgd1_->clearTexts();
   msfgd1_->setRows(std::max(kGridRows, slip_.lineCount() + 2));
   const QStringList& captions = counter::gridCaptions();
-  const QList<int> widths = counter::gridWidths(slip_.options());
-  for (int c = 0; c < kGridCols; ++c) {
+  const QList<int> widths =
+      mode_.storedValues ? counter::storedGridWidths() : counter::gridWidths(slip_.options());
+  const int cols = static_cast<int>(widths.size());
+  msfgd1_->setCols(cols);
+  for (int c = 0; c < cols; ++c) {
     msfgd1_->setTextMatrix(0, c, captions.value(c));
     msfgd1_->setColWidth(c, widths.value(c));
   }
@@ -367,8 +414,8 @@ void Fpos::SetupItemGrid() {
 void Fpos::loadSlipState() {
   text_[4]->setText(kv::sys::GetMachineName());
   text_[18]->setText(QStringLiteral("0"));
-  const bool invoiced = ls().optkdj == 1;
-  const bool discounts = ls().optzk == 1;
+  const bool invoiced = ls().optkdj == 1 && !mode_.readOnly;
+  const bool discounts = ls().optzk == 1 && !mode_.readOnly;
   for (QWidget* w : {static_cast<QWidget*>(label_[16]), static_cast<QWidget*>(text_[21]),
                      static_cast<QWidget*>(label_[19]), static_cast<QWidget*>(text_[24])})
     w->setVisible(invoiced);
@@ -443,8 +490,8 @@ void Fpos::showLine(int row) {
   const CounterLine* l = slip_.line(row);
   if (!l) return;
   if (row >= msfgd1_->rows() - 1) msfgd1_->setRows(row + 2);  // one empty row stays below
-  const QStringList cells = counter::gridRow(*l);
-  for (int c = 0; c < kGridCols; ++c) msfgd1_->setTextMatrix(row, c, cells.value(c));
+  const QStringList cells = mode_.storedValues ? counter::storedGridRow(*l) : counter::gridRow(*l);
+  for (int c = 0; c < msfgd1_->cols(); ++c) msfgd1_->setTextMatrix(row, c, cells.value(c));
 }
 
 void Fpos::showAllLines() {
@@ -509,11 +556,23 @@ void Fpos::boxChanged(QLineEdit* box) {
   setButton(kCancel, true);
 }
 
-bool Fpos::hasUnsavedLines() const { return slip_.editable() && slip_.lineCount() > 0; }
+bool Fpos::hasUnsavedLines() const {
+  // A loaded slip is unsaved once it was changed, which enables 保存.
+  if (mode_.loadsHandedSlip) return toolbar1_->button(kSave)->isEnabled();
+  return slip_.editable() && slip_.lineCount() > 0;
+}
 
 void Fpos::moveOn(QWidget* from) { kv::forms::focusNextControl(from); }
 
 void Fpos::closeEvent(QCloseEvent* e) {
+  if (mode_.loadsHandedSlip) {
+    if (hasUnsavedLines() && !mayDropChanges()) {
+      e->ignore();
+      return;
+    }
+    QWidget::closeEvent(e);
+    return;
+  }
   if (hasUnsavedLines()) {
     refuseLeaving();
     e->ignore();

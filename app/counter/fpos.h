@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "app/counter/counterslip.h"
+#include "app/counter/posbehaviour.h"
 #include "app/counter/posmode.h"
 
 class QCheckBox;
@@ -57,6 +58,9 @@ class Fpos : public QWidget {
   };
 
   explicit Fpos(counter::PosMode mode = counter::PosMode::Sale, QWidget* parent = nullptr);
+  // A variant of the counter with what it does otherwise (see posbehaviour.h).
+  Fpos(counter::PosMode mode, std::unique_ptr<counter::PosBehaviour> behaviour,
+       QWidget* parent = nullptr);
   ~Fpos() override;
 
   const counter::PosModeTraits& mode() const { return mode_; }
@@ -71,6 +75,11 @@ class Fpos : public QWidget {
   void NewPosSlip();
   // Runs the command of a toolbar button index.
   void toolbarClick(int index);
+  // The windows that show a saved slip: loads the slip named by selxsdh (a blank number, or
+  // one no slip has, only empties the lines). The slip editor opens it for changes when its
+  // lines add up to its stored total, else shows it locked with the reason; the viewer shows
+  // it locked.
+  void LoadPosSlip();
 
   // What F9 opens: by default the daily settlement of the working date (Frmjs).
   static void setDailySettlementOpener(std::function<void()> open);
@@ -143,8 +152,13 @@ class Fpos : public QWidget {
   void dailySettlement();
   void leave();
   void refuseLeaving();
+  void loadSlipNumbered(const QString& number);
+  // Shows a slip read back from the tables, its first line selected; open: it may be changed.
+  void showLoadedSlip(counter::CounterSlip loaded, bool open);
+  bool mayDropChanges();
 
   const counter::PosModeTraits& mode_;
+  std::unique_ptr<counter::PosBehaviour> behaviour_;
   counter::CounterSlip slip_;
   std::unique_ptr<counter::CounterProducts> products_;
   bool codeChanged_ = false;

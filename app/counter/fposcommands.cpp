@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "app/counter/counterproducts.h"
 #include "app/counter/counterreceipt.h"
@@ -31,6 +32,8 @@ const QString kNotSaved = QStringLiteral("数据没有保存！请保存后再�
 const QString kDiscardForList =
     QStringLiteral("当前销售单还没有保存，放弃它并调出当日的销售单吗？");
 const QString kNoCalculator = QStringLiteral("找不到计算器程序！");
+const QString kDropChanges = QStringLiteral("数据没有保存！放弃所做的修改吗？");
+const QString kCannotChange = QStringLiteral("此单数据有商品编码被删除！不能修改！");
 
 // Calculators of the usual desktops, the first one installed is started.
 const char* const kCalculators[] = {"gnome-calculator", "kcalc",         "mate-calc",
@@ -53,15 +56,24 @@ void Fpos::toolbarClick(int index) {
       print();
       break;
     case kAdd:
-      NewPosSlip();
+      if (mode_.counterKeys) NewPosSlip();
       break;
     case kQuery:
-      ListTodaySlips();
+      if (!mode_.loadsHandedSlip) {
+        ListTodaySlips();
+      } else if (!hasUnsavedLines() || mayDropChanges()) {
+        LoadPosSlip();
+      }
       break;
     case kSave:
       if (slip_.editable()) SavePosSlip();
       break;
     case kCancel:
+      if (mode_.loadsHandedSlip) {
+        // The changes are dropped: the slip is shown again as it is stored.
+        if (!mode_.readOnly) loadSlipNumbered(slip_.loadedNumber);
+        break;
+      }
       slip_.trackChanges = false;
       NewPosSlip();
       break;
@@ -78,10 +90,12 @@ void Fpos::toolbarClick(int index) {
 
 void Fpos::SavePosSlip() {
   readHeader();
-  const counter::SaveResult result = counter::SavePosSlip(
-      *ls().maindb, slip_,
-      [] { return AskYesNoCancel(counter::kCreditQuestion) == kv::forms::AnsYes; },
-      kv::sys::clock().now().time());
+  const auto ask = [] { return AskYesNoCancel(counter::kCreditQuestion) == kv::forms::AnsYes; };
+  const QTime now = kv::sys::clock().now().time();
+  std::optional<counter::SaveResult> variant;
+  if (behaviour_) variant = behaviour_->save(*ls().maindb, slip_, ask, now);
+  const counter::SaveResult result =
+      variant ? *variant : counter::SavePosSlip(*ls().maindb, slip_, ask, now);
   if (result.outcome == counter::SaveResult::Outcome::Ignored) return;
 
   if (result.saved()) {
@@ -118,7 +132,9 @@ void Fpos::SavePosSlip() {
 
 void Fpos::print() {
   if (ls().spos == QStringLiteral("0")) {
-    counter::printPosSlip(pageSlip());
+    const counter::PosSlipPrint page = pageSlip();
+    if (behaviour_ && behaviour_->printPage(page)) return;
+    counter::printPosSlip(page);
   } else {
     PrintPosReceipt();
   }
@@ -135,16 +151,19 @@ counter::PosSlipPrint Fpos::pageSlip() const {
   p.number = text_[1]->text();
   p.totalText = text_[13]->text();
   p.cashText = text_[14]->text();
+  p.outstandingText = text_[15]->text();
   p.invoicedTotal = text_[24]->text();
   for (const counter::CounterLine& l : slip_.posLines())
-    p.lines.push_back({l.code, l.name, l.unit, l.quantity, l.invoicedPrice, l.invoicedAmount});
+    p.lines.push_back(
+        {l.code, l.name, l.unit, l.quantity, l.invoicedPrice, l.invoicedAmount, l.price, l.amount});
   p.footer = ls().sfilter;
   return p;
 }
 
 void Fpos::PrintPosReceipt() {
   readHeader();
-  const counter::ReceiptContext context{ls().curdw, ls().sfilter, kv::sys::clock().now().time()};
+  const counter::ReceiptContext context{ls().curdw, ls().sfilter, kv::sys::clock().now().time(),
+                                        mode_.storedValues};
   QString message;
   if (!counter::PrintPosReceipt(slip_, context, &message)) ShowMsg(message, kSystemTitle);
 }
@@ -166,20 +185,7 @@ void Fpos::ListTodaySlips() {
   if (!loaded) return;
 
   // The slip is shown again to be looked at and printed; nothing of it can be changed here.
-  slip_ = std::move(*loaded);
-  codeChanged_ = false;
-  msflexGrid1_->hide();
-  SetupItemGrid();
-  showAllLines();
-  showHeader();
-  msfgd1_->setRow(1);
-  msfgd1_->setCol(0);
-  showLineInBoxes(1);
-  setSlipLocked(true);
-  check1_->setEnabled(false);
-  check2_->setEnabled(false);
-  setButton(kSave, false);
-  setButton(kCancel, false);
+  showLoadedSlip(std::move(*loaded), false);
 }
 
 void Fpos::startCalculator() {
@@ -208,3 +214,64 @@ void Fpos::leave() {
 }
 
 void Fpos::refuseLeaving() { ShowMsg(kNotSaved, kSystemTitle); }
+
+bool Fpos::mayDropChanges() { return AskYesNoCancel(kDropChanges) == kv::forms::AnsYes; }
+
+void Fpos::LoadPosSlip() { loadSlipNumbered(ls().selxsdh); }
+
+void Fpos::loadSlipNumbered(const QString& typed) {
+  const QString number = Trim(typed);
+  msflexGrid1_->hide();
+  SetupItemGrid();
+  if (number.isEmpty()) return;
+  kv::db::Database& db = *ls().maindb;
+  std::optional<counter::CounterSlip> loaded;
+  std::optional<double> stored;
+  try {
+    loaded = counter::loadSlip(db, number, slip_.options());
+    if (loaded) stored = counter::storedSlipTotal(db, number);
+  } catch (const kv::db::Error& e) {
+    ShowMsg(QStringLiteral("读取数据出现错误：") + e.text(), QStringLiteral("错误信息"));
+    return;
+  }
+  if (!loaded) return;
+
+  // A slip whose lines no longer add up to its stored total lost lines with a deleted product.
+  const bool balanced = stored && loaded->totalCents() == kv::text::ToCents(*stored);
+  const bool open = mode_.checksBalance && balanced;
+  if (open) {
+    loaded->isDirty = true;  // open for changes
+    loaded->trackChanges = true;
+  }
+  showLoadedSlip(std::move(*loaded), open);
+  for (int i = 1; i <= 4; ++i) command_[i]->setEnabled(!mode_.readOnly);
+  if (mode_.checksBalance) {
+    if (open) {
+      text_[20]->hide();
+    } else {
+      filling_ = true;
+      text_[13]->setText(counter::plainText(stored.value_or(0)));
+      filling_ = false;
+      text_[20]->setText(kCannotChange);
+      text_[20]->show();
+    }
+  }
+  setButton(kPrint, true);
+}
+
+void Fpos::showLoadedSlip(counter::CounterSlip loaded, bool open) {
+  slip_ = std::move(loaded);
+  codeChanged_ = false;
+  msflexGrid1_->hide();
+  SetupItemGrid();
+  showAllLines();
+  showHeader();
+  msfgd1_->setRow(1);
+  msfgd1_->setCol(0);
+  showLineInBoxes(1);
+  setSlipLocked(!open);
+  check1_->setEnabled(open);
+  check2_->setEnabled(open);
+  setButton(kSave, false);
+  setButton(kCancel, false);
+}

@@ -38,7 +38,11 @@ void Fpos::customerNameEnter() {
   // The lookup runs in any state of the slip: after a save it only changes what is shown (and
   // printed), never what was stored.
   const QString name = text_[8]->text();
-  if (name == counter::kWalkInName) {
+  if (!mode_.customerLookup) {
+    text_[6]->setFocus();
+    return;
+  }
+  if (name == counter::kWalkInName && !mode_.walkInNameLooksUp) {
     text_[10]->setFocus();
     return;
   }
@@ -50,6 +54,10 @@ void Fpos::customerNameEnter() {
     return;
   }
   if (found.empty()) {
+    if (!mode_.newCustomerByTelephone) {
+      text_[5]->setFocus();
+      return;
+    }
     // A new customer: the save adds it with its telephone number as code.
     text_[7]->clear();
     text_[6]->setFocus();
@@ -97,6 +105,7 @@ void Fpos::customerNameEnter() {
 
 bool Fpos::telephoneEnter() {
   // A new customer (no code after the name lookup) is stored under its telephone number.
+  if (!mode_.newCustomerByTelephone) return true;
   const bool newCustomer = Trim(text_[7]->text()).isEmpty();
   if (slip_.editable() && newCustomer && Trim(text_[6]->text()).isEmpty()) {
     ShowMsg(counter::kTelephoneRequired);

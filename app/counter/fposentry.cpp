@@ -36,7 +36,9 @@ int Fpos::currentRow() const { return msfgd1_->row(); }
 
 void Fpos::productEntry(const QString& typed) {
   const QString text = Trim(typed);
-  if (text.isEmpty() || !slip_.editable()) return;
+  if (!slip_.editable()) return;
+  // An empty code is no entry, but where Enter asks for one it is reported like a wrong one.
+  if (text.isEmpty() && !mode_.entryOnEnter) return;
   try {
     std::optional<CounterProduct> product;
     counter::ProductLookup found;
@@ -48,8 +50,12 @@ void Fpos::productEntry(const QString& typed) {
     }
     switch (found.kind) {
       case counter::ProductLookup::Kind::None:
-        ShowMsg(counter::kProductNotFound, kSystemTitle);
-        text_[10]->setFocus();
+        ShowMsg(mode_.productMissMessage, kSystemTitle);
+        if (mode_.missEmptiesCode) {
+          text_[10]->clear();
+        } else {
+          text_[10]->setFocus();
+        }
         return;
       case counter::ProductLookup::Kind::One:
         product = found.hits.front();
@@ -72,9 +78,16 @@ void Fpos::productEntry(const QString& typed) {
 
     const CounterLine line = counter::lineFromProduct(
         *product, text_[12]->property("Tag").toString(), text_[12]->text());
-    const int row = slip_.appendLine(line);
+    // Where Enter takes the code, the product replaces the line it was typed over.
+    const int current = currentRow();
+    const int row = mode_.entryOnEnter && slip_.line(current) ? slip_.replaceLine(current, line)
+                                                              : slip_.appendLine(line);
     if (row == 0) return;
     codeChanged_ = false;
+    if (slip_.trackChanges) {
+      setButton(kSave, true);
+      setButton(kCancel, true);
+    }
     showLine(row);
     msfgd1_->setRow(row);
     showLineInBoxes(row);
@@ -89,7 +102,8 @@ void Fpos::productEntry(const QString& typed) {
 }
 
 void Fpos::recentSalePrompt(int row) {
-  if (!counter::offersRecentSale(ls().optscj, text_[8]->text())) return;
+  if (!counter::offersRecentSale(mode_.recentSaleAlways ? 1 : ls().optscj, text_[8]->text()))
+    return;
   const CounterLine* line = slip_.line(row);
   if (!line) return;
   const auto sale = products_->recentSale(line->code, Trim(text_[8]->text()));
@@ -135,6 +149,11 @@ bool Fpos::applyEdit(const EditResult& r, int row) {
   }
   showLine(row);
   showTotals();
+  if (slip_.trackChanges) {
+    // Any change of a loaded slip may be saved.
+    setButton(kSave, true);
+    setButton(kCancel, true);
+  }
   if (r.priceBox) {
     filling_ = true;
     text_[16]->setText(*r.priceBox);
@@ -146,8 +165,8 @@ bool Fpos::applyEdit(const EditResult& r, int row) {
 void Fpos::quantityEnter() {
   const QString typed = text_[11]->text();
   try {
-    // The stock is checked whatever the state of the slip, with the quantity as typed.
-    if (IsNumeric(typed)) warnStock(Val(typed));
+    // The stock is checked whatever the state of the slip, in base units on a package line.
+    if (IsNumeric(typed)) warnStock(quantityForStock());
   } catch (const kv::db::Error& e) {
     reportDatabaseError(e);
   }
@@ -167,7 +186,7 @@ void Fpos::warehouseKey(int key) {
   }
   if (Trim(text_[10]->text()).isEmpty()) return;
   try {
-    warnStock(Val(text_[11]->text()));
+    warnStock(quantityForStock());
   } catch (const kv::db::Error& e) {
     reportDatabaseError(e);
   }

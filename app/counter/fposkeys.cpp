@@ -61,6 +61,8 @@ bool Fpos::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void Fpos::windowKey(QKeyEvent* e) {
+  // The windows that show a saved slip have only the calculator and the print.
+  if (!mode_.counterKeys && e->key() != Qt::Key_F3 && e->key() != Qt::Key_F8) return;
   switch (e->key()) {
     case Qt::Key_F2:
       if (slip_.editable()) text_[14]->setFocus();
@@ -130,7 +132,11 @@ bool Fpos::boxKey(QWidget* box, QKeyEvent* e) {
   }
   if (box == text_[11]) {
     if (!enter) return false;
-    quantityEnter();
+    if (mode_.readOnly) {
+      moveOn(text_[11]);
+    } else {
+      quantityEnter();
+    }
     return true;
   }
   if (box == text_[12]) {

@@ -12,20 +12,38 @@ const PosModeTraits& posModeTraits(PosMode mode) {
                                      .caption = QStringLiteral("商品退换"),
                                      .pageSlipTitle = QStringLiteral("商品退换单"),
                                      .entryByName = false,
-                                     .customerListKeysPick = false};
+                                     .customerListKeysPick = false,
+                                     .productMissMessage = QStringLiteral("条形码录入错误！"),
+                                     .missEmptiesCode = true,
+                                     .walkInNameLooksUp = true,
+                                     .newCustomerByTelephone = false};
   static const PosModeTraits editor{.mode = PosMode::Editor,
                                     .formName = QStringLiteral("Fpos1"),
                                     .caption = QStringLiteral("POS系统"),
                                     .pageSlipTitle = QStringLiteral("商品销售单"),
                                     .entryByName = false,
                                     .entryOnEnter = true,
-                                    .newSlipFocusOnCode = true};
+                                    .newSlipFocusOnCode = true,
+                                    .productMissMessage = QStringLiteral("条形码录入错误！"),
+                                    .missEmptiesCode = true,
+                                    .customerLookup = false,
+                                    .newCustomerByTelephone = false,
+                                    .recentSaleAlways = true,
+                                    .loadsHandedSlip = true,
+                                    .checksBalance = true,
+                                    .counterKeys = false};
   static const PosModeTraits viewer{.mode = PosMode::Viewer,
                                     .formName = QStringLiteral("Fpos2"),
                                     .caption = QStringLiteral("POS系统"),
                                     .pageSlipTitle = QStringLiteral("商品销售单"),
                                     .entryByName = false,
-                                    .newSlipFocusOnCode = true};
+                                    .newSlipFocusOnCode = true,
+                                    .customerLookup = false,
+                                    .newCustomerByTelephone = false,
+                                    .loadsHandedSlip = true,
+                                    .readOnly = true,
+                                    .counterKeys = false,
+                                    .storedValues = true};
   switch (mode) {
     case PosMode::Returns:
       return returns;

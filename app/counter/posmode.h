@@ -28,6 +28,32 @@ struct PosModeTraits {
   // Any key on the customer list takes its current row (sales counter); otherwise only a
   // double click does and keys move in the list.
   bool customerListKeysPick = true;
+  // What a code that finds no product says, and whether the code box is emptied then (a
+  // scanned code that is wrong is scanned again).
+  QString productMissMessage = QStringLiteral("商品编码录入错误！");
+  bool missEmptiesCode = false;
+  // Enter in the customer name looks the name up; the walk-in name "客户" is looked up too
+  // (otherwise it only moves on to the product code).
+  bool customerLookup = true;
+  bool walkInNameLooksUp = false;
+  // No customer of that name: the code box is emptied and the telephone is asked for (a new
+  // customer is stored under it), or the code stays and the focus goes to the date.
+  bool newCustomerByTelephone = true;
+  // The customer's earlier price is offered whatever the option optscj says.
+  bool recentSaleAlways = false;
+  // The window opens on the saved slip handed over in selxsdh (no new slip number is shown),
+  // and 查询 loads it again; otherwise 查询 lists the working day's slips.
+  bool loadsHandedSlip = false;
+  // A loaded slip may be changed only when its lines add up to its stored total.
+  bool checksBalance = false;
+  // Nothing of a loaded slip can be changed: the line boxes the counter has for prices and
+  // the address are not on the window, pickers and ticks are off.
+  bool readOnly = false;
+  // The counter's keys F2, F4, F5, F6, F7, F9 and the button 增加.
+  bool counterKeys = true;
+  // The items grid shows the stored values in plain form in six columns, and the text receipt
+  // prints the prices and amounts as sold (not the invoiced ones).
+  bool storedValues = false;
 };
 
 const PosModeTraits& posModeTraits(PosMode mode);

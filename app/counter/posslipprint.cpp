@@ -21,7 +21,9 @@ constexpr double kLeft = 400;     // left edge of the texts and of the table
 constexpr double kTop = 100;      // first CurrentY of a page, and the room kept at its foot
 constexpr int kMinimumRows = 12;  // item rows, empty ones filling up
 
-std::vector<documents::PageColumn> columns() {
+}  // namespace
+
+std::vector<documents::PageColumn> posSlipColumns() {
   return {{QStringLiteral("商品编码"), 1200, QStringLiteral("C")},
           {QStringLiteral("商品名称"), 4800, QStringLiteral("L")},
           {QStringLiteral("单位"), 800, QStringLiteral("C")},
@@ -30,18 +32,14 @@ std::vector<documents::PageColumn> columns() {
           {QStringLiteral("金额"), 1400, QStringLiteral("R")}};
 }
 
-// A stored value with two decimals; an empty value stays empty and a text that is no number
-// prints as it stands.
-QString fixed(const QString& value) {
+QString posSlipFixed(const QString& value) {
   const QString t = Trim(value);
   if (t.isEmpty() || !IsNumeric(t)) return t;
   return Format2(Val(t));
 }
 
-}  // namespace
-
 void drawPosSlip(PrnCls& prn, const PosSlipPrint& s) {
-  documents::DocumentPagePrint page(prn, kLeft, kTop, columns());
+  documents::DocumentPagePrint page(prn, kLeft, kTop, posSlipColumns());
   page.title(s.company, s.title, 10400, 60);
   page.textLine(QStringLiteral("日期：") + s.dateText);
   page.textPair(QStringLiteral("客户：") + s.customer, 4200,
@@ -59,8 +57,8 @@ void drawPosSlip(PrnCls& prn, const PosSlipPrint& s) {
 
   std::vector<QStringList> rows;
   for (const PosSlipPrintLine& l : s.lines)
-    rows.push_back({Trim(l.code), Trim(l.name), l.unit, fixed(l.quantity), fixed(l.invoicedPrice),
-                    fixed(l.invoicedAmount)});
+    rows.push_back({Trim(l.code), Trim(l.name), l.unit, posSlipFixed(l.quantity),
+                    posSlipFixed(l.invoicedPrice), posSlipFixed(l.invoicedAmount)});
   page.rows(rows, kMinimumRows);
 
   page.closing({.amount = s.invoicedTotal,

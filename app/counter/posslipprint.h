@@ -8,6 +8,8 @@
 #include <QString>
 #include <vector>
 
+#include "app/documents/documentpageprint.h"
+
 class PrnCls;
 
 namespace counter {
@@ -20,23 +22,32 @@ struct PosSlipPrintLine {
   QString quantity;        // quantity as sold
   QString invoicedPrice;   // 开单单价
   QString invoicedAmount;  // 开单金额
+  QString price;           // 销售单价
+  QString amount;          // 销售金额
 };
 
 // What the print reads from the counter window.
 struct PosSlipPrint {
   QString company;  // curdw
   QString title = QStringLiteral("商品销售单");
-  QString dateText;       // 销售日期 box, as shown
-  QString customer;       // customer name box
-  QString phone;          // 电话 box
-  QString address;        // 客户地址 box
-  QString number;         // 单号 box
-  QString totalText;      // 合计金额 box: only decides whether the payment line is printed
-  QString cashText;       // 已付现金 box
-  QString invoicedTotal;  // 开单金额 box: payment line and the total row
+  QString dateText;         // 销售日期 box, as shown
+  QString customer;         // customer name box
+  QString phone;            // 电话 box
+  QString address;          // 客户地址 box
+  QString number;           // 单号 box
+  QString totalText;        // 合计金额 box: only decides whether the payment line is printed
+  QString cashText;         // 已付现金 box
+  QString outstandingText;  // 应收款 box
+  QString invoicedTotal;    // 开单金额 box: payment line and the total row
   std::vector<PosSlipPrintLine> lines;
   QString footer;  // sfilter
 };
+
+// The columns of the table: code, name, unit, quantity, price, amount.
+std::vector<documents::PageColumn> posSlipColumns();
+// A stored value with two decimals; an empty value stays empty and a text that is no number
+// prints as it stands.
+QString posSlipFixed(const QString& value);
 
 // Draws the slip with prn, already started on its target. Lines that do not fit the page
 // continue on the next one under the table's heading row.

@@ -55,7 +55,7 @@ std::optional<CounterSlip> loadSlip(kv::db::Database& db, const QString& number,
   std::vector<CounterLine> lines;
   kv::db::Query q(db,
                   QStringLiteral("SELECT cinvname, dj, dw, sl, ja, whcode, whname, cinvcode, lp, "
-                                 "flag, gk, sz, d1, d2, d3, d4 FROM xsdk1 WHERE xsdh = ? "
+                                 "flag, gk, sz, d1, d2, d3, d4, jj FROM xsdk1 WHERE xsdh = ? "
                                  "ORDER BY rowid"),
                   {header.number});
   while (q.next()) {
@@ -76,11 +76,18 @@ std::optional<CounterSlip> loadSlip(kv::db::Database& db, const QString& number,
     l.invoicedPrice = numberOr(q, 13, 0);
     l.invoicedAmount = moneyText(q.isNull(14) ? 0 : q.number(14));
     l.listPrice = numberOr(q, 15, 0);
+    l.cost = plainText(q.number(16));
     lines.push_back(std::move(l));
   }
   slip.setLines(std::move(lines));
   slip.markReloaded();
   return slip;
+}
+
+std::optional<double> storedSlipTotal(kv::db::Database& db, const QString& number) {
+  kv::db::Query q(db, QStringLiteral("SELECT coalesce(ja1, 0) FROM xsdk WHERE xsdh = ?"), {number});
+  if (!q.next()) return std::nullopt;
+  return q.number(0);
 }
 
 kv::db::Recordset openSlipQuery(kv::db::Database& db, const SlipCriteria& criteria) {

@@ -21,11 +21,15 @@ QList<int> daySlipWidths();
 
 // The saved slip of a number (as handed over, compared exactly) into a slip with the given
 // options: header from xsdk (ddate, tel1, kfbm, kfname, makeer, kfderr, ja2, ja3), lines from
-// xsdk1 in stored order (empty flag/gk/sz/d1..d4 give 0/1/0/0; cost not read), totals
-// recomputed, read-only (markReloaded: isNewSlip and trackChanges false, loadedNumber set).
+// xsdk1 in stored order (empty flag/gk/sz/d1..d4 give 0/1/0/0; the cost per base unit from jj),
+// totals recomputed, read-only (markReloaded: isNewSlip and trackChanges false, loadedNumber set).
 // nullopt when no slip has that number.
 std::optional<CounterSlip> loadSlip(kv::db::Database& db, const QString& number,
                                     const LineOptions& options);
+
+// The stored total (ja1) of the slip of a number; nullopt when no slip has that number. A
+// missing total reads 0.
+std::optional<double> storedSlipTotal(kv::db::Database& db, const QString& number);
 
 // The sales slip query ("销售单查询"): every box left blank adds no condition.
 struct SlipCriteria {

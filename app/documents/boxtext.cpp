@@ -103,6 +103,13 @@ void TextDocument::addLine(const QByteArray& bytes) {
   bytes_ += kLineEnd;
 }
 
+void TextDocument::addLargeHead(QStringView company, QStringView title) {
+  addLine(kChineseMode);
+  addLine(kChineseFont);
+  addLine(kLargeOn + gbk(company) + kLargeOff);
+  addLine(kLargeOn + gbk(title) + kLargeOff);
+}
+
 void TextDocument::addTable(std::span<const Column> columns, const QStringList& captions,
                             const std::vector<QStringList>& rows, int minRows) {
   std::vector<Column> captionColumns(columns.begin(), columns.end());

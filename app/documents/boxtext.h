@@ -73,6 +73,9 @@ class TextDocument {
   void setLinePrefix(const QByteArray& prefix) { prefix_ = prefix; }
   void addLine(const QByteArray& bytes = {});
   void addText(QStringView text) { addLine(gbk(text)); }
+  // The head a document for the receipt printer starts with: Chinese mode and font, then the
+  // two texts (blanks before them included) each on a line in large print.
+  void addLargeHead(QStringView company, QStringView title);
   // The head of a table: its top rule, the caption row (captions left aligned), then for each
   // row a separator and the row, then a separator and an empty row for as many as are missing
   // to minRows. The caller closes the table (its total row, its bottom rule).

@@ -1,6 +1,7 @@
 #include "app/program/allwindows.h"
 
 #include "app/counter/counterwindows.h"
+#include "app/countervariants/countervariantwindows.h"
 #include "app/masterdata/masterdatawindows.h"
 #include "app/purchase/purchasewindows.h"
 #include "app/shell/shellwindows.h"
@@ -12,4 +13,5 @@ void registerAllWindows() {
   registerPurchaseWindows();
   registerCounterWindows();
   registerStockDocsWindows();
+  registerCounterVariantWindows();
 }

@@ -87,7 +87,8 @@ TEST_F(CounterStoredSlips, SavedSlipReloadsReadOnly) {
                     kPosDiscount, kPosInvoicedPrice, kPosListPrice})
       EXPECT_EQ(b.column(col).toDouble(), a.column(col).toDouble())
           << "row " << row << " column " << col;
-    EXPECT_EQ(b.cost, "") << "row " << row;  // the stored cost is not read back
+    // The stored cost per base unit comes back, so that a slip saved again keeps it.
+    EXPECT_EQ(b.cost.toDouble(), a.cost.toDouble()) << "row " << row;
   }
   EXPECT_EQ(s.line(2)->invoicedPrice, "11");
 

@@ -62,6 +62,7 @@ TEST_F(ProgramMenus, EveryEnabledItemOpensAWindowWithoutComplaint) {
   // The stock adjustment documents.
   for (const char* expected : {"kf8", "kf9", "jhgl3"})
     EXPECT_TRUE(opened.contains(expected)) << expected;
+  EXPECT_TRUE(opened.contains("Toolbar1_13"));  // the returns counter
 }
 
 }  // namespace
