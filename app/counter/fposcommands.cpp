@@ -177,7 +177,8 @@ void Fpos::ListTodaySlips() {
     Fposdsel list(text_[4]->text(), ls().workdate, counter::openDaySlips(db, ls().workdate), this);
     list.exec();
     if (Trim(ls().selxsdh).isEmpty()) return;  // nothing picked: the slip on the screen stays
-    loaded = counter::loadSlip(db, ls().selxsdh, slip_.options());
+    // Shown to be looked at and printed only: the stored cost is not read back.
+    loaded = counter::loadSlip(db, ls().selxsdh, slip_.options(), false);
   } catch (const kv::db::Error& e) {
     ShowMsg(QStringLiteral("读取数据出现错误：") + e.text(), QStringLiteral("错误信息"));
     return;

@@ -34,7 +34,7 @@ kv::db::Recordset openDaySlips(kv::db::Database& db, const QDate& day) {
 QList<int> daySlipWidths() { return {2000, 1800, 4200}; }
 
 std::optional<CounterSlip> loadSlip(kv::db::Database& db, const QString& number,
-                                    const LineOptions& options) {
+                                    const LineOptions& options, bool withCost) {
   kv::db::Query h(db,
                   QStringLiteral("SELECT xsdh, ddate, tel1, kfbm, kfname, makeer, kfderr, ja2, "
                                  "ja3 FROM xsdk WHERE xsdh = ?"),
@@ -76,7 +76,7 @@ std::optional<CounterSlip> loadSlip(kv::db::Database& db, const QString& number,
     l.invoicedPrice = numberOr(q, 13, 0);
     l.invoicedAmount = moneyText(q.isNull(14) ? 0 : q.number(14));
     l.listPrice = numberOr(q, 15, 0);
-    l.cost = plainText(q.number(16));
+    if (withCost) l.cost = plainText(q.number(16));
     lines.push_back(std::move(l));
   }
   slip.setLines(std::move(lines));

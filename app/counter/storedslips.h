@@ -21,11 +21,12 @@ QList<int> daySlipWidths();
 
 // The saved slip of a number (as handed over, compared exactly) into a slip with the given
 // options: header from xsdk (ddate, tel1, kfbm, kfname, makeer, kfderr, ja2, ja3), lines from
-// xsdk1 in stored order (empty flag/gk/sz/d1..d4 give 0/1/0/0; the cost per base unit from jj),
+// xsdk1 in stored order (empty flag/gk/sz/d1..d4 give 0/1/0/0; the cost per base unit from jj
+// when withCost, for a slip that may be saved again; else left empty, as the day list shows it),
 // totals recomputed, read-only (markReloaded: isNewSlip and trackChanges false, loadedNumber set).
 // nullopt when no slip has that number.
 std::optional<CounterSlip> loadSlip(kv::db::Database& db, const QString& number,
-                                    const LineOptions& options);
+                                    const LineOptions& options, bool withCost = true);
 
 // The stored total (ja1) of the slip of a number; nullopt when no slip has that number. A
 // missing total reads 0.

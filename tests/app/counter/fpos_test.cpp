@@ -334,8 +334,8 @@ TEST_F(FposTest, ASavedSlipKeepsThePrintButtonWhenShownAgain) {
              });
   ASSERT_EQ(w.slip().lineCount(), 1);
   EXPECT_TRUE(button(w, Fpos::kPrint)->isEnabled());
-  // The cost of a line is read back with it.
-  EXPECT_EQ(w.slip().line(1)->cost, "2");
+  // The day list shows a slip to be looked at: the cost of a line is not read back.
+  EXPECT_EQ(w.slip().line(1)->cost, "");
 }
 
 TEST_F(FposTest, TheWarehouseBoxTakesTypingWhileASlipIsEnteredAndIsLockedAfterTheSave) {
