@@ -3,6 +3,7 @@
 #include "app/counter/counterwindows.h"
 #include "app/masterdata/masterdatawindows.h"
 #include "app/purchase/purchasewindows.h"
+#include "app/sales/saleswindows.h"
 #include "app/shell/shellwindows.h"
 
 void registerAllWindows() {
@@ -10,4 +11,5 @@ void registerAllWindows() {
   registerMasterDataWindows();
   registerPurchaseWindows();
   registerCounterWindows();
+  registerSalesWindows();
 }

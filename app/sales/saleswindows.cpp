@@ -1,0 +1,9 @@
+#include "app/sales/saleswindows.h"
+
+#include "app/sales/frmkfkdlq.h"
+#include "app/shell/frmmain.h"
+#include "platform/forms/windowregistry.h"
+
+void registerSalesWindows() {
+  frmmain::setOpener(QStringLiteral("Frmkfkdlq"), [] { kv::forms::showDefault<Frmkfkdlq>(); });
+}
