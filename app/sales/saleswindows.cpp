@@ -1,9 +1,11 @@
 #include "app/sales/saleswindows.h"
 
+#include "app/sales/frmdj.h"
 #include "app/sales/frmkfkdlq.h"
 #include "app/shell/frmmain.h"
 #include "platform/forms/windowregistry.h"
 
 void registerSalesWindows() {
+  frmmain::setOpener(QStringLiteral("Frmdj"), [] { kv::forms::showDefault<Frmdj>(); });
   frmmain::setOpener(QStringLiteral("Frmkfkdlq"), [] { kv::forms::showDefault<Frmkfkdlq>(); });
 }

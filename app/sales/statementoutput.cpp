@@ -45,7 +45,8 @@ void drawStatementPage(PrnCls& prn, const StatementSheet& s, const std::vector<Q
   prn.setFontSize(12);
   prn.setCurrentX(kLeft);
   prn.PrintPrint(s.heading);
-  if (print) prn.NewLine();
+  // The text leaves the cursor on its line: both layouts go down a line before the heads.
+  prn.NewLine();
   prn.setCurrentX(kLeft);
   for (const Column& c : kColumns)
     prn.BoxOut(QString::fromUtf8(c.caption), width(c), QStringLiteral("C"), 120, boxed);
