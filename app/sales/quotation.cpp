@@ -43,6 +43,50 @@ QuotationTotals quotationTotals(const std::vector<QuotationLine>& lines) {
   return t;
 }
 
+std::vector<QuotationProduct> quotationProducts(kv::db::Database& db, const QString& typed) {
+  const QString text = Trim(typed);
+  std::vector<QuotationProduct> found;
+  if (text.isEmpty()) return found;
+  {
+    kv::db::Query byCode(db, QStringLiteral("SELECT xpname, dw FROM xpml WHERE xpbm = ? LIMIT 1"),
+                         {text});
+    if (byCode.next()) return {{byCode.text(0), byCode.text(1)}};
+  }
+  kv::db::Query byName(
+      db, QStringLiteral("SELECT xpname, dw FROM xpml WHERE instr(xpname, ?) > 0 ORDER BY rowid"),
+      {text});
+  while (byName.next()) found.push_back({byName.text(0), byName.text(1)});
+  return found;
+}
+
+std::vector<QStringList> findQuotations(kv::db::Database& db, const QuotationCriteria& criteria) {
+  QStringList conditions;
+  kv::db::Params params;
+  const QString customer = Trim(criteria.customer);
+  if (!customer.isEmpty()) {
+    conditions << QStringLiteral("instr(kfname, ?) > 0");
+    params.push_back(customer);
+  }
+  if (criteria.from) {
+    conditions << QStringLiteral("ddate >= ?");
+    params.push_back(criteria.from->toString(Qt::ISODate));
+  }
+  if (criteria.to) {
+    conditions << QStringLiteral("substr(ddate, 1, 10) <= ?");
+    params.push_back(criteria.to->toString(Qt::ISODate));
+  }
+  QString sql = QStringLiteral("SELECT kfname, ddate, ja, dh FROM bj");
+  if (!conditions.isEmpty())
+    sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+  sql += QStringLiteral(" ORDER BY kfname, ddate");
+  std::vector<QStringList> rows;
+  kv::db::Query q(db, sql, params);
+  while (q.next())
+    rows.push_back({q.text(0), q.text(1).left(10),
+                    q.isNull(2) ? QString() : documents::plainNumber(q.number(2)), q.text(3)});
+  return rows;
+}
+
 std::optional<QString> QuotationStore::check(const Quotation& q) const {
   if (!QDate::fromString(Trim(q.date), QStringLiteral("yyyy-MM-dd")).isValid())
     return kQuotationBadDate;
@@ -124,8 +168,8 @@ std::optional<Quotation> QuotationStore::load(const QString& number) {
       {number});
   while (lines.next()) {
     q.lines.push_back({lines.text(0), lines.text(1), documents::plainNumber(lines.number(2)),
-                       documents::plainNumber(lines.number(3)), kv::text::Format2(lines.number(4)),
-                       lines.text(5)});
+                       documents::plainNumber(lines.number(3)),
+                       documents::plainNumber(lines.number(4)), lines.text(5)});
   }
   return q;
 }

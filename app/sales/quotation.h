@@ -3,7 +3,8 @@
 // and saving, changing, deleting and loading one in the tables bj and bj1. A quotation is
 // numbered with the bare serial of the counter row "报价单" (1, 2, ...). Every write is one
 // transaction that takes the number inside it and is rolled back whole on any failure.
-#include <QString>
+#include <QDate>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,22 @@ struct QuotationTotals {
   QString amount;                               // "0.00" form
 };
 QuotationTotals quotationTotals(const std::vector<QuotationLine>& lines);
+
+// The products a name cell's text stands for: the product whose code it is, else every product
+// whose name contains it, in table order. Name and unit only: a quotation line holds no code.
+struct QuotationProduct {
+  QString name, unit;
+};
+std::vector<QuotationProduct> quotationProducts(kv::db::Database& db, const QString& typed);
+
+// The quotation query: the quotations whose customer contains the text (when given) dated within
+// the bounds (each when given, both days included), by customer and date. Four cells a row:
+// 客户名称, 报价日期, 金额 (plain number), 单号.
+struct QuotationCriteria {
+  QString customer;
+  std::optional<QDate> from, to;
+};
+std::vector<QStringList> findQuotations(kv::db::Database& db, const QuotationCriteria& criteria);
 
 inline const QString kQuotationCounter = QStringLiteral("报价单");
 
