@@ -6,10 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/masterdata/frlq3.h"
+#include "app/sales/filterpanel.h"
 #include "app/sales/frmbj.h"
 #include "app/sales/quotation.h"
-#include "app/shell/frmdate.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/error.h"
 #include "platform/forms/enterfilter.h"
@@ -54,45 +53,30 @@ Frmbjlq::Frmbjlq(Frmbj* target, QWidget* parent) : QDialog(parent), target_(targ
   grid_->installEventFilter(this);
   connect(grid_, &kv::forms::FlexGrid::dblClick, this, [this] { pick(); });
 
-  auto* panel = named<QFrame>(this, QStringLiteral("Picture1"));
-  panel->setFrameShape(QFrame::Panel);
-  panel->setFrameShadow(QFrame::Raised);
-  panel->setAutoFillBackground(true);
-  panel->setGeometry(px(1080), px(1320), px(5520), px(3360));
-  picture1_ = panel;
+  sales::FilterPanel panel(this, QStringLiteral("Picture1"), 1080, 1320, 5520, 3360);
+  picture1_ = panel.frame();
   const char* labels[][2] = {
       {"Label2", "客户："}, {"Label3", "起始日期："}, {"Label4", "终止日期："}};
   QPushButton* pickers[3];
-  for (int i = 0; i < 3; ++i) {
-    const int top = 360 + i * 660;
-    namedLabel(panel, QString::fromLatin1(labels[i][0]), QString::fromUtf8(labels[i][1]))
-        ->setGeometry(px(240), px(top + 30), px(1320), px(300));
-    text_[i] = named<QLineEdit>(panel, QStringLiteral("Text%1").arg(i + 1));
-    text_[i]->setGeometry(px(1560), px(top), px(2880), px(360));
-    pickers[i] = namedButton(panel, QStringLiteral("Command%1").arg(i + 3), QStringLiteral(">>"));
-    pickers[i]->setGeometry(px(4500), px(top), px(600), px(360));
-  }
-  QPushButton* command1 = namedButton(panel, QStringLiteral("Command1"), QStringLiteral("确定"));
-  QPushButton* command2 = namedButton(panel, QStringLiteral("Command2"), QStringLiteral(" 取消"));
-  command1->setGeometry(px(1080), px(2460), px(1440), px(480));
-  command2->setGeometry(px(3000), px(2460), px(1440), px(480));
+  for (int i = 0; i < 3; ++i)
+    text_[i] =
+        panel.addRow(QString::fromLatin1(labels[i][0]), QString::fromUtf8(labels[i][1]),
+                     QStringLiteral("Text%1").arg(i + 1), QStringLiteral("Command%1").arg(i + 3),
+                     QStringLiteral(">>"), &pickers[i]);
+  QPushButton* command1 =
+      namedButton(picture1_, QStringLiteral("Command1"), QStringLiteral("确定"));
+  QPushButton* command2 =
+      namedButton(picture1_, QStringLiteral("Command2"), QStringLiteral(" 取消"));
+  panel.addButtons(command1, command2);
   kv::forms::installEnterMovesOn({text_[0], text_[1], text_[2]});
 
   connect(command1, &QPushButton::clicked, this, [this] { runQuery(); });
   connect(command2, &QPushButton::clicked, this, &QDialog::reject);
-  connect(pickers[0], &QPushButton::clicked, this, [this] {
-    ls().selbm.clear();
-    ls().selname.clear();
-    ls().seltel.clear();
-    ShowCustomerPicker(QString(), this);
-    if (!ls().selbm.isEmpty()) text_[0]->setText(ls().selname);
-  });
+  connect(pickers[0], &QPushButton::clicked, this,
+          [this] { sales::pickCustomerInto(text_[0], this); });
   for (int i = 1; i < 3; ++i)
-    connect(pickers[i], &QPushButton::clicked, this, [this, i] {
-      const QDate d = Frmdate::pick(this, QDate());
-      if (d.isValid()) text_[i]->setText(d.toString(QStringLiteral("yyyy-MM-dd")));
-    });
-
+    connect(pickers[i], &QPushButton::clicked, this,
+            [this, i] { sales::pickDateInto(text_[i], this); });
   resize(px(240 + 7200 + 240), px(720 + 5400 + 240));
   proportions_ = new kv::forms::Proportions(this);
 }
@@ -113,17 +97,8 @@ bool Frmbjlq::eventFilter(QObject* watched, QEvent* e) {
 bool Frmbjlq::runQuery() {
   sales::QuotationCriteria criteria;
   criteria.customer = text_[0]->text();
-  for (const auto& [box, date] : {std::pair{text_[1], &criteria.from}, {text_[2], &criteria.to}}) {
-    const QString t = Trim(box->text());
-    if (t.isEmpty()) continue;
-    const QDate d = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
-    if (!d.isValid()) {
-      kv::forms::ShowMsg(QStringLiteral("请输入正确的日期！"), kv::forms::kSystemTitle);
-      box->setFocus();
-      return false;
-    }
-    *date = d;
-  }
+  if (!sales::readDateBox(text_[1], criteria.from) || !sales::readDateBox(text_[2], criteria.to))
+    return false;
   std::vector<QStringList> rows;
   try {
     rows = sales::findQuotations(*ls().maindb, criteria);

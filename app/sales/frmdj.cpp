@@ -7,12 +7,11 @@
 #include <QPushButton>
 
 #include "app/documents/linesgrideditor.h"
-#include "app/masterdata/frlq3.h"
+#include "app/sales/filterpanel.h"
 #include "app/sales/frmprn1.h"
 #include "app/sales/gridsnapshot.h"
 #include "app/sales/statement.h"
 #include "app/sales/statementoutput.h"
-#include "app/shell/frmdate.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/error.h"
 #include "platform/forms/enterfilter.h"
@@ -84,12 +83,8 @@ Frmdj::Frmdj(QWidget* parent) : QWidget(parent, Qt::Window) {
   prg_->hide();
 
   // The query panel over the middle of the grid.
-  auto* panel = named<QFrame>(this, QStringLiteral("Picture2"));
-  panel->setFrameShape(QFrame::Panel);
-  panel->setFrameShadow(QFrame::Raised);
-  panel->setAutoFillBackground(true);
-  panel->setGeometry(px(3240), px(1800), px(5400), px(3360));
-  picture2_ = panel;
+  sales::FilterPanel panel(this, QStringLiteral("Picture2"), 3240, 1800, 5520, 3360);
+  picture2_ = panel.frame();
   struct Box {
     int index;
     const char* label;
@@ -100,20 +95,16 @@ Frmdj::Frmdj(QWidget* parent) : QWidget(parent, Qt::Window) {
                        {0, "开始日期：", "Label7", "Command10"},
                        {1, "终止日期：", "Label4", "Command9"}};
   QPushButton* pick[3];
-  for (int i = 0; i < 3; ++i) {
-    const int top = 360 + i * 660;
-    namedLabel(panel, QString::fromLatin1(boxes[i].labelName), QString::fromUtf8(boxes[i].label))
-        ->setGeometry(px(240), px(top + 30), px(1320), px(300));
-    QLineEdit* box = named<QLineEdit>(panel, QStringLiteral("Text1_%1").arg(boxes[i].index));
-    box->setGeometry(px(1560), px(top), px(2880), px(360));
-    text1_[boxes[i].index] = box;
-    pick[i] = namedButton(panel, QString::fromLatin1(boxes[i].button), QStringLiteral(">>"));
-    pick[i]->setGeometry(px(4500), px(top), px(600), px(360));
-  }
-  QPushButton* command7 = namedButton(panel, QStringLiteral("Command7"), QStringLiteral("&Y 确定"));
-  QPushButton* command6 = namedButton(panel, QStringLiteral("Command6"), QStringLiteral("&N 取消"));
-  command7->setGeometry(px(1080), px(2460), px(1440), px(480));
-  command6->setGeometry(px(3000), px(2460), px(1440), px(480));
+  for (int i = 0; i < 3; ++i)
+    text1_[boxes[i].index] =
+        panel.addRow(QString::fromLatin1(boxes[i].labelName), QString::fromUtf8(boxes[i].label),
+                     QStringLiteral("Text1_%1").arg(boxes[i].index),
+                     QString::fromLatin1(boxes[i].button), QStringLiteral(">>"), &pick[i]);
+  QPushButton* command7 =
+      namedButton(picture2_, QStringLiteral("Command7"), QStringLiteral("&Y 确定"));
+  QPushButton* command6 =
+      namedButton(picture2_, QStringLiteral("Command6"), QStringLiteral("&N 取消"));
+  panel.addButtons(command7, command6);
   setTabOrder(text1_[2], text1_[0]);
   setTabOrder(text1_[0], text1_[1]);
   kv::forms::installEnterMovesOn({text1_[2], text1_[0], text1_[1]});
@@ -129,15 +120,10 @@ Frmdj::Frmdj(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(command[4], &QPushButton::clicked, this, &QWidget::close);
   connect(command7, &QPushButton::clicked, this, [this] { runQuery(); });
   connect(command6, &QPushButton::clicked, picture2_, &QWidget::hide);
-  connect(pick[0], &QPushButton::clicked, this, [this] {
-    ls().selbm.clear();
-    ls().selname.clear();
-    ls().seltel.clear();
-    ShowCustomerPicker(QString(), this);
-    if (!ls().selbm.isEmpty()) text1_[2]->setText(ls().selname);
-  });
-  connect(pick[1], &QPushButton::clicked, this, [this] { pickDate(text1_[0]); });
-  connect(pick[2], &QPushButton::clicked, this, [this] { pickDate(text1_[1]); });
+  connect(pick[0], &QPushButton::clicked, this,
+          [this] { sales::pickCustomerInto(text1_[2], this); });
+  connect(pick[1], &QPushButton::clicked, this, [this] { sales::pickDateInto(text1_[0], this); });
+  connect(pick[2], &QPushButton::clicked, this, [this] { sales::pickDateInto(text1_[1], this); });
 
   // Remarks: only column 6 opens the editor, at any time; Enter goes down the same column.
   documents::GridEditSettings settings;
@@ -154,12 +140,6 @@ Frmdj::~Frmdj() = default;
 
 void Frmdj::ai() { proportions_->ai(); }
 
-void Frmdj::pickDate(QLineEdit* box) {
-  // An invalid date left behind means the picker was closed without a choice.
-  const QDate d = Frmdate::pick(this, QDate());
-  if (d.isValid()) box->setText(d.toString(QStringLiteral("yyyy-MM-dd")));
-}
-
 bool Frmdj::runQuery() {
   sales::StatementCriteria criteria;
   criteria.customer = Trim(text1_[2]->text());
@@ -167,18 +147,8 @@ bool Frmdj::runQuery() {
     kv::forms::ShowMsg(QStringLiteral("必须录入客户名称！"), QStringLiteral("系统"));
     return false;
   }
-  for (const auto& [box, date] :
-       {std::pair{text1_[0], &criteria.from}, {text1_[1], &criteria.to}}) {
-    const QString text = Trim(box->text());
-    if (text.isEmpty()) continue;
-    const QDate d = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
-    if (!d.isValid()) {
-      kv::forms::ShowMsg(QStringLiteral("请输入正确的日期！"), kv::forms::kSystemTitle);
-      box->setFocus();
-      return false;
-    }
-    *date = d;
-  }
+  if (!sales::readDateBox(text1_[0], criteria.from) || !sales::readDateBox(text1_[1], criteria.to))
+    return false;
   std::vector<QStringList> rows;
   try {
     rows = sales::statementRows(*ls().maindb, criteria);

@@ -40,7 +40,6 @@ class Frmdj : public QWidget {
  private:
   void preview();
   void exportExcel();
-  void pickDate(QLineEdit* box);
 
   kv::forms::Proportions* proportions_ = nullptr;
   QLabel* label1_ = nullptr;

@@ -4,10 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/masterdata/frlq3.h"
 #include "app/masterdata/frmxp.h"
+#include "app/sales/filterpanel.h"
 #include "app/sales/invoicedprices.h"
-#include "app/shell/frmdate.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/error.h"
 #include "platform/forms/enterfilter.h"
@@ -29,7 +28,6 @@ constexpr auto px = &kv::forms::twipsToPixels;
 
 const QString kCaption = QStringLiteral("客户开单价查询");
 const QString kUnknownProduct = QStringLiteral("没有这个商品！");
-const QString kBadDate = QStringLiteral("请输入正确的日期！");
 
 }  // namespace
 
@@ -57,32 +55,23 @@ Frmkfkdlq::Frmkfkdlq(QWidget* parent) : QWidget(parent, Qt::Window) {
   grid_->setGeometry(px(240), px(1080), px(9600), px(5400));
 
   // The filter panel lies over the middle of the grid until the query has run.
-  frame1_ = named<QFrame>(this, QStringLiteral("Frame1"));
-  static_cast<QFrame*>(frame1_)->setFrameShape(QFrame::Panel);
-  static_cast<QFrame*>(frame1_)->setFrameShadow(QFrame::Raised);
-  frame1_->setAutoFillBackground(true);
-  frame1_->setGeometry(px(2280), px(1560), px(5520), px(3600));
+  sales::FilterPanel panel(this, QStringLiteral("Frame1"), 2280, 1560, 5520, 3360);
+  frame1_ = panel.frame();
 
   const QStringList captions = {QStringLiteral("客户："), QStringLiteral("商品："),
                                 QStringLiteral("起始日期：")};
   QLineEdit** boxes[] = {&text1_, &text2_, &text3_};
   const char* pickers[] = {"Command5", "Command3", "Command4"};
   QPushButton* pickerButtons[3] = {};
-  for (int i = 0; i < 3; ++i) {
-    const int top = 360 + i * 660;
-    namedLabel(frame1_, QStringLiteral("Label%1").arg(i + 2), captions[i])
-        ->setGeometry(px(240), px(top + 30), px(1320), px(300));
-    *boxes[i] = named<QLineEdit>(frame1_, QStringLiteral("Text%1").arg(i + 1));
-    (*boxes[i])->setGeometry(px(1560), px(top), px(2880), px(360));
-    pickerButtons[i] = namedButton(frame1_, QString::fromLatin1(pickers[i]), QStringLiteral("??"));
-    pickerButtons[i]->setGeometry(px(4500), px(top), px(600), px(360));
-  }
+  for (int i = 0; i < 3; ++i)
+    *boxes[i] = panel.addRow(QStringLiteral("Label%1").arg(i + 2), captions[i],
+                             QStringLiteral("Text%1").arg(i + 1), QString::fromLatin1(pickers[i]),
+                             QStringLiteral("??"), &pickerButtons[i]);
   command1_ = namedButton(frame1_, QStringLiteral("Command1"), QStringLiteral("&Y 确定"));
   QPushButton* command1 = command1_;
   QPushButton* command2 =
       namedButton(frame1_, QStringLiteral("Command2"), QStringLiteral("&N 取消"));
-  command1->setGeometry(px(1080), px(2580), px(1440), px(480));
-  command2->setGeometry(px(3000), px(2580), px(1440), px(480));
+  panel.addButtons(command1, command2);
 
   connect(pickerButtons[0], &QPushButton::clicked, this, &Frmkfkdlq::pickCustomer);
   connect(pickerButtons[1], &QPushButton::clicked, this, &Frmkfkdlq::pickProduct);
@@ -120,16 +109,7 @@ bool Frmkfkdlq::runQuery() {
         return false;
       }
     }
-    const QString dateText = Trim(text3_->text());
-    if (!dateText.isEmpty()) {
-      const QDate from = QDate::fromString(dateText, QStringLiteral("yyyy-MM-dd"));
-      if (!from.isValid()) {
-        kv::forms::ShowMsg(kBadDate, kv::forms::kSystemTitle);
-        text3_->setFocus();
-        return false;
-      }
-      criteria.from = from;
-    }
+    if (!sales::readDateBox(text3_, criteria.from)) return false;
     const std::vector<sales::InvoicedPriceRow> rows =
         sales::findInvoicedPrices(*ls().maindb, criteria);
     label5_->setText(QStringLiteral("客户：") + text1_->text());
@@ -150,11 +130,7 @@ bool Frmkfkdlq::runQuery() {
 }
 
 void Frmkfkdlq::pickCustomer() {
-  ls().selbm.clear();
-  ls().selname.clear();
-  ls().seltel.clear();
-  ShowCustomerPicker(QString(), this);
-  if (!ls().selbm.isEmpty()) text1_->setText(ls().selname);
+  sales::pickCustomerInto(text1_, this);
   text2_->setFocus();
 }
 
@@ -169,8 +145,6 @@ void Frmkfkdlq::pickProduct() {
 }
 
 void Frmkfkdlq::pickDate() {
-  // An invalid date left behind means the picker was closed without a choice.
-  const QDate d = Frmdate::pick(this, QDate());
-  if (d.isValid()) text3_->setText(d.toString(QStringLiteral("yyyy-MM-dd")));
+  sales::pickDateInto(text3_, this);
   command1_->setFocus();
 }
