@@ -78,7 +78,7 @@ std::vector<QStringList> findQuotations(kv::db::Database& db, const QuotationCri
   QString sql = QStringLiteral("SELECT kfname, ddate, ja, dh FROM bj");
   if (!conditions.isEmpty())
     sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-  sql += QStringLiteral(" ORDER BY kfname, ddate");
+  sql += QStringLiteral(" ORDER BY kfname COLLATE GBK, ddate");
   std::vector<QStringList> rows;
   kv::db::Query q(db, sql, params);
   while (q.next())

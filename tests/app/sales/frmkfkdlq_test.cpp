@@ -121,4 +121,18 @@ TEST_F(FrmkfkdlqTest, TheDatePickerWritesItsChoiceAndACancelLeavesTheBox) {
   EXPECT_EQ(prompter->boxes[0].text, "请输入正确的日期！");
 }
 
+TEST_F(FrmkfkdlqTest, ResizingKeepsTheDesignProportions) {
+  const QRect grid0 = grid()->geometry(), box0 = text(1)->geometry();
+  const QSize design = w.size();
+  w.resize(design.width() * 2, design.height());
+  EXPECT_NEAR(grid()->x(), grid0.x() * 2, 2);
+  EXPECT_NEAR(grid()->width(), grid0.width() * 2, 2);
+  EXPECT_EQ(grid()->y(), grid0.y());
+  EXPECT_NEAR(text(1)->x(), box0.x() * 2, 2);  // inside the panel too
+  w.resize(1, 1);
+  w.resize(design);
+  EXPECT_EQ(grid()->geometry(), grid0);
+  EXPECT_EQ(text(1)->geometry(), box0);
+}
+
 }  // namespace

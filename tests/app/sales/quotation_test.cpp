@@ -161,4 +161,39 @@ TEST_F(QuotationTest, DeleteBindsTheNumber) {
   EXPECT_EQ(num("SELECT count(*) FROM bj1"), 2);
 }
 
+TEST_F(QuotationTest, TheQueryFiltersByCustomerAndInclusiveDatesSortedByCustomerAndDate) {
+  QuotationStore store(db());
+  const auto save = [&](const char* date, const char* customer) {
+    Quotation q = sample();
+    q.date = date;
+    q.customer = customer;
+    return store.saveNew(q).number;
+  };
+  save("2024-03-05", "张三分店");
+  save("2024-03-01", "张三分店");
+  save("2024-03-03", "李四");
+  save("2024-03-02", "张三商店");
+  const auto numbers = [&](const sales::QuotationCriteria& c) {
+    QStringList out;
+    for (const QStringList& row : sales::findQuotations(db(), c)) out << row[3];
+    return out;
+  };
+  struct Case {
+    const char* what;
+    sales::QuotationCriteria criteria;
+    QStringList expected;
+  };
+  const Case cases[] = {
+      {"everything", {}, {"3", "2", "1", "4"}},  // by customer name (GBK order), then by date
+      {"part of two names", {"张三", {}, {}}, {"2", "1", "4"}},
+      {"end date alone", {"", {}, QDate(2024, 3, 2)}, {"2", "4"}},
+      {"one day", {"", QDate(2024, 3, 3), QDate(2024, 3, 3)}, {"3"}},
+      {"quote is literal", {"'", {}, {}}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(numbers(c.criteria), c.expected) << c.what;
+  const auto rows = sales::findQuotations(db(), {"李四", {}, {}});
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0], QStringList({"李四", "2024-03-03", "16.26", "3"}));
+}
+
 }  // namespace
