@@ -261,8 +261,11 @@ void Frmbj::printb() { sales::printQuotation(sheet()); }
 
 void Frmbj::exportExcel() {
   const sales::QuotationSheet s = sheet();
-  sales::exportWorkbook([&](kv::wb::Workbook& book) { sales::writeQuotationWorkbook(book, s); },
-                        prg_);
+  sales::exportWorkbook(
+      [&](kv::wb::Workbook& book, const sales::ExportProgress& progress) {
+        sales::writeQuotationWorkbook(book, s, progress);
+      },
+      prg_);
 }
 
 void Frmbj::save() {

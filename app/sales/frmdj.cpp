@@ -181,6 +181,9 @@ void Frmdj::preview() {
 
 void Frmdj::exportExcel() {
   const sales::StatementSheet s = sheet();
-  sales::exportWorkbook([&](kv::wb::Workbook& book) { sales::writeStatementWorkbook(book, s); },
-                        prg_);
+  sales::exportWorkbook(
+      [&](kv::wb::Workbook& book, const sales::ExportProgress& progress) {
+        sales::writeStatementWorkbook(book, s, progress);
+      },
+      prg_);
 }

@@ -26,15 +26,21 @@ QList<int> gridWidths(const kv::forms::FlexGrid& grid) {
   return widths;
 }
 
-bool exportWorkbook(const std::function<void(kv::wb::Workbook&)>& write, QProgressBar* prg) {
+int rowProgress(int r, int rowCount) { return rowCount > 1 ? r * 100 / (rowCount - 1) : 100; }
+
+bool exportWorkbook(const std::function<void(kv::wb::Workbook&, const ExportProgress&)>& write,
+                    QProgressBar* prg) {
   if (prg) {
     prg->setValue(0);
     prg->show();
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool shown = kv::wb::showWorkbook([&](kv::wb::Workbook& book) {
-    write(book);
-    if (prg) prg->setValue(100);
+    write(book, [prg](int percent) {
+      if (!prg) return;
+      prg->setValue(percent);
+      prg->repaint();
+    });
   });
   QApplication::restoreOverrideCursor();
   if (prg) {

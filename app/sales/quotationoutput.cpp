@@ -4,6 +4,7 @@
 
 #include "app/documents/rowpager.h"
 #include "app/printing/prncls.h"
+#include "app/sales/gridsnapshot.h"
 #include "platform/text/vb.h"
 #include "platform/workbook/workbook.h"
 
@@ -96,15 +97,18 @@ bool printQuotation(const QuotationSheet& q) {
       QStringLiteral("商品报价单"));
 }
 
-void writeQuotationWorkbook(kv::wb::Workbook& book, const QuotationSheet& q) {
+void writeQuotationWorkbook(kv::wb::Workbook& book, const QuotationSheet& q,
+                            const std::function<void(int)>& progress) {
   book.setCell(1, 3, q.company);
   book.setCell(2, 3, QStringLiteral("商品报价单"));
   book.setCell(3, 1, QStringLiteral("客户：") + q.customer);
   for (int c = 0; c < q.widths.size(); ++c) book.setColumnWidth(c + 1, q.widths[c]);
   const int rowCount = int(q.grid.size());
-  for (int r = 0; r < rowCount; ++r)
+  for (int r = 0; r < rowCount; ++r) {
     for (int c = 0; c < q.grid[size_t(r)].size(); ++c)
       book.setCell(r + 4, c + 1, q.grid[size_t(r)][c]);
+    if (progress) progress(rowProgress(r, rowCount));
+  }
   book.setCell(rowCount + 4, 1, QStringLiteral("合计"));
   book.setCell(rowCount + 4, 3, q.totalQuantity);
   book.setCell(rowCount + 4, 5, q.totalAmount);

@@ -4,6 +4,7 @@
 // company, the title, the customer, the lines grid and the totals.
 #include <QList>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class PrnCls;
@@ -33,6 +34,7 @@ bool printQuotation(const QuotationSheet& q);
 
 // Cells (1,3) company, (2,3) "商品报价单", (3,1) "客户：" and the customer; the grid from row 4;
 // the totals one row below it in columns 1, 3 and 5; the sheet columns as wide as the grid's.
-void writeQuotationWorkbook(kv::wb::Workbook& book, const QuotationSheet& q);
+void writeQuotationWorkbook(kv::wb::Workbook& book, const QuotationSheet& q,
+                            const std::function<void(int)>& progress = {});
 
 }  // namespace sales

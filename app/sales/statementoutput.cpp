@@ -2,6 +2,7 @@
 
 #include "app/documents/rowpager.h"
 #include "app/printing/prncls.h"
+#include "app/sales/gridsnapshot.h"
 #include "platform/text/vb.h"
 #include "platform/workbook/workbook.h"
 
@@ -81,13 +82,17 @@ bool printStatement(const StatementSheet& s) {
       QStringLiteral("客户对帐单"));
 }
 
-void writeStatementWorkbook(kv::wb::Workbook& book, const StatementSheet& s) {
+void writeStatementWorkbook(kv::wb::Workbook& book, const StatementSheet& s,
+                            const std::function<void(int)>& progress) {
   book.setCell(1, 3, s.title);
   book.setCell(2, 1, s.heading);
   for (int c = 0; c < s.widths.size(); ++c) book.setColumnWidth(c + 1, s.widths[c]);
-  for (int r = 0; r < int(s.grid.size()); ++r)
+  const int rowCount = int(s.grid.size());
+  for (int r = 0; r < rowCount; ++r) {
     for (int c = 0; c < s.grid[size_t(r)].size(); ++c)
       book.setCell(r + 3, c + 1, s.grid[size_t(r)][c]);
+    if (progress) progress(rowProgress(r, rowCount));
+  }
 }
 
 }  // namespace sales

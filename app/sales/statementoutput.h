@@ -4,6 +4,7 @@
 // page, one column width and one line advance, as the two layouts below say.
 #include <QList>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class PrnCls;
@@ -35,6 +36,7 @@ bool printStatement(const StatementSheet& s);
 
 // Cells (1,3) the title, (2,1) the header line, the grid from row 3; the sheet columns as wide as
 // the grid's.
-void writeStatementWorkbook(kv::wb::Workbook& book, const StatementSheet& s);
+void writeStatementWorkbook(kv::wb::Workbook& book, const StatementSheet& s,
+                            const std::function<void(int)>& progress = {});
 
 }  // namespace sales

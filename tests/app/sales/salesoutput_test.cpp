@@ -142,7 +142,9 @@ TEST_F(StatementOutputTest, PrintPagesThirtyFourRowsEachDocumentsOfTheirOwn) {
 
 TEST_F(StatementOutputTest, WorkbookHoldsTitleHeaderLineAndTheGridFromRowThree) {
   kv::wb::RecordingWorkbook book;
-  sales::writeStatementWorkbook(book, statement(3));
+  std::vector<int> progress;
+  sales::writeStatementWorkbook(book, statement(3), [&](int p) { progress.push_back(p); });
+  EXPECT_EQ(progress, std::vector<int>({0, 33, 66, 100}));  // after each grid row
   EXPECT_EQ(book.cell(1, 3), "单位销售对帐单");
   EXPECT_EQ(book.cell(2, 1), "客户：张三  日期： 至 ");
   EXPECT_EQ(book.cell(3, 1), "日期");
