@@ -38,7 +38,7 @@ Frmprn1::~Frmprn1() = default;
 
 int Frmprn1::pageCount() const { return pager_->pageCount(); }
 
-void Frmprn1::printa() {
+bool Frmprn1::printa() {
   std::unique_ptr<kv::print::PageTarget> printer;
   kv::print::PageTarget* target = &preview1_->target();
   try {
@@ -52,7 +52,9 @@ void Frmprn1::printa() {
     prn_->EndDoc();
   } catch (const kv::print::PrintError& error) {
     kv::print::reportPrintError(error);
+    return false;
   }
+  return true;
 }
 
 bool Frmprn1::event(QEvent* e) {
@@ -82,7 +84,7 @@ void Frmprn1::toolbarClick(int index) {
       for (int p = 1; p <= pageCount(); ++p) {
         target_ = 0;
         page_ = p;
-        printa();
+        if (!printa()) break;  // one message for a printer that fails
       }
       page_ = shown;
       target_ = 1;

@@ -25,8 +25,9 @@ class Frmprn1 : public QWidget {
   explicit Frmprn1(sales::StatementSheet sheet, QWidget* parent = nullptr);
   ~Frmprn1() override;
 
-  // Draws the current page on the preview control (target flag 1) or the printer (0).
-  void printa();
+  // Draws the current page on the preview control (target flag 1) or the printer (0); false
+  // after a printer error (shown).
+  bool printa();
   int pageCount() const;
   int currentPage() const { return page_; }  // 1-based
   kv::print::PreviewControl* preview1() const { return preview1_; }

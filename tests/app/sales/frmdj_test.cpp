@@ -155,6 +155,11 @@ TEST_F(FrmdjTest, ThePreviewPagesWithinItsBoundsAndPrintsEveryPage) {
   EXPECT_EQ(preview->currentPage(), 2);
   click(2);
   EXPECT_EQ(preview->currentPage(), 1);
+  printers->page.reset();  // no printer: one message, not one a page
+  printers->openError = "没有安装打印机";
+  click(1);
+  EXPECT_EQ(prompter->boxes.size(), 1u);
+  EXPECT_EQ(preview->currentPage(), 1);
   click(5);
   QApplication::processEvents();
   EXPECT_EQ(grid()->rows(), 36);
