@@ -4,6 +4,7 @@
 #include "app/countervariants/countervariantwindows.h"
 #include "app/masterdata/masterdatawindows.h"
 #include "app/purchase/purchasewindows.h"
+#include "app/sales/saleswindows.h"
 #include "app/shell/shellwindows.h"
 #include "app/stockdocs/stockdocswindows.h"
 
@@ -14,4 +15,5 @@ void registerAllWindows() {
   registerCounterWindows();
   registerStockDocsWindows();
   registerCounterVariantWindows();
+  registerSalesWindows();
 }

@@ -155,6 +155,12 @@ PreviewControl::PreviewControl(QWidget* parent)
 
 PreviewControl::~PreviewControl() = default;
 
+void PreviewControl::setButtonsVisible(bool visible) {
+  for (QWidget* w : std::initializer_list<QWidget*>{print_, previous_, next_, zoomIn_, zoomOut_,
+                                                    fit_, pageLabel_})
+    w->setVisible(visible);
+}
+
 PageTarget& PreviewControl::target() { return *recorder_; }
 
 const std::vector<RecordedPage>& PreviewControl::pages() const { return recorder_->pages(); }

@@ -46,6 +46,8 @@ class PreviewControl : public QWidget {
   // named after the window.
   const QString& documentName() const { return documentName_; }
   void setDocumentName(const QString& name) { documentName_ = name; }
+  // Shows or hides the control's own button bar, for a window that pages with its own buttons.
+  void setButtonsVisible(bool visible);
 
   // Prints the pages on a printer chosen in the printer dialog. False when there is nothing to
   // print, the dialog was cancelled or the printer failed (the failure has been shown).

@@ -51,6 +51,12 @@ class PrinterService {
   // when the user cancels. Throws PrintError when no printer can be offered.
   virtual std::unique_ptr<PageTarget> choosePrinter(QWidget* parent, const QString& jobName,
                                                     int pageCount) = 0;
+  // The page set-up of the default printer (paper, orientation, margins), asked of the user
+  // before a preview; false when cancelled. Without a printer there is nothing to set up.
+  virtual bool pageSetup(QWidget* parent) {
+    (void)parent;
+    return false;
+  }
 };
 
 // The service in use; by default the system's printers.

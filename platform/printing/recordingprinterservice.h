@@ -23,11 +23,16 @@ class RecordingPrinterService : public PrinterService {
   QStringList journal;   // the lines of every job printed, in order
   QStringList jobNames;  // the name of every job opened
   int dialogs = 0;       // how often the printer dialog was shown
+  int pageSetups = 0;    // how often the page set-up was asked for
 
   std::optional<PageMetrics> defaultPage() override { return page; }
   std::unique_ptr<PageTarget> openPrinter(const QString& jobName) override;
   std::unique_ptr<PageTarget> choosePrinter(QWidget* parent, const QString& jobName,
                                             int pageCount) override;
+  bool pageSetup(QWidget*) override {
+    ++pageSetups;
+    return dialogAccepts;
+  }
 };
 
 }  // namespace kv::print

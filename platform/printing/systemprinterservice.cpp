@@ -1,5 +1,6 @@
 #include "platform/printing/systemprinterservice.h"
 
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -63,6 +64,14 @@ std::unique_ptr<PageTarget> SystemPrinterService::choosePrinter(QWidget* parent,
   }
   checkTakesJobs(printer->printerName());
   return targetOnQueue(std::move(printer));
+}
+
+bool SystemPrinterService::pageSetup(QWidget* parent) {
+  const QString queue = system_->defaultQueue();
+  if (queue.isEmpty()) return false;
+  std::unique_ptr<QPrinter> printer = printerOn(queue);
+  QPageSetupDialog dialog(printer.get(), parent);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace kv::print

@@ -18,6 +18,7 @@ class SystemPrinterService final : public PrinterService {
   std::unique_ptr<PageTarget> openPrinter(const QString& jobName) override;
   std::unique_ptr<PageTarget> choosePrinter(QWidget* parent, const QString& jobName,
                                             int pageCount) override;
+  bool pageSetup(QWidget* parent) override;
 
  private:
   // A printer on the queue with the queue's own paper.

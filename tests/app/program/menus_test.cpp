@@ -65,4 +65,23 @@ TEST_F(ProgramMenus, EveryEnabledItemOpensAWindowWithoutComplaint) {
   EXPECT_TRUE(opened.contains("Toolbar1_13"));  // the returns counter
 }
 
+TEST_F(ProgramMenus, InvoicedPriceQueryOpensWhileItsOptionIsOn) {
+  addUser("店长", "pw", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+  loginAs("店长");
+  frmmain& main = showMainWindow();
+  QAction* item = main.findChild<QAction*>(QStringLiteral("xsgl8"));
+  ASSERT_NE(item, nullptr);
+  main.setInvoicedPriceQueryEnabled(false);
+  EXPECT_FALSE(item->isEnabled());
+  main.setInvoicedPriceQueryEnabled(true);
+  ASSERT_TRUE(item->isEnabled());
+  item->trigger();
+  QApplication::processEvents();
+  QWidget* query = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("Frmkfkdlq") && w->isVisible()) query = w;
+  ASSERT_NE(query, nullptr);
+  query->close();
+}
+
 }  // namespace

@@ -1,0 +1,131 @@
+#include "app/sales/frmbjlq.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/sales/filterpanel.h"
+#include "app/sales/frmbj.h"
+#include "app/sales/quotation.h"
+#include "app/shell/loginstate.h"
+#include "platform/db/error.h"
+#include "platform/forms/enterfilter.h"
+#include "platform/forms/flexgrid.h"
+#include "platform/forms/namedwidgets.h"
+#include "platform/forms/prompter.h"
+#include "platform/forms/proportions.h"
+#include "platform/forms/twips.h"
+#include "platform/text/vb.h"
+
+using kv::forms::named;
+using kv::forms::namedButton;
+using kv::forms::namedLabel;
+using kv::text::Trim;
+
+namespace {
+
+constexpr auto px = &kv::forms::twipsToPixels;
+
+}  // namespace
+
+Frmbjlq::Frmbjlq(Frmbj* target, QWidget* parent) : QDialog(parent), target_(target) {
+  setObjectName(QStringLiteral("Frmbjlq"));
+  setWindowTitle(QStringLiteral("报价单查询"));
+
+  QLabel* label1 = namedLabel(this, QStringLiteral("Label1"), QStringLiteral("报价单查询"));
+  kv::forms::makeTitle(label1, 16);
+  label1->setGeometry(px(240), px(120), px(7200), px(500));
+
+  grid_ = named<kv::forms::FlexGrid>(this, QStringLiteral("MSFlexGrid1"));
+  grid_->setCols(4);
+  grid_->setRows(2);
+  grid_->setFixedRows(1);
+  const QStringList heads = {QStringLiteral("客户名称"), QStringLiteral("报价日期"),
+                             QStringLiteral("金额"), QStringLiteral("单号")};
+  const int widths[] = {3200, 1400, 1200, 1200};
+  for (int c = 0; c < 4; ++c) {
+    grid_->setTextMatrix(0, c, heads[c]);
+    grid_->setColWidth(c, widths[c]);
+  }
+  grid_->setGeometry(px(240), px(720), px(7200), px(5400));
+  grid_->installEventFilter(this);
+  connect(grid_, &kv::forms::FlexGrid::dblClick, this, [this] { pick(); });
+
+  sales::FilterPanel panel(this, QStringLiteral("Picture1"), 1080, 1320, 5520, 3360);
+  picture1_ = panel.frame();
+  const char* labels[][2] = {
+      {"Label2", "客户："}, {"Label3", "起始日期："}, {"Label4", "终止日期："}};
+  QPushButton* pickers[3];
+  for (int i = 0; i < 3; ++i)
+    text_[i] =
+        panel.addRow(QString::fromLatin1(labels[i][0]), QString::fromUtf8(labels[i][1]),
+                     QStringLiteral("Text%1").arg(i + 1), QStringLiteral("Command%1").arg(i + 3),
+                     QStringLiteral(">>"), &pickers[i]);
+  QPushButton* command1 =
+      namedButton(picture1_, QStringLiteral("Command1"), QStringLiteral("确定"));
+  QPushButton* command2 =
+      namedButton(picture1_, QStringLiteral("Command2"), QStringLiteral(" 取消"));
+  panel.addButtons(command1, command2);
+  kv::forms::installEnterMovesOn({text_[0], text_[1], text_[2]});
+
+  connect(command1, &QPushButton::clicked, this, [this] { runQuery(); });
+  connect(command2, &QPushButton::clicked, this, &QDialog::reject);
+  connect(pickers[0], &QPushButton::clicked, this,
+          [this] { sales::pickCustomerInto(text_[0], this); });
+  for (int i = 1; i < 3; ++i)
+    connect(pickers[i], &QPushButton::clicked, this,
+            [this, i] { sales::pickDateInto(text_[i], this); });
+  resize(px(240 + 7200 + 240), px(720 + 5400 + 240));
+  proportions_ = new kv::forms::Proportions(this);
+}
+
+void Frmbjlq::ai() { proportions_->ai(); }
+
+bool Frmbjlq::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == grid_ && e->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      pick();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, e);
+}
+
+bool Frmbjlq::runQuery() {
+  sales::QuotationCriteria criteria;
+  criteria.customer = text_[0]->text();
+  if (!sales::readDateBox(text_[1], criteria.from) || !sales::readDateBox(text_[2], criteria.to))
+    return false;
+  std::vector<QStringList> rows;
+  try {
+    rows = sales::findQuotations(*ls().maindb, criteria);
+  } catch (const kv::db::Error& e) {
+    kv::forms::ShowMsg(e.text(), kv::forms::kSystemTitle);
+    return false;
+  }
+  grid_->setRows(int(rows.size()) + 2);
+  for (int r = 0; r <= int(rows.size()); ++r)
+    for (int c = 0; c < 4; ++c)
+      grid_->setTextMatrix(r + 1, c, r < int(rows.size()) ? rows[size_t(r)][c] : QString());
+  grid_->setRow(std::max(1, int(rows.size())));
+  picture1_->hide();
+  grid_->setFocus();
+  return true;
+}
+
+void Frmbjlq::pick() {
+  if (picture1_->isVisible()) return;
+  const QString number = grid_->textMatrix(grid_->row(), 3);
+  if (Trim(number).isEmpty()) return;
+  try {
+    if (auto q = sales::QuotationStore(*ls().maindb).load(number))
+      target_->showQuotation(number, *q);
+  } catch (const kv::db::Error& e) {
+    kv::forms::ShowMsg(e.text(), kv::forms::kSystemTitle);
+    return;
+  }
+  accept();
+}

@@ -1,0 +1,189 @@
+#include "app/sales/frmdj.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "app/documents/linesgrideditor.h"
+#include "app/sales/filterpanel.h"
+#include "app/sales/frmprn1.h"
+#include "app/sales/gridsnapshot.h"
+#include "app/sales/statement.h"
+#include "app/sales/statementoutput.h"
+#include "app/shell/loginstate.h"
+#include "platform/db/error.h"
+#include "platform/forms/enterfilter.h"
+#include "platform/forms/flexgrid.h"
+#include "platform/forms/namedwidgets.h"
+#include "platform/forms/prompter.h"
+#include "platform/forms/proportions.h"
+#include "platform/forms/twips.h"
+#include "platform/forms/windowregistry.h"
+#include "platform/printing/printerservice.h"
+#include "platform/text/vb.h"
+#include "platform/workbook/workbook.h"
+
+using kv::forms::named;
+using kv::forms::namedButton;
+using kv::forms::namedLabel;
+using kv::text::Trim;
+
+namespace {
+
+constexpr auto px = &kv::forms::twipsToPixels;
+
+const QString kTitle = QStringLiteral("单位销售对帐单");
+const QStringList kHeads = {QStringLiteral("日期"),     QStringLiteral("单号"),
+                            QStringLiteral("商品名称"), QStringLiteral("数量"),
+                            QStringLiteral("单价"),     QStringLiteral("金额"),
+                            QStringLiteral("备注")};
+
+}  // namespace
+
+Frmdj::Frmdj(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("Frmdj"));
+  setWindowTitle(kTitle);
+
+  label1_ = namedLabel(this, QStringLiteral("Label1"), kTitle);
+  kv::forms::makeTitle(label1_, 16);
+  label1_->setGeometry(px(240), px(120), px(11400), px(500));
+  label2_ = namedLabel(this, QStringLiteral("Label2"), QStringLiteral("单位名称："));
+  label2_->setGeometry(px(240), px(720), px(6600), px(300));
+
+  const char* buttons[][2] = {{"Command1", "打印"},
+                              {"Command2", "预览"},
+                              {"Command3", "导出到EXCEL"},
+                              {"Command4", "查询"},
+                              {"Command5", "退出"}};
+  QPushButton* command[5];
+  for (int i = 0; i < 5; ++i) {
+    command[i] =
+        namedButton(this, QString::fromLatin1(buttons[i][0]), QString::fromUtf8(buttons[i][1]));
+    command[i]->setGeometry(px(6960 + i * 960), px(660), px(i == 2 ? 1200 : 900), px(400));
+  }
+  command[2]->setGeometry(px(8880), px(660), px(1320), px(400));
+  command[3]->setGeometry(px(10260), px(660), px(660), px(400));
+  command[4]->setGeometry(px(10980), px(660), px(660), px(400));
+
+  grid_ = named<kv::forms::FlexGrid>(this, QStringLiteral("MSFlexGrid1"));
+  grid_->setCols(7);
+  grid_->setRows(2);
+  grid_->setFixedRows(1);
+  const int widths[] = {1400, 1200, 3400, 800, 1200, 1400};
+  for (int c = 0; c < 7; ++c) grid_->setTextMatrix(0, c, kHeads[c]);
+  for (int c = 0; c < 6; ++c) grid_->setColWidth(c, widths[c]);
+  grid_->setGeometry(px(240), px(1140), px(11400), px(5700));
+
+  text2_ = named<QLineEdit>(this, QStringLiteral("Text2"));
+  text2_->hide();
+  prg_ = named<QProgressBar>(this, QStringLiteral("Prg"));
+  prg_->setGeometry(px(240), px(6900), px(11400), px(240));
+  prg_->hide();
+
+  // The query panel over the middle of the grid.
+  sales::FilterPanel panel(this, QStringLiteral("Picture2"), 3240, 1800, 5520, 3360);
+  picture2_ = panel.frame();
+  struct Box {
+    int index;
+    const char* label;
+    const char* labelName;
+    const char* button;
+  };
+  const Box boxes[] = {{2, "客户名称：", "Label3", "Command8"},
+                       {0, "开始日期：", "Label7", "Command10"},
+                       {1, "终止日期：", "Label4", "Command9"}};
+  QPushButton* pick[3];
+  for (int i = 0; i < 3; ++i)
+    text1_[boxes[i].index] =
+        panel.addRow(QString::fromLatin1(boxes[i].labelName), QString::fromUtf8(boxes[i].label),
+                     QStringLiteral("Text1_%1").arg(boxes[i].index),
+                     QString::fromLatin1(boxes[i].button), QStringLiteral(">>"), &pick[i]);
+  QPushButton* command7 =
+      namedButton(picture2_, QStringLiteral("Command7"), QStringLiteral("&Y 确定"));
+  QPushButton* command6 =
+      namedButton(picture2_, QStringLiteral("Command6"), QStringLiteral("&N 取消"));
+  panel.addButtons(command7, command6);
+  setTabOrder(text1_[2], text1_[0]);
+  setTabOrder(text1_[0], text1_[1]);
+  kv::forms::installEnterMovesOn({text1_[2], text1_[0], text1_[1]});
+
+  connect(command[0], &QPushButton::clicked, this, &Frmdj::printb);
+  connect(command[1], &QPushButton::clicked, this, &Frmdj::preview);
+  connect(command[2], &QPushButton::clicked, this, &Frmdj::exportExcel);
+  connect(command[3], &QPushButton::clicked, this, [this] {
+    picture2_->show();
+    picture2_->raise();
+    text1_[2]->setFocus();
+  });
+  connect(command[4], &QPushButton::clicked, this, &QWidget::close);
+  connect(command7, &QPushButton::clicked, this, [this] { runQuery(); });
+  connect(command6, &QPushButton::clicked, picture2_, &QWidget::hide);
+  connect(pick[0], &QPushButton::clicked, this,
+          [this] { sales::pickCustomerInto(text1_[2], this); });
+  connect(pick[1], &QPushButton::clicked, this, [this] { sales::pickDateInto(text1_[0], this); });
+  connect(pick[2], &QPushButton::clicked, this, [this] { sales::pickDateInto(text1_[1], this); });
+
+  // Remarks: only column 6 opens the editor, at any time; Enter goes down the same column.
+  documents::GridEditSettings settings;
+  settings.editableColumns = {6};
+  settings.moveOn = documents::GridEditSettings::MoveOn::NextRowSameColumn;
+  settings.appendAtLastRow = false;
+  editor_ = new documents::LinesGridEditor(grid_, text2_, nullptr, settings, this);
+
+  resize(px(240 + 11400 + 240), px(7260));
+  proportions_ = new kv::forms::Proportions(this);
+}
+
+Frmdj::~Frmdj() = default;
+
+void Frmdj::ai() { proportions_->ai(); }
+
+bool Frmdj::runQuery() {
+  sales::StatementCriteria criteria;
+  criteria.customer = Trim(text1_[2]->text());
+  if (criteria.customer.isEmpty()) {
+    kv::forms::ShowMsg(QStringLiteral("必须录入客户名称！"), QStringLiteral("系统"));
+    return false;
+  }
+  if (!sales::readDateBox(text1_[0], criteria.from) || !sales::readDateBox(text1_[1], criteria.to))
+    return false;
+  std::vector<QStringList> rows;
+  try {
+    rows = sales::statementRows(*ls().maindb, criteria);
+  } catch (const kv::db::Error& e) {
+    kv::forms::ShowMsg(e.text(), kv::forms::kSystemTitle);
+    return false;
+  }
+  label2_->setText(
+      sales::statementHeading(text1_[2]->text(), text1_[0]->text(), text1_[1]->text()));
+  grid_->setRows(int(rows.size()) + 1);
+  for (int r = 0; r < int(rows.size()); ++r)
+    for (int c = 0; c < 7; ++c) grid_->setTextMatrix(r + 1, c, rows[size_t(r)].value(c));
+  picture2_->hide();
+  return true;
+}
+
+sales::StatementSheet Frmdj::sheet() const {
+  return {ls().curdw, label1_->text(), label2_->text(), sales::gridRows(*grid_),
+          sales::gridWidths(*grid_)};
+}
+
+void Frmdj::printb() { sales::printStatement(sheet()); }
+
+void Frmdj::preview() {
+  // The page set-up first; the preview follows however it was closed.
+  kv::print::printerService().pageSetup(this);
+  // A preview already open is only brought forward.
+  kv::forms::showDefault<Frmprn1>([this] { return new Frmprn1(sheet()); });
+}
+
+void Frmdj::exportExcel() {
+  const sales::StatementSheet s = sheet();
+  sales::exportWorkbook(
+      [&](kv::wb::Workbook& book, const sales::ExportProgress& progress) {
+        sales::writeStatementWorkbook(book, s, progress);
+      },
+      prg_);
+}

@@ -1,0 +1,168 @@
+#include "app/sales/frmdj.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/sales/frmprn1.h"
+#include "app/shell/loginstate.h"
+#include "platform/forms/flexgrid.h"
+#include "platform/forms/windowregistry.h"
+#include "platform/printing/previewcontrol.h"
+#include "platform/printing/recordingprinterservice.h"
+#include "tests/support/journal.h"
+#include "tests/support/shelltest.h"
+
+namespace {
+
+using kv::print::RecordingPrinterService;
+using kv::print::ScopedPrinterService;
+
+class FrmdjTest : public kv::test::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    addUser("店长", "pw", {0});
+    loginAs("店长");
+    kv::db::Database& db = *ls().maindb;
+    db.execute("INSERT INTO pb (pbbm, pbname) VALUES ('01', '饮料')");
+    db.execute("INSERT INTO xpml (xpbm, xpname, pb) VALUES ('C01', '可乐', '01')");
+    db.execute(
+        "INSERT INTO xsdk (xsdh, ddate, kfname) VALUES ('XSD0000001', '2024-03-01', '张三商店'), "
+        "('XSD0000002', '2024-03-05', '李四商行')");
+    // 33 lines on one slip: with its subtotal and the total, 35 statement rows.
+    for (int i = 0; i < 33; ++i)
+      db.execute(
+          "INSERT INTO xsdk1 (xsdh, cinvcode, cinvname, sl1, d2, d3) "
+          "VALUES ('XSD0000001', 'C01', '可乐', 1, 2, 2)");
+    db.execute(
+        "INSERT INTO xsdk1 (xsdh, cinvcode, cinvname, sl1, d2, d3) "
+        "VALUES ('XSD0000002', 'C01', '可乐', 1, 3, 3)");
+    w = &kv::forms::showDefault<Frmdj>();
+  }
+  void TearDown() override {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->objectName() == "Frmprn1" || top->objectName() == "Frmdj") top->close();
+    QApplication::processEvents();
+    ShellTest::TearDown();
+  }
+  template <class T>
+  T* child(const char* name) {
+    return w->findChild<T*>(name);
+  }
+  QLineEdit* box(int index) { return child<QLineEdit>(qPrintable(QString("Text1_%1").arg(index))); }
+  kv::forms::FlexGrid* grid() { return child<kv::forms::FlexGrid>("MSFlexGrid1"); }
+  void query(const QString& customer) {
+    box(2)->setText(customer);
+    child<QPushButton>("Command7")->click();
+  }
+  Frmdj* w = nullptr;
+  ScopedPrinterService<RecordingPrinterService> printers;
+};
+
+TEST_F(FrmdjTest, ABlankCustomerIsRefusedAndAQueryFillsTheStatement) {
+  query("  ");
+  ASSERT_EQ(prompter->boxes.size(), 1u);
+  EXPECT_EQ(prompter->boxes[0].text, "必须录入客户名称！");
+  EXPECT_TRUE(child<QWidget>("Picture2")->isVisible());
+  EXPECT_EQ(child<QLabel>("Label2")->text(), "单位名称：");
+
+  box(1)->setText("2024-03-01");
+  query("李四");
+  EXPECT_FALSE(child<QWidget>("Picture2")->isVisible());
+  EXPECT_EQ(child<QLabel>("Label2")->text(), "客户：李四  日期： 至 2024-03-01");
+  EXPECT_EQ(grid()->rows(), 3);  // nothing on or before the 1st: a zero subtotal and total
+  EXPECT_EQ(grid()->textMatrix(2, 0), "合计");
+
+  box(1)->clear();
+  query("李四");
+  ASSERT_EQ(grid()->rows(), 4);
+  EXPECT_EQ(grid()->textMatrix(1, 1), "XSD0000002");
+  EXPECT_EQ(grid()->textMatrix(1, 4), "3.00");
+  EXPECT_EQ(grid()->textMatrix(2, 0), "小计");
+  EXPECT_EQ(grid()->textMatrix(3, 5), "3.00");
+}
+
+TEST_F(FrmdjTest, OnlyTheRemarkColumnOpensTheEditor) {
+  query("李四");
+  QLineEdit* editor = child<QLineEdit>("Text2");
+  grid()->setRow(3);
+  grid()->setCol(4);
+  QTest::keyClick(grid(), Qt::Key_A);
+  EXPECT_FALSE(editor->isVisible());
+  grid()->setCol(6);
+  QTest::keyClick(grid(), Qt::Key_A);
+  ASSERT_TRUE(editor->isVisible());
+  QTest::keyClicks(editor, "bc");
+  QTest::keyClick(editor, Qt::Key_Return);
+  EXPECT_EQ(grid()->textMatrix(3, 6), "abc");
+  EXPECT_EQ(grid()->row(), 3);  // the last row stays; no row is added
+  EXPECT_EQ(grid()->rows(), 4);
+}
+
+TEST_F(FrmdjTest, PrintAndWorkbookTakeTheGridWithItsRemarks) {
+  query("张三");
+  ASSERT_EQ(grid()->rows(), 36);
+  grid()->setTextMatrix(35, 6, "备忘");
+  child<QPushButton>("Command1")->click();
+  EXPECT_EQ(printers->jobNames.size(), 2);
+  EXPECT_TRUE(kv::test::journalLines(printers->journal, "text").join("\n").contains("备忘"));
+  EXPECT_EQ(grid()->rows(), 36);  // the grid is never padded
+
+  child<QPushButton>("Command3")->click();
+  ASSERT_EQ(launcher->opened.size(), 1);
+  EXPECT_TRUE(prompter->boxes.empty());
+  QFile::remove(launcher->opened.front());
+  launcher->result = false;  // nothing opens workbooks
+  child<QPushButton>("Command3")->click();
+  ASSERT_EQ(prompter->boxes.size(), 1u);
+  EXPECT_EQ(prompter->boxes[0].text, "请确认您的电脑已安装Excel！");
+  EXPECT_EQ(prompter->boxes[0].title, "提示");
+  EXPECT_FALSE(child<QProgressBar>("Prg")->isVisible());
+  QFile::remove(launcher->opened.back());
+}
+
+TEST_F(FrmdjTest, ThePreviewPagesWithinItsBoundsAndPrintsEveryPage) {
+  query("张三");
+  child<QPushButton>("Command2")->click();
+  EXPECT_EQ(printers->pageSetups, 1);
+  QApplication::processEvents();
+  Frmprn1* preview = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* p = qobject_cast<Frmprn1*>(top)) preview = p;
+  ASSERT_NE(preview, nullptr);
+  ASSERT_EQ(preview->pageCount(), 2);
+  const auto click = [&](int index) {
+    preview->findChild<QAction*>(QStringLiteral("Toolbar1_%1").arg(index))->trigger();
+  };
+  preview->printa();
+  EXPECT_EQ(preview->currentPage(), 1);
+  click(4);  // 上一页 on page 1
+  EXPECT_EQ(preview->currentPage(), 1);
+  click(3);
+  EXPECT_EQ(preview->currentPage(), 2);
+  EXPECT_EQ(preview->preview1()->pageCount(), 1);  // one page on view at a time
+  click(3);                                        // 下一页 on the last page
+  EXPECT_EQ(preview->currentPage(), 2);
+  click(1);  // every page on the printer; the page on view stays
+  EXPECT_EQ(printers->jobNames.size(), 2);
+  EXPECT_EQ(preview->currentPage(), 2);
+  click(2);
+  EXPECT_EQ(preview->currentPage(), 1);
+  printers->page.reset();  // no printer: one message, not one a page
+  printers->openError = "没有安装打印机";
+  click(1);
+  EXPECT_EQ(prompter->boxes.size(), 1u);
+  EXPECT_EQ(preview->currentPage(), 1);
+  click(5);
+  QApplication::processEvents();
+  EXPECT_EQ(grid()->rows(), 36);
+}
+
+}  // namespace
