@@ -139,6 +139,10 @@ struct DocumentKind {
   std::function<QString(kv::db::Database&, const QString& number)> changeRefusal;
 };
 
+// The captions every kind shows alike: the product not found, the failed save and delete, the
+// unsaved document on closing and the missing right. A kind sets its own titles after.
+DocumentCaptions standardCaptions();
+
 // The standard ledger row of a line into a warehouse: sl = base quantity, dj = base price,
 // dla = price, sla = quantity, each rounded to cents; sign = -1 makes the issuing row of a
 // transfer (sl and sla negated, prices kept).

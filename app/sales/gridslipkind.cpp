@@ -61,15 +61,11 @@ DocumentKind makeGridSlip() {
        QStringLiteral("cwhcode"), QStringLiteral("cwhname"), QStringLiteral("发货仓库必须录入！"),
        QStringLiteral("发货仓库不在仓库列表中，请从列表中选择！")},
   };
+  k.captions = documents::standardCaptions();
   documents::DocumentCaptions& c = k.captions;
   c.window = c.title = c.printTitle = QStringLiteral("商品销售单");
   c.deleteQuestion = QStringLiteral("是否删除此销售单!");
-  c.productNotFound = QStringLiteral("商品名称编码错误!");
-  c.saveFailed = QStringLiteral("保存数据出现错误!请检查");
-  c.deleteFailed = QStringLiteral("删除数据出现错误!请检查");
   c.noNumber = QStringLiteral("没有单号的单据不能保存或删除！");
-  c.unsavedOnExit = QStringLiteral("数据没有保存，请保存数据再退出！");
-  c.noRight = QStringLiteral("你没有权限使用此功能！");
   // One row out of the slip's warehouse per line, at the price sold.
   k.ledgerRows = [](const DocumentHeader& h, const DocumentLine& line) {
     LedgerRow row;
