@@ -2,7 +2,6 @@
 
 #include "app/documents/boxtext.h"
 #include "platform/port/rawport.h"
-#include "platform/text/displaywidth.h"
 #include "platform/text/vb.h"
 
 namespace counter {
@@ -18,13 +17,6 @@ QString str(int v) { return v < 0 ? QString::number(v) : u' ' + QString::number(
 QByteArray ruleOf(int count) { return bt::gbk(QString(count, u'=')); }
 
 }  // namespace
-
-QByteArray receiptColumn(const QString& value, int width, bool rightAligned, int cut) {
-  const QString v = Trim(value);
-  const QByteArray text = bt::gbk(cut >= 0 ? v.left(cut) : v);
-  const QByteArray fill = bt::fill(kv::text::AnsiLen(v), width);
-  return rightAligned ? fill + text : text + fill;
-}
 
 QByteArray receiptBytes(const CounterSlip& slip, const ReceiptContext& ctx) {
   QByteArray out;

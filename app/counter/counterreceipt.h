@@ -13,6 +13,7 @@
 #include <QTime>
 
 #include "app/counter/counterslip.h"
+#include "app/documents/boxtext.h"
 
 namespace counter {
 
@@ -24,11 +25,8 @@ struct ReceiptContext {
   bool asSold = false;
 };
 
-// One column of a receipt line: the value (trimmed) and the fill up to `width` printer cells:
-// P (width - L) / 2 times and one blank when L is odd, L being the display width of the whole
-// value; `cut` keeps only that many leading characters of the value (the fill still counts the
-// whole value). Right aligned puts the fill first.
-QByteArray receiptColumn(const QString& value, int width, bool rightAligned = false, int cut = -1);
+// One column of a receipt line, shared with the other text prints of the receipt printer.
+using documents::boxtext::receiptColumn;
 
 QByteArray receiptBytes(const CounterSlip& slip, const ReceiptContext& ctx);
 

@@ -42,6 +42,13 @@ QByteArray fill(int used, int width) {
   return out;
 }
 
+QByteArray receiptColumn(const QString& value, int width, bool rightAligned, int cut) {
+  const QString v = kv::text::Trim(value);
+  const QByteArray text = gbk(cut >= 0 ? v.left(cut) : v);
+  const QByteArray pad = fill(kv::text::AnsiLen(v), width);
+  return rightAligned ? pad + text : text + pad;
+}
+
 QByteArray cell(QStringView value, int width, Align align) {
   const QString text = kv::text::Trim(value);
   const QByteArray bytes = gbk(text);

@@ -35,6 +35,12 @@ QByteArray gbk(QStringView text);
 // when the value is as wide or wider), then one blank when width - used is odd.
 QByteArray fill(int used, int width);
 
+// One column of a receipt line: the value (trimmed) and the fill up to `width` printer cells:
+// P (width - L) / 2 times and one blank when L is odd, L being the display width of the whole
+// value; `cut` keeps only that many leading characters of the value (the fill still counts the
+// whole value). Right aligned puts the fill first.
+QByteArray receiptColumn(const QString& value, int width, bool rightAligned = false, int cut = -1);
+
 enum class Align { Left, Right, Centre };
 
 // The value, without ASCII blanks around it, filled up to the width: left aligned the fill

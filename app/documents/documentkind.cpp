@@ -6,6 +6,16 @@
 
 namespace documents {
 
+DocumentCaptions standardCaptions() {
+  DocumentCaptions c;
+  c.productNotFound = QStringLiteral("商品名称编码错误!");
+  c.saveFailed = QStringLiteral("保存数据出现错误!请检查");
+  c.deleteFailed = QStringLiteral("删除数据出现错误!请检查");
+  c.unsavedOnExit = QStringLiteral("数据没有保存，请保存数据再退出！");
+  c.noRight = QStringLiteral("你没有权限使用此功能！");
+  return c;
+}
+
 LedgerRow standardLedgerRow(const DocumentLine& line, const QString& warehouseCode, double sign) {
   using kv::text::RoundCents;
   LedgerRow row;

@@ -15,6 +15,7 @@
 //   "商品销售单", "XSD", "xsdk"/"xsdk1" with "xsdh", "02", plainLineGrid(), one issuing row per
 //   line, customer and warehouse rules that need only a name, editable date and memo boxes.
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -24,17 +25,20 @@
 #include "app/documents/documenttoolbar.h"
 #include "app/documents/documenttotals.h"
 #include "app/documents/linesgrideditor.h"
+#include "platform/db/database.h"
 
 namespace documents {
 
 // One stock-ledger row (table xpmxk) of a line. The store adds dh, ddate, lp (the kind's
-// movement), cinvcode and cinvname; sl1, dj1, dj2 and memo are not written.
+// movement), cinvcode and cinvname; dj2 and memo are not written.
 struct LedgerRow {
   QString warehouseCode;  // cwhcode
   double sl = 0;          // incoming quantity in base units (negative = out of the warehouse)
   double dj = 0;          // price per base unit
   double dla = 0;         // price as entered
   double sla = 0;         // quantity as entered
+  double sl1 = 0;         // outgoing quantity (a sale)
+  double dj1 = 0;         // outgoing price
 };
 
 // A header column and the field it is written from (and read back into by load()).
@@ -89,6 +93,12 @@ struct DocumentKind {
   QString lineTable;                        // "jhdk1"
   std::vector<HeaderColumn> headerColumns;  // written in this order, then ja1, ja2, ja3
   bool lineBaseQuantity = true;             // the lines table has sl1 (quantity in base units)
+  bool lineSoldFigures = false;             // the lines also store sl1 = sl and dj1 = dj
+  // Columns the window does not show, carried over by a change from the stored document: the
+  // header's as they are, a line's from the stored line at the same place when its code is
+  // unchanged (numbers; a line without one stores 0).
+  QStringList keptHeaderColumns;
+  QStringList keptLineColumns;
   // Ledger.
   QString movement;  // lp of the ledger rows, "01"
   // Rights: area of 修改 and 删除 (the window's own opening area is the main window's).
@@ -124,7 +134,14 @@ struct DocumentKind {
   // The purchase price per package to store in xpml.jj for the line's product, or nullopt for
   // none. Empty function: the kind updates no price.
   std::function<std::optional<double>(const DocumentLine&)> purchasePrice;
+  // Why the stored document of a number may not be changed or deleted (empty: it may). Asked
+  // inside the change's or delete's transaction. Empty function: every document may.
+  std::function<QString(kv::db::Database&, const QString& number)> changeRefusal;
 };
+
+// The captions every kind shows alike: the product not found, the failed save and delete, the
+// unsaved document on closing and the missing right. A kind sets its own titles after.
+DocumentCaptions standardCaptions();
 
 // The standard ledger row of a line into a warehouse: sl = base quantity, dj = base price,
 // dla = price, sla = quantity, each rounded to cents; sign = -1 makes the issuing row of a

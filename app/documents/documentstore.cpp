@@ -1,6 +1,7 @@
 #include "app/documents/documentstore.h"
 
 #include <exception>
+#include <utility>
 
 #include "app/documents/documentnumber.h"
 #include "platform/db/query.h"
@@ -90,6 +91,7 @@ DocumentStore::DocumentStore(kv::db::Database& db, const DocumentKind& kind)
   QStringList headerCols;
   for (const HeaderColumn& c : kind_.headerColumns) headerCols << c.column;
   headerCols << QStringLiteral("ja1") << QStringLiteral("ja2") << QStringLiteral("ja3");
+  headerCols << kind_.keptHeaderColumns;
   insertHeader_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                       .arg(head, headerCols.join(u','), placeholders(int(headerCols.size())));
 
@@ -101,11 +103,13 @@ DocumentStore::DocumentStore(kv::db::Database& db, const DocumentKind& kind)
   }
   QStringList storedCols = lineCols.mid(1);
   if (kind_.lineBaseQuantity) lineCols << QStringLiteral("sl1");
+  if (kind_.lineSoldFigures) lineCols << QStringLiteral("sl1") << QStringLiteral("dj1");
+  lineCols << kind_.keptLineColumns;
   insertLine_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                     .arg(lines, lineCols.join(u','), placeholders(int(lineCols.size())));
   insertLedger_ = QStringLiteral(
-      "INSERT INTO xpmxk (dh,ddate,lp,cwhcode,cinvcode,cinvname,sl,dj,dla,sla) "
-      "VALUES (?,?,?,?,?,?,?,?,?,?)");
+      "INSERT INTO xpmxk (dh,ddate,lp,cwhcode,cinvcode,cinvname,sl,dj,dla,sla,sl1,dj1) "
+      "VALUES (?,?,?,?,?,?,?,?,?,?,?,?)");
   updatePrice_ = QStringLiteral("UPDATE xpml SET jj = ? WHERE xpbm = ?");
 
   deleteHeader_ = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(head, num);
@@ -124,6 +128,23 @@ DocumentStore::DocumentStore(kv::db::Database& db, const DocumentKind& kind)
   headersOfDate_ = QStringLiteral("SELECT * FROM %1 WHERE ddate = ? ORDER BY %2").arg(head, num);
   allHeaders_ = QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(head, num);
   headerByNumber_ = selectHeader_;
+  if (!kind_.keptHeaderColumns.empty())
+    selectKeptHeader_ = QStringLiteral("SELECT %3 FROM %1 WHERE %2 = ?")
+                            .arg(head, num, kind_.keptHeaderColumns.join(u','));
+  if (!kind_.keptLineColumns.empty())
+    selectKeptLines_ = QStringLiteral("SELECT cinvcode, %3 FROM %1 WHERE %2 = ? ORDER BY rowid")
+                           .arg(lines, num, kind_.keptLineColumns.join(u','));
+}
+
+std::optional<DocumentStore::Result> DocumentStore::refusal(const QString& number) {
+  if (!kind_.changeRefusal) return std::nullopt;
+  const QString message = kind_.changeRefusal(db_, number);
+  if (message.isEmpty()) return std::nullopt;
+  Result r;
+  r.outcome = Outcome::Refused;
+  r.number = number;
+  r.message = message;
+  return r;
 }
 
 DocumentStore::Result DocumentStore::check(const DocumentHeader& header) {
@@ -181,10 +202,28 @@ DocumentStore::Result DocumentStore::write(const DocumentHeader& header,
     // Payments booked against the document since it was saved (by the payables window) are
     // kept; what the paid mark paid goes with the mark.
     double paid = 0;
+    kv::db::Params keptHeader(static_cast<size_t>(kind_.keptHeaderColumns.size()));
+    std::vector<std::pair<QString, kv::db::Params>> keptLines;
     if (isNew) {
       r.number = takeNumber(db_, kind_);
     } else {
       r.number = Trim(header.number);
+      if (std::optional<Result> refused = refusal(r.number)) return *refused;
+      if (!selectKeptHeader_.isEmpty()) {
+        kv::db::Query stored(db_, selectKeptHeader_, {r.number});
+        if (stored.next())
+          for (size_t i = 0; i < keptHeader.size(); ++i)
+            keptHeader[i] = stored.value(static_cast<int>(i));
+      }
+      if (!selectKeptLines_.isEmpty()) {
+        kv::db::Query stored(db_, selectKeptLines_, {r.number});
+        while (stored.next()) {
+          kv::db::Params values;
+          for (int i = 0; i < kind_.keptLineColumns.size(); ++i)
+            values.push_back(stored.value(i + 1));
+          keptLines.emplace_back(Trim(stored.value(0).toString()), std::move(values));
+        }
+      }
       {
         kv::db::Query stored(db_, selectPaid_, {r.number});
         if (stored.next())
@@ -203,21 +242,30 @@ DocumentStore::Result DocumentStore::write(const DocumentHeader& header,
     hp.push_back(total);
     hp.push_back(paid);
     hp.push_back(RoundCents(total - paid));
+    hp.insert(hp.end(), keptHeader.begin(), keptHeader.end());
     db_.execute(insertHeader_, hp);
 
     const Value number(r.number);
     const Value date(header.date);
     const Value movement(kind_.movement);
     kv::db::Params lp, gp;
-    for (const DocumentLine& line : lines) {
+    for (size_t n = 0; n < lines.size(); ++n) {
+      const DocumentLine& line = lines[n];
       lp = {number};
       for (LineField f : lineFields_) lp.push_back(lineValue(line, f));
       if (kind_.lineBaseQuantity) lp.push_back(RoundCents(line.baseQuantity()));
+      if (kind_.lineSoldFigures) {
+        lp.push_back(RoundCents(line.quantity));
+        lp.push_back(RoundCents(line.price));
+      }
+      const bool sameProduct = n < keptLines.size() && keptLines[n].first == Trim(line.code);
+      for (int i = 0; i < kind_.keptLineColumns.size(); ++i)
+        lp.push_back(sameProduct ? keptLines[n].second[static_cast<size_t>(i)] : Value(0.0));
       db_.execute(insertLine_, lp);
 
       for (const LedgerRow& row : kind_.ledgerRows(header, line)) {
-        gp = {number,    date,   movement, row.warehouseCode, line.code,
-              line.name, row.sl, row.dj,   row.dla,           row.sla};
+        gp = {number, date,   movement, row.warehouseCode, line.code, line.name,
+              row.sl, row.dj, row.dla,  row.sla,           row.sl1,   row.dj1};
         db_.execute(insertLedger_, gp);
       }
       if (kind_.purchasePrice) {
@@ -238,6 +286,7 @@ DocumentStore::Result DocumentStore::remove(const QString& number) {
     kv::db::Transaction t(db_);
     Result r;
     r.number = Trim(number);
+    if (std::optional<Result> refused = refusal(r.number)) return *refused;
     deleteRows(r.number);
     t.commit();
     return r;

@@ -83,6 +83,7 @@ class DocumentStore {
  private:
   Result write(const DocumentHeader& header, const std::vector<DocumentLine>& lines, bool isNew);
   Result noNumber() const;
+  std::optional<Result> refusal(const QString& number);
   void deleteRows(const QString& number);
 
   kv::db::Database& db_;
@@ -91,6 +92,7 @@ class DocumentStore {
   QString insertHeader_, insertLine_, insertLedger_, updatePrice_;
   QString deleteHeader_, deleteLines_, deleteLedger_, selectPaid_;
   QString selectHeader_, selectLines_, headersOfDate_, allHeaders_, headerByNumber_;
+  QString selectKeptHeader_, selectKeptLines_;
   std::vector<LineField> lineFields_;  // the stored fields of the kind's grid, in grid order
 };
 

@@ -49,16 +49,12 @@ DocumentKind makeKind() {
        QStringLiteral("cwhcode"), QStringLiteral("cwhname"), QStringLiteral("收货仓库必须录入！"),
        QStringLiteral("收货仓库不在仓库列表中，请从列表中选择！")},
   };
+  k.captions = documents::standardCaptions();
   documents::DocumentCaptions& c = k.captions;
   c.window = c.title = c.printTitle = QStringLiteral("商品进货单");
   c.deleteQuestion = QStringLiteral("是否删除此进货单!");
   c.lockNote = QStringLiteral("此单不能修改、删除！");
-  c.productNotFound = QStringLiteral("商品名称编码错误!");
-  c.saveFailed = QStringLiteral("保存数据出现错误!请检查");
-  c.deleteFailed = QStringLiteral("删除数据出现错误!请检查");
   c.noNumber = QStringLiteral("没有单号的进货单不能保存或删除！");
-  c.unsavedOnExit = QStringLiteral("数据没有保存，请保存数据再退出！");
-  c.noRight = QStringLiteral("你没有权限使用此功能！");
 
   // One incoming row into the receiving warehouse per line.
   k.ledgerRows = [](const documents::DocumentHeader& h, const documents::DocumentLine& line) {

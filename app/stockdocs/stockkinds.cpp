@@ -47,14 +47,10 @@ DocumentKind baseKind(const QString& counter, const QString& prefix, const QStri
   k.amountStyle = documents::NumberStyle::Plain;
   k.editLock = false;
   k.parties = {receivingWarehouse()};
+  k.captions = documents::standardCaptions();
   documents::DocumentCaptions& c = k.captions;
   c.deleteQuestion = QStringLiteral("是否删除此进货单!");
-  c.productNotFound = QStringLiteral("商品名称编码错误!");
-  c.saveFailed = QStringLiteral("保存数据出现错误!请检查");
-  c.deleteFailed = QStringLiteral("删除数据出现错误!请检查");
   c.noNumber = QStringLiteral("没有单号的单据不能保存或删除！");
-  c.unsavedOnExit = QStringLiteral("数据没有保存，请保存数据再退出！");
-  c.noRight = QStringLiteral("你没有权限使用此功能！");
   // One row into the document's warehouse per line; a stocktaking line carries its sign.
   k.ledgerRows = [](const DocumentHeader& h, const DocumentLine& line) {
     return std::vector<LedgerRow>{documents::standardLedgerRow(line, Trim(h.warehouseCode))};
