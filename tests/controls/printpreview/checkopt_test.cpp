@@ -5,46 +5,19 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
-#include "controls/printpreview/pages.h"
-#include "controls/printpreview/walker.h"
 #include "hostform.h"
+#include "recordedrun.h"
 
 using namespace printpreview;
 using pptest::place;
 
 namespace {
 
-// A run state on one recording page at 14.7 twips a pixel, left margin 19, drawing at 100.
-struct Fixture {
-  QWidget form;
-  RunState st;
-  RecordingSurface* page = nullptr;
-
-  Fixture(short printMode) {
-    form.resize(400, 300);
-    st.PrintMode = printMode;
-    st.HostForm = &form;
-    st.LeftMarginPx = 19;
-    st.CurY = 100;
-    st.surfaceFactory = [this](Page&) {
-      auto s = std::make_unique<RecordingSurface>();
-      page = s.get();
-      return s;
-    };
-    appendPage(st);
-  }
-
-  // Draws the control, a record of its own, and returns the ops drawn.
+// Draws the control as the one record of the run and returns the ops drawn.
+struct Fixture : pptest::RecordedRun {
+  using RecordedRun::RecordedRun;
   std::vector<DrawOp> draw(QWidget* w) {
-    const TwipsGeometry g = twipsGeometry(w, &form);
-    CtlRec rec;
-    rec.Top = g.top;
-    rec.Width = g.width;
-    rec.Ctl = w;
-    rec.TypeName = typeNameOf(w);
-    st.CtlList = {rec};
-    st.CurCtl = 0;
-    page->ops.clear();
+    use(w);
     CheckOptOut(st);
     return page->ops;
   }
