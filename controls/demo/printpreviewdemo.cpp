@@ -1,6 +1,6 @@
 // A host program for the print-and-preview control: an MDI frame with one form of labels, text
-// boxes, a long multi-line text, combo boxes, check boxes, option buttons, a line and shapes,
-// and the control in its corner. Built once
+// boxes, a long multi-line text, combo boxes, check boxes, option buttons, a line, shapes and
+// a picture, and the control in its corner. Built once
 // with each of the two libraries; "--pdf FILE" prints into a PDF file instead of the printer.
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +11,8 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QStringList>
 #include <QTextEdit>
@@ -96,12 +98,25 @@ QWidget* makeForm() {
   seal->FillColor = Qt::darkRed;
   seal->setGeometry(140, 8, 60, 34);
   grid->addWidget(strip, 8, 0, 1, 2);
+  // The shop's mark as a picture.
+  QPixmap mark(64, 40);
+  mark.fill(QColor(230, 240, 255));
+  {
+    QPainter painter(&mark);
+    painter.setPen(QPen(Qt::darkBlue, 3));
+    painter.drawRect(4, 4, 55, 31);
+    painter.drawLine(12, 28, 52, 12);
+  }
+  auto* picture = new QLabel;
+  picture->setObjectName(QStringLiteral("Picture1"));
+  picture->setPixmap(mark);
+  grid->addWidget(picture, 9, 0);
   auto* control = new printpreview::Tessadel(form);
   control->setTopTitle(QStringLiteral("Daily notes of ") + printpreview::libraryTitle());
   control->setLeftMargin(1.5);
   control->setRightMargin(1.5);
   control->setShowPrinterAlways(true);
-  grid->addWidget(control, 9, 1, Qt::AlignRight);
+  grid->addWidget(control, 10, 1, Qt::AlignRight);
   return form;
 }
 
@@ -119,7 +134,7 @@ int main(int argc, char** argv) {
   auto* area = new QMdiArea;
   frame.setCentralWidget(area);
   QMdiSubWindow* child = area->addSubWindow(makeForm());
-  child->resize(520, 600);
+  child->resize(520, 660);
   frame.resize(800, 600);
   frame.show();
   return app.exec();

@@ -7,6 +7,7 @@
 
 #include "controls/printpreview/figures.h"
 #include "controls/printpreview/pages.h"
+#include "controls/printpreview/pictures.h"
 #include "controls/printpreview/printerbackend.h"
 #include "controls/printpreview/printpreview.h"
 #include "controls/printpreview/runstate.h"
@@ -125,6 +126,9 @@ bool PrintControls(Tessadel& control, const RunProps& p) {
       LineCtlOut(st, p);
     else if (type == QLatin1String("Shape"))
       ShapeCtlOut(st, p);
+    else if (type == QLatin1String("PictureBox") || type == QLatin1String("Image") ||
+             type == QLatin1String("MSChart"))
+      PictureOut(st, p);
     if (st.CancelFlag) {
       CloseProgress();
       return false;

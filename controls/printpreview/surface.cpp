@@ -136,6 +136,10 @@ void PainterSurface::figure(Figure kind, const Box& box, const Pen& pen, const B
   p.restore();
 }
 
+void PainterSurface::picture(const Box& box, const QImage& image) {
+  painter().drawImage(rectOf(box), image);
+}
+
 QSize RecordingSurface::textExtent(const QString& text) const {
   return QSize(static_cast<int>(text.size()) * charWidth_, lineHeight_);
 }
@@ -205,6 +209,12 @@ void RecordingSurface::figure(Figure kind, const Box& box, const Pen& pen, const
   DrawOp op = logged(names[static_cast<int>(kind)], box, brush.back);
   op.pen = pen;
   op.brush = brush;
+  ops.push_back(op);
+}
+
+void RecordingSurface::picture(const Box& box, const QImage& image) {
+  DrawOp op = logged("picture", box, {});
+  op.imageSize = image.size();
   ops.push_back(op);
 }
 

@@ -82,6 +82,8 @@ class PRINTPREVIEW_EXPORT Surface {
   virtual void line(int x1, int y1, int x2, int y2, const Pen& pen) = 0;
   // A figure in the box, outlined with the pen and filled with the brush.
   virtual void figure(Figure kind, const Box& box, const Pen& pen, const Brush& brush) = 0;
+  // A picture stretched into the box.
+  virtual void picture(const Box& box, const QImage& image) = 0;
 
  private:
   QFont font_;
@@ -102,6 +104,7 @@ class PRINTPREVIEW_EXPORT PainterSurface : public Surface {
   void frame(const Box& box, QColor color) override;
   void line(int x1, int y1, int x2, int y2, const Pen& pen) override;
   void figure(Figure kind, const Box& box, const Pen& pen, const Brush& brush) override;
+  void picture(const Box& box, const QImage& image) override;
   // Ends painting (the device can then be read or replayed).
   void finish();
 
@@ -113,13 +116,15 @@ class PRINTPREVIEW_EXPORT PainterSurface : public Surface {
 
 // One logged operation of a recording surface.
 struct DrawOp {
-  QString op;  // "fill", "text", "wrap", "frame", "line", "rect", "ellipse", "round"
-  Box box;     // a line's ends as (l, t) to (r, b)
+  // "fill", "text", "wrap", "frame", "line", "rect", "ellipse", "round", "picture"
+  QString op;
+  Box box;  // a line's ends as (l, t) to (r, b)
   QString text;
   QColor color;
   int x = 0, y = 0, format = 0;
   Pen pen;
   Brush brush;
+  QSize imageSize;  // of a picture
 };
 
 // Logs operations; measures every character charWidth wide and lineHeight high.
@@ -135,6 +140,7 @@ class PRINTPREVIEW_EXPORT RecordingSurface : public Surface {
   void frame(const Box& box, QColor color) override;
   void line(int x1, int y1, int x2, int y2, const Pen& pen) override;
   void figure(Figure kind, const Box& box, const Pen& pen, const Brush& brush) override;
+  void picture(const Box& box, const QImage& image) override;
 
   std::vector<DrawOp> ops;
 
