@@ -1,13 +1,13 @@
 // A host program for the print-and-preview control: an MDI frame with one form of labels, text
-// boxes, a long multi-line text, combo boxes, check boxes, option buttons, a line, shapes and
-// a picture, and the control in its corner. Built once
-// with each of the two libraries; "--pdf FILE" prints into a PDF file instead of the printer.
+// boxes, a long multi-line text, combo boxes, check boxes, option buttons, a line, shapes, a
+// picture and a list, and the control in its corner. Built once with each of the two libraries; "--pdf FILE" prints into a PDF file instead of the printer.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -111,6 +111,11 @@ QWidget* makeForm() {
   picture->setObjectName(QStringLiteral("Picture1"));
   picture->setPixmap(mark);
   grid->addWidget(picture, 9, 0);
+  auto* goods = new QListWidget;
+  goods->setObjectName(QStringLiteral("List1"));
+  goods->addItems({QStringLiteral("Rice"), QStringLiteral("Flour"), QStringLiteral("Oil")});
+  goods->setFixedHeight(60);
+  grid->addWidget(goods, 9, 1);
   auto* control = new printpreview::Tessadel(form);
   control->setTopTitle(QStringLiteral("Daily notes of ") + printpreview::libraryTitle());
   control->setLeftMargin(1.5);

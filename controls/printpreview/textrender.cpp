@@ -12,6 +12,7 @@
 
 #include "controls/printpreview/celltext.h"
 #include "controls/printpreview/checkopt.h"
+#include "controls/printpreview/listbox.h"
 #include "controls/printpreview/printpreview.h"
 #include "controls/printpreview/walker.h"
 
@@ -165,7 +166,10 @@ void TextCtlOut(RunState& st, const RunProps& p) {
     CheckOptOut(st);
     return;
   }
-  if (type == QLatin1String("ListBox")) return;
+  if (type == QLatin1String("ListBox")) {
+    ListBoxOut(st, fore, lineHeight);
+    return;
+  }
 
   bool wrap = type == QLatin1String("Label") || type == QLatin1String("MaskEdBox");
   std::vector<int> starts;
