@@ -1,6 +1,7 @@
 // A host program for the print-and-preview control: an MDI frame with one form of labels, text
 // boxes, a long multi-line text, combo boxes, check boxes, option buttons, a line, shapes, a
-// picture and a list, and the control in its corner. Built once with each of the two libraries; "--pdf FILE" prints into a PDF file instead of the printer.
+// picture and a list, and the control in its corner. Built once with each of the two
+// libraries; "--pdf FILE" prints into a PDF file instead of the printer.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
