@@ -58,7 +58,7 @@ void LineCtlOut(RunState& st, const RunProps& p) {
     StartNewPage(st, p);
     if (st.PageLimitReached) return;
     const int h = lineHeight(st);
-    if (h + st.TopMarginPx > st.CurY) st.CurY = h + st.TopMarginPx;
+    if (!KORVANE_BRANNOCK && h + st.TopMarginPx > st.CurY) st.CurY = h + st.TopMarginPx;
   }
   const int d = rounded(std::abs(line->Y2() - line->Y1()) / st.TwipsPerPx * st.ZoomFactor);
   int y1 = st.CurY, y2 = st.CurY + d;
@@ -84,12 +84,16 @@ void ShapeCtlOut(RunState& st, const RunProps& p) {
     st.CurY += gap;
     if (st.PageLimitReached) return;
   }
-  const int h = lineHeight(st);
-  if (h + st.TopMarginPx > st.CurY) st.CurY = h + st.TopMarginPx;
-  const QPoint at = shape->pos();
   const auto px = [&](int twips) { return twips / st.TwipsPerPx * st.ZoomFactor; };
   ShapeArgs a;
-  a.left = rounded(px(kv::forms::pixelsToTwips(at.x())) + st.LeftMarginPx);
+  if (KORVANE_BRANNOCK) {
+    // The earlier build places a shape by its record, on the form, and keeps no first line.
+    a.left = rounded(px(rec.Left) + st.LeftMarginPx);
+  } else {
+    const int h = lineHeight(st);
+    if (h + st.TopMarginPx > st.CurY) st.CurY = h + st.TopMarginPx;
+    a.left = rounded(px(kv::forms::pixelsToTwips(shape->x())) + st.LeftMarginPx);
+  }
   a.top = st.CurY + (st.PrintMode != 0 ? 4 : 0);
   a.width = rounded(px(rec.Width));
   a.height = rounded(std::abs(px(kv::forms::pixelsToTwips(shape->height()))));

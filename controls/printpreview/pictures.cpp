@@ -27,7 +27,9 @@ void PictureOut(RunState& st, const RunProps& p) {
   if (!w) return;
   const bool chart = rec.TypeName == QLatin1String("MSChart");
   const int h = std::max(1, st.surface().textExtent(QStringLiteral("A")).height());
-  const double left = kv::forms::pixelsToTwips(w->x()) / st.TwipsPerPx;
+  // The earlier build places a picture by its record, on the form.
+  const double left =
+      (KORVANE_BRANNOCK ? rec.Left : kv::forms::pixelsToTwips(w->x())) / st.TwipsPerPx;
   const double gap = rec.Gap / st.TwipsPerPx * st.ZoomFactor;
 
   if (st.PrintMode == 0) {
@@ -38,7 +40,7 @@ void PictureOut(RunState& st, const RunProps& p) {
     const QImage image = pictureOf(w, chart);
     st.CurY = rounded(st.CurY + gap);
     const int dLeft = rounded(left + st.LeftMarginPx - 4);
-    st.CurX = dLeft;
+    if (!KORVANE_BRANNOCK) st.CurX = dLeft;
     const int dTop = std::abs(st.CurY + (chart ? 35 : 0)) + 11;
     // The picture is copied pixel for pixel, its place following the zoom.
     const int x = rounded(dLeft * st.ZoomFactor + 5);

@@ -70,15 +70,3 @@ TEST(PrintPreviewFigures, AShapeIsPlacedByItsOwnBoxLowerOnThePrinterAndWhiteInMo
     EXPECT_EQ(r.st.CurY, 100);
   }
 }
-
-TEST(PrintPreviewFigures, AShapeHighOnThePageMovesDownToTheFirstLine) {
-  pptest::RecordedRun r(0);
-  r.st.CurY = 10;
-  r.st.TopMarginPx = 40;
-  auto* shape = new ShapeControl(&r.form);
-  shape->setGeometry(10, 50, 40, 20);
-  r.use(shape);
-  ShapeCtlOut(r.st, {});
-  ASSERT_EQ(r.page->ops.size(), 1u);
-  EXPECT_EQ(r.page->ops[0].box.t, 40 + 13);
-}

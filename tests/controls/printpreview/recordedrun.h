@@ -35,6 +35,7 @@ struct RecordedRun {
     const printpreview::TwipsGeometry g = printpreview::twipsGeometry(w, &form);
     printpreview::CtlRec rec;
     rec.Top = g.top;
+    rec.Left = g.left;
     rec.Width = g.width;
     rec.Ctl = w;
     rec.TypeName = printpreview::typeNameOf(w);
