@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <cmath>
 
+#include "controls/printpreview/figures.h"
 #include "controls/printpreview/pages.h"
+#include "controls/printpreview/pictures.h"
 #include "controls/printpreview/printerbackend.h"
 #include "controls/printpreview/printpreview.h"
 #include "controls/printpreview/runstate.h"
@@ -117,7 +119,16 @@ bool PrintControls(Tessadel& control, const RunProps& p) {
     }
     if (st.PageLimitReached) break;
     st.CurCtl = static_cast<int>(i);
-    if (isTextKind(st.CtlList[i].TypeName)) TextCtlOut(st, p);
+    const QString& type = st.CtlList[i].TypeName;
+    if (isTextKind(type))
+      TextCtlOut(st, p);
+    else if (type == QLatin1String("Line"))
+      LineCtlOut(st, p);
+    else if (type == QLatin1String("Shape"))
+      ShapeCtlOut(st, p);
+    else if (type == QLatin1String("PictureBox") || type == QLatin1String("Image") ||
+             type == QLatin1String("MSChart"))
+      PictureOut(st, p);
     if (st.CancelFlag) {
       CloseProgress();
       return false;

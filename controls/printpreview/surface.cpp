@@ -23,6 +23,21 @@ int qtFlags(int format) {
   }
 }
 
+QPen qtPen(const Pen& pen) {
+  static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                        Qt::DashDotDotLine};
+  if (pen.style < 0 || pen.style >= kPenNull) return QPen(Qt::NoPen);
+  QPen q(pen.color, std::max(1, pen.width), styles[pen.style]);
+  q.setCapStyle(Qt::FlatCap);
+  return q;
+}
+
+Qt::BrushStyle hatchStyle(int hatch) {
+  static const Qt::BrushStyle styles[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
+                                          Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+  return hatch >= 0 && hatch < 6 ? styles[hatch] : Qt::SolidPattern;
+}
+
 }  // namespace
 
 Surface::~Surface() = default;
@@ -85,6 +100,46 @@ void PainterSurface::frame(const Box& box, QColor color) {
   p.restore();
 }
 
+void PainterSurface::line(int x1, int y1, int x2, int y2, const Pen& pen) {
+  if (pen.style == kPenNull) return;
+  QPainter& p = painter();
+  p.save();
+  p.setPen(qtPen(pen));
+  p.drawLine(x1, y1, x2, y2);
+  p.restore();
+}
+
+void PainterSurface::figure(Figure kind, const Box& box, const Pen& pen, const Brush& brush) {
+  QPainter& p = painter();
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, kind != Figure::Rectangle);
+  const QRect r(box.l, box.t, box.r - box.l - 1, box.b - box.t - 1);
+  auto draw = [&] {
+    if (kind == Figure::Rectangle)
+      p.drawRect(r);
+    else if (kind == Figure::Ellipse)
+      p.drawEllipse(r);
+    else
+      p.drawRoundedRect(r, 4, 4);
+  };
+  // The back colour fills the figure, and shows between the lines of a hatch.
+  p.setPen(Qt::NoPen);
+  p.setBrush(brush.back);
+  draw();
+  if (brush.hatch >= 0) {
+    p.setBrush(QBrush(brush.hatchColor, hatchStyle(brush.hatch)));
+    draw();
+  }
+  p.setPen(qtPen(pen));
+  p.setBrush(Qt::NoBrush);
+  draw();
+  p.restore();
+}
+
+void PainterSurface::picture(const Box& box, const QImage& image) {
+  painter().drawImage(rectOf(box), image);
+}
+
 QSize RecordingSurface::textExtent(const QString& text) const {
   return QSize(static_cast<int>(text.size()) * charWidth_, lineHeight_);
 }
@@ -110,18 +165,57 @@ int RecordingSurface::wrappedLineCount(const QString& text, int width) const {
   return std::max(1, lines);
 }
 
-void RecordingSurface::fill(const Box& box) { ops.push_back({"fill", box, {}, backColor()}); }
+namespace {
+
+DrawOp logged(const char* name, const Box& box, QColor color) {
+  DrawOp op;
+  op.op = QString::fromLatin1(name);
+  op.box = box;
+  op.color = color;
+  return op;
+}
+
+}  // namespace
+
+void RecordingSurface::fill(const Box& box) { ops.push_back(logged("fill", box, backColor())); }
 
 void RecordingSurface::textOut(int x, int y, const QString& text, const Box& clip) {
-  ops.push_back({"text", clip, text, textColor(), x, y});
+  DrawOp op = logged("text", clip, textColor());
+  op.text = text;
+  op.x = x;
+  op.y = y;
+  ops.push_back(op);
 }
 
 void RecordingSurface::drawText(const Box& box, const QString& text, int format) {
-  ops.push_back({"wrap", box, text, textColor(), 0, 0, format});
+  DrawOp op = logged("wrap", box, textColor());
+  op.text = text;
+  op.format = format;
+  ops.push_back(op);
 }
 
 void RecordingSurface::frame(const Box& box, QColor color) {
-  ops.push_back({"frame", box, {}, color});
+  ops.push_back(logged("frame", box, color));
+}
+
+void RecordingSurface::line(int x1, int y1, int x2, int y2, const Pen& pen) {
+  DrawOp op = logged("line", {x1, y1, x2, y2}, pen.color);
+  op.pen = pen;
+  ops.push_back(op);
+}
+
+void RecordingSurface::figure(Figure kind, const Box& box, const Pen& pen, const Brush& brush) {
+  static const char* names[] = {"rect", "ellipse", "round"};
+  DrawOp op = logged(names[static_cast<int>(kind)], box, brush.back);
+  op.pen = pen;
+  op.brush = brush;
+  ops.push_back(op);
+}
+
+void RecordingSurface::picture(const Box& box, const QImage& image) {
+  DrawOp op = logged("picture", box, {});
+  op.imageSize = image.size();
+  ops.push_back(op);
 }
 
 }  // namespace printpreview

@@ -29,6 +29,32 @@ inline constexpr int kWrapLeft = 2064;
 inline constexpr int kWrapCentre = 2065;
 inline constexpr int kWrapRight = 2066;
 
+// Pen styles of lines and outlines; kPenNull draws nothing.
+inline constexpr int kPenSolid = 0;
+inline constexpr int kPenDash = 1;
+inline constexpr int kPenDot = 2;
+inline constexpr int kPenDashDot = 3;
+inline constexpr int kPenDashDotDot = 4;
+inline constexpr int kPenNull = 5;
+
+struct Pen {
+  int style = kPenSolid;
+  int width = 1;
+  QColor color = Qt::black;
+  friend bool operator==(const Pen&, const Pen&) = default;
+};
+
+// A solid brush of the back colour, or hatch lines (0 horizontal, 1 vertical, 2 and 3
+// diagonal, 4 cross, 5 diagonal cross) in the hatch colour over the back colour.
+struct Brush {
+  QColor back = Qt::white;
+  int hatch = -1;
+  QColor hatchColor = Qt::black;
+  friend bool operator==(const Brush&, const Brush&) = default;
+};
+
+enum class Figure { Rectangle, Ellipse, RoundRect };
+
 class PRINTPREVIEW_EXPORT Surface {
  public:
   virtual ~Surface();
@@ -52,6 +78,12 @@ class PRINTPREVIEW_EXPORT Surface {
   virtual void drawText(const Box& box, const QString& text, int format) = 0;
   // A one-pixel outline inside the box.
   virtual void frame(const Box& box, QColor color) = 0;
+  // A straight line with a pen of a style (kPen*), width and colour.
+  virtual void line(int x1, int y1, int x2, int y2, const Pen& pen) = 0;
+  // A figure in the box, outlined with the pen and filled with the brush.
+  virtual void figure(Figure kind, const Box& box, const Pen& pen, const Brush& brush) = 0;
+  // A picture stretched into the box.
+  virtual void picture(const Box& box, const QImage& image) = 0;
 
  private:
   QFont font_;
@@ -70,6 +102,9 @@ class PRINTPREVIEW_EXPORT PainterSurface : public Surface {
   void textOut(int x, int y, const QString& text, const Box& clip) override;
   void drawText(const Box& box, const QString& text, int format) override;
   void frame(const Box& box, QColor color) override;
+  void line(int x1, int y1, int x2, int y2, const Pen& pen) override;
+  void figure(Figure kind, const Box& box, const Pen& pen, const Brush& brush) override;
+  void picture(const Box& box, const QImage& image) override;
   // Ends painting (the device can then be read or replayed).
   void finish();
 
@@ -81,11 +116,15 @@ class PRINTPREVIEW_EXPORT PainterSurface : public Surface {
 
 // One logged operation of a recording surface.
 struct DrawOp {
-  QString op;  // "fill", "text", "wrap", "frame"
-  Box box;
+  // "fill", "text", "wrap", "frame", "line", "rect", "ellipse", "round", "picture"
+  QString op;
+  Box box;  // a line's ends as (l, t) to (r, b)
   QString text;
   QColor color;
   int x = 0, y = 0, format = 0;
+  Pen pen;
+  Brush brush;
+  QSize imageSize;  // of a picture
 };
 
 // Logs operations; measures every character charWidth wide and lineHeight high.
@@ -99,6 +138,9 @@ class PRINTPREVIEW_EXPORT RecordingSurface : public Surface {
   void textOut(int x, int y, const QString& text, const Box& clip) override;
   void drawText(const Box& box, const QString& text, int format) override;
   void frame(const Box& box, QColor color) override;
+  void line(int x1, int y1, int x2, int y2, const Pen& pen) override;
+  void figure(Figure kind, const Box& box, const Pen& pen, const Brush& brush) override;
+  void picture(const Box& box, const QImage& image) override;
 
   std::vector<DrawOp> ops;
 

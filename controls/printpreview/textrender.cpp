@@ -11,6 +11,8 @@
 #include <cmath>
 
 #include "controls/printpreview/celltext.h"
+#include "controls/printpreview/checkopt.h"
+#include "controls/printpreview/listbox.h"
 #include "controls/printpreview/printpreview.h"
 #include "controls/printpreview/walker.h"
 
@@ -160,7 +162,14 @@ void TextCtlOut(RunState& st, const RunProps& p) {
   const int lineHeight = std::max(1, st.surface().textExtent(QStringLiteral("A")).height());
   if (!print && st.TopMarginPx + lineHeight > st.CurY) st.CurY = st.TopMarginPx + lineHeight;
   // List boxes, check boxes and option buttons have renderers of their own.
-  if (isKind(type, {"ListBox", "CheckBox", "OptionButton"})) return;
+  if (isKind(type, {"CheckBox", "OptionButton"})) {
+    CheckOptOut(st);
+    return;
+  }
+  if (type == QLatin1String("ListBox")) {
+    ListBoxOut(st, fore, lineHeight);
+    return;
+  }
 
   bool wrap = type == QLatin1String("Label") || type == QLatin1String("MaskEdBox");
   std::vector<int> starts;

@@ -1,0 +1,113 @@
+#include "controls/printpreview/checkopt.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+
+#include "controls/printpreview/celltext.h"
+#include "controls/printpreview/pages.h"
+#include "controls/printpreview/printpreview.h"
+#include "controls/printpreview/shapes.h"
+#include "controls/printpreview/walker.h"
+
+namespace printpreview {
+
+namespace {
+
+int rounded(double v) { return static_cast<int>(roundEven(v)); }
+
+// Whether the caption stands to the left of the mark: the control's own Alignment when it has
+// one, else its reading direction.
+bool captionLeft(const QWidget* w) {
+  const QVariant a = w->property("Alignment");
+  if (a.isValid()) return a.toInt() == 1;
+  return w->layoutDirection() == Qt::RightToLeft;
+}
+
+bool markShown(const QWidget* w) {
+  if (w->inherits("QCheckBox"))
+    return static_cast<const QCheckBox*>(w)->checkState() != Qt::Unchecked;
+  if (w->inherits("QAbstractButton")) return static_cast<const QAbstractButton*>(w)->isChecked();
+  return w->property("Value").toBool();
+}
+
+}  // namespace
+
+void CheckOptOut(RunState& st) {
+  const CtlRec& rec = st.CtlList.at(static_cast<size_t>(st.CurCtl));
+  QWidget* w = rec.Ctl;
+  if (!w || !st.HostForm) return;
+  const bool print = st.PrintMode != 0;
+  const TwipsGeometry g = twipsGeometry(w, st.HostForm);
+
+  st.GridLineColor = Qt::black;
+  const int heightPx = rounded(g.height / st.TwipsPerPx * st.ZoomFactor);
+  const bool alignedLeft = captionLeft(w);
+  const int markTop = rounded(heightPx / 2.0 - 5);
+  const int capAlign = st.HostForm->layoutDirection() == Qt::RightToLeft ? 1 : 0;
+  const int markShift = alignedLeft ? rounded(rec.Width / st.TwipsPerPx * st.ZoomFactor - 20) : 0;
+
+  Surface& s = st.surface();
+  const int h = s.textExtent(QStringLiteral("A")).height();
+  if (st.TopMarginPx + h > st.CurY) st.CurY = st.TopMarginPx + h;
+
+  QColor fore = Qt::black, back = Qt::white;
+  if (st.PageColors == 2) {
+    const QPalette pal = w->palette();
+    fore = pal.color(QPalette::WindowText);
+    back = pal.color(QPalette::Window);
+  }
+  s.setBackColor(Qt::white);
+  s.setTextColor(print ? fore : QColor(Qt::black));
+  st.CellBackColor = back;
+
+  yieldToEvents();
+  if (st.CancelFlag) return;
+
+  const bool checkBox = rec.TypeName == QLatin1String("CheckBox");
+  const double b = g.left / st.TwipsPerPx + st.LeftMarginPx;
+  const QString caption = w->property("text").toString();
+  const bool shown = markShown(w);
+  const int cellWidth = rounded(g.width / st.TwipsPerPx * st.ZoomFactor - 20);
+  st.CurX = rounded(b * st.ZoomFactor);
+
+  if (!print) {
+    if (!alignedLeft) st.CurX += 17;
+    FillRect(s, st.CurX, st.CurY + 1, cellWidth, heightPx + 2, caption, capAlign, 0, true, true,
+             st.GridLineColor);
+    if (!checkBox) {
+      const int left = rounded(b * st.ZoomFactor + markShift);
+      drawShape(s, {left, st.CurY + markTop, 10, 10, 3});
+      if (shown) drawShape(s, {left + 2, st.CurY + markTop + 2, 6, 6, 3, Qt::black});
+      return;
+    }
+    const double m = b + markShift;
+    drawShape(s, {rounded(m * st.ZoomFactor - 2), st.CurY + markTop + 1, 12, 13, 0});
+    if (shown) {
+      const int y = st.CurY + markTop;
+      auto x = [&](int offset) { return rounded((m + offset) * st.ZoomFactor); };
+      drawLine(s, x(2), y + 10, x(7), y + 4, 1, Qt::black, 2);
+      drawLine(s, x(1), y + 7, x(4), y + 10, 1, Qt::black, 2);
+    }
+    return;
+  }
+
+  yieldToEvents();
+  if (st.CancelFlag) return;
+  if (!alignedLeft) st.CurX += 34;
+  CellTextOut(s, st.CurX, st.CurY, cellWidth, heightPx, caption, capAlign, 0, true, 0,
+              st.GridLineColor, st.CellBackColor);
+  const int top = st.CurY + rounded(markTop / 2.0);
+  const double q = b * st.ZoomFactor + markShift;
+  if (!checkBox) {
+    drawShape(s, {rounded(q), top, 20, 20, 3, Qt::white, 1, Qt::black, 1, 2});
+    if (shown) drawShape(s, {rounded(q + 3), top + 3, 13, 13, 3, Qt::black});
+    return;
+  }
+  drawShape(s, {rounded(q - 2), top + 1, 22, 23, 0, Qt::white, 1, Qt::black, 1, 2});
+  if (shown) {
+    drawLine(s, rounded(q + 6), top + 20, rounded(q + 16), top + 7, 1, Qt::black, 2);
+    drawLine(s, rounded(q + 3), top + 13, rounded(q + 6), top + 20, 1, Qt::black, 2);
+  }
+}
+
+}  // namespace printpreview

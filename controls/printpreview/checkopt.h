@@ -1,0 +1,13 @@
+#pragma once
+// The renderer of check boxes and option buttons: the caption as a text cell and beside it a
+// mark of fixed pixel size showing the value (a box with a tick, a circle with a dot).
+#include "controls/printpreview/export.h"
+#include "controls/printpreview/runstate.h"
+
+namespace printpreview {
+
+// Draws the check box or option button of record CurCtl at CurY, where the text renderer has
+// already placed it; CurY does not move past the control.
+PRINTPREVIEW_EXPORT void CheckOptOut(RunState& st);
+
+}  // namespace printpreview

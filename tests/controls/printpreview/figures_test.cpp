@@ -1,0 +1,72 @@
+#include "controls/printpreview/figures.h"
+
+#include <gtest/gtest.h>
+
+#include "recordedrun.h"
+
+using namespace printpreview;
+
+TEST(PrintPreviewFigures, ALineKeepsItsSlopeAndItsPenWidthFollowsTheZoomOnlyInAPreview) {
+  struct Case {
+    short printMode;
+    double zoom;
+    int x1, y1, x2, y2;
+    Box ends;
+    int penWidth;
+  };
+  // 14.7 twips a pixel: 147 twips are 10 pixels; the left margin is 19.
+  const Case cases[] = {
+      {0, 1, 147, 300, 1470, 594, {29, 100, 119, 120}, 3},
+      {0, 1, 147, 594, 1470, 300, {29, 120, 119, 100}, 3},
+      {0, 1, 147, 300, 1470, 300, {29, 100, 119, 100}, 3},
+      {0, 2, 147, 300, 1470, 594, {39, 100, 219, 140}, 6},
+      {1, 2, 147, 300, 1470, 594, {39, 100, 219, 140}, 3},
+  };
+  for (const Case& c : cases) {
+    pptest::RecordedRun r(c.printMode);
+    r.st.ZoomFactor = c.zoom;
+    auto* line = new LineControl(&r.form);
+    line->BorderWidth = 3;
+    line->BorderColor = Qt::blue;
+    line->setEnds(c.x1, c.y1, c.x2, c.y2);
+    r.use(line);
+    LineCtlOut(r.st, {});
+    ASSERT_EQ(r.page->ops.size(), 1u);
+    EXPECT_EQ(r.page->ops[0].box, c.ends) << c.printMode << " " << c.zoom << " " << c.y1;
+    EXPECT_EQ(r.page->ops[0].pen, (Pen{kPenSolid, c.penWidth, Qt::blue}));
+    EXPECT_EQ(r.st.CurY, 100);
+  }
+}
+
+TEST(PrintPreviewFigures, AShapeIsPlacedByItsOwnBoxLowerOnThePrinterAndWhiteInMonochrome) {
+  struct Case {
+    short printMode;
+    int pageColors;
+    int backStyle;
+    Box box;
+    QColor back;
+  };
+  const Case cases[] = {
+      {0, 2, 1, {29, 100, 69, 120}, Qt::yellow},
+      {1, 2, 1, {29, 104, 69, 124}, Qt::yellow},
+      {0, 0, 1, {29, 100, 69, 120}, Qt::white},
+      {0, 2, 0, {29, 100, 69, 120}, Qt::transparent},
+  };
+  for (const Case& c : cases) {
+    pptest::RecordedRun r(c.printMode);
+    r.st.PageColors = c.pageColors;
+    r.st.TwipsPerPx = 15;
+    auto* shape = new ShapeControl(&r.form);
+    shape->setGeometry(10, 50, 40, 20);
+    shape->BackColor = Qt::yellow;
+    shape->BackStyle = c.backStyle;
+    shape->FillStyle = 0;
+    r.use(shape);
+    ShapeCtlOut(r.st, {});
+    ASSERT_EQ(r.page->ops.size(), 1u);
+    EXPECT_EQ(r.page->ops[0].op, "rect");
+    EXPECT_EQ(r.page->ops[0].box, c.box) << c.printMode;
+    EXPECT_EQ(r.page->ops[0].brush.back, c.back) << c.pageColors << c.backStyle;
+    EXPECT_EQ(r.st.CurY, 100);
+  }
+}
