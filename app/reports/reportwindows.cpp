@@ -1,0 +1,9 @@
+#include "app/reports/reportwindows.h"
+
+#include "app/reports/frmxstj.h"
+#include "app/shell/frmmain.h"
+#include "platform/forms/windowregistry.h"
+
+void registerReportWindows() {
+  frmmain::setOpener(QStringLiteral("Frmxstj"), [] { kv::forms::showDefault<Frmxstj>(); });
+}
