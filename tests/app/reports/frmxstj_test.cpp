@@ -81,9 +81,6 @@ TEST_F(FrmxstjTest, EachGroupingTotalsTheSavedLines) {
     QStringList rows;
   } cases[] = {
       // Beer 24 / 60.00 / 48.00 / 12.00; cola 1 + 2 = 3 / 37.50 / 18.00 / 19.50.
-      {Frmxstj::ByProduct,
-       {"商品编码|商品名称|数量|金额|成本|利润", "C01|可乐|3.00|37.50|18.00|19.50",
-        "B12|啤酒|24.00|60.00|48.00|12.00", " 合  计 ||27.00|97.50|66.00|31.50", "|||||"}},
       {Frmxstj::ByCategory,
        {"商品分类|数量|金额|成本|利润", "酒类|24.00|60.00|48.00|12.00",
         "饮料|3.00|37.50|18.00|19.50", " 合  计 |27.00|97.50|66.00|31.50", "||||"}},
@@ -97,10 +94,13 @@ TEST_F(FrmxstjTest, EachGroupingTotalsTheSavedLines) {
       {Frmxstj::ByBrand,
        {"品牌|数量|金额|成本|利润", "百事|3.00|37.50|18.00|19.50", "青岛|24.00|60.00|48.00|12.00",
         " 合  计 |27.00|97.50|66.00|31.50", "||||"}},
+      {Frmxstj::ByProduct,
+       {"商品编码|商品名称|数量|金额|成本|利润", "C01|可乐|3.00|37.50|18.00|19.50",
+        "B12|啤酒|24.00|60.00|48.00|12.00", " 合  计 ||27.00|97.50|66.00|31.50", "|||||"}},
   };
+  Frmxstj w;  // one window: each grouping follows another one's result
   for (const auto& c : cases) {
     SCOPED_TRACE(c.grouping);
-    Frmxstj w;
     w.choose(c.grouping);
     ASSERT_TRUE(w.runQuery());
     EXPECT_EQ(shown(w), c.rows);
