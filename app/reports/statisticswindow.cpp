@@ -66,7 +66,10 @@ StatisticsWindow::StatisticsWindow(const StatisticsLayout& layout, QWidget* pare
     if (index == 13) close();
     if (index == 16) frame_->showPanel();
   });
-  toolbar->setGeometry(0, 0, px(10500), toolbar->sizeHint().height());
+  toolbar->setGeometry(0, 0, px(12300), toolbar->sizeHint().height());
+  // Everything under the toolbar moves down by what it is taller than the room left for it.
+  down_ = std::max(0, toolbar->height() - px(555));
+  const int down = down_;
 
   label1_ = kv::forms::namedLabel(this, QStringLiteral("Label1"), QString::fromUtf8(layout.title));
   QFont title(QStringLiteral("宋体"));
@@ -75,7 +78,7 @@ StatisticsWindow::StatisticsWindow(const StatisticsLayout& layout, QWidget* pare
   label1_->setFont(title);
 
   auto* picture3 = kv::forms::named<QWidget>(this, QStringLiteral("Picture3"));
-  picture3->setGeometry(px(150), px(960), px(10200), px(900));
+  picture3->setGeometry(px(150), px(960) + down, px(12000), px(900));
   const QPoint headerAt[6] = {{0, 0}, {3540, 60}, {6660, 30}, {60, 570}, {3570, 540}, {6780, 540}};
   for (int i = 0; i < 6; ++i) {
     QLabel* l =
@@ -85,7 +88,7 @@ StatisticsWindow::StatisticsWindow(const StatisticsLayout& layout, QWidget* pare
   }
 
   frame_ = new kv::forms::QueryFrame(this, "Picture1", true);
-  frame_->grid()->setGeometry(px(150), px(1900), px(10200), px(5600));
+  frame_->grid()->setGeometry(px(150), px(1900) + down, px(12000), px(5600));
   QWidget* panel = frame_->panel();
 
   QLabel* label2[4];
@@ -156,10 +159,10 @@ StatisticsWindow::StatisticsWindow(const StatisticsLayout& layout, QWidget* pare
   g->setColumnStretch(1, 1);
 
   const QSize hint = panel->sizeHint();
-  panel->setGeometry(px(2400), px(1500), std::max(px(5400), hint.width()), hint.height());
+  panel->setGeometry(px(3300), px(1500) + down, std::max(px(5400), hint.width()), hint.height());
 
-  resize(px(10500), px(7700));
-  label1_->setGeometry(px(layout.titleAt.x()), px(layout.titleAt.y()), px(5600), px(360));
+  resize(px(12300), px(7650) + down);
+  label1_->setGeometry(px(layout.titleAt.x()), px(layout.titleAt.y()) + down, px(5600), px(360));
   choose(0);
   for (int i : layout.fillOrder) {
     const StatisticsList& list = layout.combos[i];
@@ -203,10 +206,11 @@ void StatisticsWindow::print() {
   layout.fontName = label1_->font().family();
   const QPoint strip = label4_[0]->parentWidget()->pos();
   layout.texts = {
-      {twips(label1_->x()), twips(label1_->y()), label1_->text(), label1_->font().pointSizeF()},
-      {twips(strip.x() + label4_[0]->x()), twips(strip.y() + label4_[0]->y()), line(0), 0},
-      {twips(strip.x() + label4_[3]->x()), twips(strip.y() + label4_[3]->y()), line(3), 0}};
-  layout.gridAt = QPointF(twips(frame_->grid()->x()), twips(frame_->grid()->y()));
+      {twips(label1_->x()), twips(label1_->y() - down_), label1_->text(),
+       label1_->font().pointSizeF()},
+      {twips(strip.x() + label4_[0]->x()), twips(strip.y() - down_ + label4_[0]->y()), line(0), 0},
+      {twips(strip.x() + label4_[3]->x()), twips(strip.y() - down_ + label4_[3]->y()), line(3), 0}};
+  layout.gridAt = QPointF(twips(frame_->grid()->x()), twips(frame_->grid()->y() - down_));
   layout.jobName = label1_->text();
   kv::print::PrintGridPages(*frame_->grid(), layout);
 }

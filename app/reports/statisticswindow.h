@@ -78,6 +78,7 @@ class StatisticsWindow : public QWidget {
   QComboBox* combo1_[3] = {};
   QRadioButton* option1_[5] = {};
   int grouping_ = 0;
+  int down_ = 0;  // pixels the toolbar moves the controls down; the page keeps their places
 };
 
 }  // namespace reports
