@@ -29,15 +29,14 @@ namespace {
 
 constexpr auto px = &kv::forms::twipsToPixels;
 
-// Each item is the field's text without its outer blanks, in the statement's order.
+}  // namespace
+
 void fillList(QComboBox* box, const QString& sql, const QString& field) {
   kv::db::Recordset rs = ls().maindb->openRecordset(sql);
   const int col = rs.fieldIndex(field);
   for (; !rs.eof(); rs.moveNext()) box->addItem(Trim(rs.text(col)));
   box->setCurrentIndex(-1);
 }
-
-}  // namespace
 
 StatisticsWindow::StatisticsWindow(const StatisticsLayout& layout, QWidget* parent)
     : QWidget(parent), layout_(layout) {

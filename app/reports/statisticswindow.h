@@ -22,6 +22,10 @@ class QueryFrame;
 
 namespace reports {
 
+// Fills a filter list: each item the field's text without its outer blanks, in the
+// statement's order; the box starts empty.
+void fillList(QComboBox* box, const QString& sql, const QString& field);
+
 struct StatisticsGrouping {
   const char* caption;  // of the option button; the title names it trimmed
   kv::db::FixedSql select;
