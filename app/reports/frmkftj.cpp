@@ -103,6 +103,7 @@ Frmkftj::Frmkftj(QWidget* parent) : QWidget(parent) {
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(command4);
+  buttons->addSpacing(12);
   buttons->addWidget(command5);
   buttons->addStretch(1);
   g->addLayout(buttons, 5, 0, 1, 3);
