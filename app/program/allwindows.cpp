@@ -4,6 +4,7 @@
 #include "app/countervariants/countervariantwindows.h"
 #include "app/masterdata/masterdatawindows.h"
 #include "app/purchase/purchasewindows.h"
+#include "app/reports/reportwindows.h"
 #include "app/sales/saleswindows.h"
 #include "app/shell/shellwindows.h"
 #include "app/stockdocs/stockdocswindows.h"
@@ -16,4 +17,5 @@ void registerAllWindows() {
   registerStockDocsWindows();
   registerCounterVariantWindows();
   registerSalesWindows();
+  registerReportWindows();
 }

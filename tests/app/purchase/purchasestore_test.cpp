@@ -4,6 +4,7 @@
 
 #include "app/documents/documentstore.h"
 #include "app/purchase/purchasekind.h"
+#include "tests/app/purchase/purchaseline.h"
 #include "tests/support/shelltest.h"
 
 namespace {
@@ -12,6 +13,7 @@ using documents::DocumentHeader;
 using documents::DocumentLine;
 using documents::DocumentStore;
 using documents::HeaderField;
+using purchase::test::line;
 
 class PurchaseStore : public kv::test::ShellTest {
  protected:
@@ -50,20 +52,6 @@ class PurchaseStore : public kv::test::ShellTest {
     h.warehouseCode = "01";
     h.warehouseName = "总仓";
     return h;
-  }
-  static DocumentLine line(const QString& code, const QString& name, const QString& unit, double q,
-                           double p, double gk, double flag, double zc) {
-    DocumentLine l;
-    l.code = code;
-    l.name = name;
-    l.unit = unit;
-    l.quantity = q;
-    l.price = p;
-    l.amount = q * p;
-    l.unitsPerPackage = gk;
-    l.flag = flag;
-    l.byPackage = zc;
-    return l;
   }
   std::vector<DocumentLine> twoLines() {
     return {line("P1", "可乐", "箱", 2, 60, 12, 1, 1), line("P2", "饼干", "包", 5, 2.5, 1, 0, 0)};

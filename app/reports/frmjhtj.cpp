@@ -1,0 +1,55 @@
+#include "app/reports/frmjhtj.h"
+
+namespace {
+
+using kv::db::FilterTag;
+
+const reports::StatisticsLayout kLayout = {
+    "Frmjhtj",
+    "商品进货统计",
+    {3930, 600},
+    {{
+        {"按商品",
+         "select cinvcode as 商品编码,cinvname as 商品名称,sum(sl1) as 数量,sum(ja) as 金额 "
+         "from vjhdk ",
+         " group by cinvcode,cinvname order by cinvname ",
+         {1400, 4400},
+         {}},
+        {"按分类",
+         "select pbname as 商品分类,sum(sl1) as 数量,sum(ja) as 金额 from vjhdk ",
+         " group by pbname order by pbname ",
+         {2400},
+         {}},
+        {"按供商",
+         "select gxname as 供商名称,sum(sl1) as 数量,sum(ja) as 金额 from vjhdk ",
+         " group by gxname order by gxname ",
+         {4400},
+         {}},
+        {"按进货方式",
+         "select cinvcode as 商品编码,cinvname as 商品名称,xsname as 进货方式,sum(sl1) as 数量,"
+         "sum(ja) as 金额 from vjhdk ",
+         " group by cinvcode,cinvname,xsname order by cinvcode ",
+         {1400, 4400},
+         {}},
+        {"品牌",
+         "select lp as 品牌,sum(sl1) as 数量,sum(ja) as 金额 from vjhdk ",
+         " group by lp order by lp ",
+         {1400, 4400},
+         {}},
+    }},
+    {{{"起始时间：", "ddate", FilterTag::DateFrom},
+      {"终止时间：", "ddate", FilterTag::DateTo},
+      {"商品编号：", "cinvcode", FilterTag::Exact},
+      {"品牌：", "lp", FilterTag::Exact}}},
+    {{{{"分类：", "pbname", FilterTag::Exact}, "select * from pb", "pbname"},
+      {{" 供商：", "gxname", FilterTag::Exact},
+       "select * from vendor order by cvenname",
+       "cvenname"},
+      {{"进货方式：", "xsname", FilterTag::Exact}, "select * from xshs", "xsname"}}},
+    {0, 1, 2},
+    2,  // the purchase method
+};
+
+}  // namespace
+
+Frmjhtj::Frmjhtj(QWidget* parent) : reports::StatisticsWindow(kLayout, parent) {}
