@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "controls/codepicker/calculator.h"
-#include "controls/codepicker/textpieces.h"
+#include "controls/codepicker/textsplit.h"
 
 namespace codepicker {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "controls/codepicker/textpieces.h"
+#include "controls/codepicker/textsplit.h"
 
 namespace codepicker {
 

@@ -7,7 +7,7 @@
 #include "controls/codepicker/clspublic.h"
 #include "controls/codepicker/failures.h"
 #include "controls/codepicker/pellory.h"
-#include "controls/codepicker/textpieces.h"
+#include "controls/codepicker/textsplit.h"
 
 namespace codepicker {
 

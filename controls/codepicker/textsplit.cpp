@@ -1,4 +1,4 @@
-#include "controls/codepicker/textpieces.h"
+#include "controls/codepicker/textsplit.h"
 
 #include <stdexcept>
 #include <vector>
