@@ -93,10 +93,21 @@ sqlite3_stmt* Database::prepare(const std::string& sql) {
     return it->second;
   }
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()) + 1, &st, nullptr) !=
+  const char* tail = nullptr;
+  if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()) + 1, &st, &tail) !=
       SQLITE_OK)
     fail(QString::fromStdString(sql));
   if (!st) throw Error(QStringLiteral("empty statement"));
+  // One statement a call: a second one would silently not run (executeScript runs several).
+  if (tail && *tail) {
+    sqlite3_stmt* next = nullptr;
+    const int rc = sqlite3_prepare_v2(db_, tail, -1, &next, nullptr);
+    sqlite3_finalize(next);
+    if (rc != SQLITE_OK || next) {
+      sqlite3_finalize(st);
+      throw Error(QStringLiteral("more than one statement: ") + QString::fromStdString(sql));
+    }
+  }
   if (cache_.size() >= kCacheLimit) clearCache();
   cache_.emplace(sql, st);
   boundText_.emplace(st, TextBuffer());

@@ -126,6 +126,14 @@ TEST_F(DbTest, ErrorsCarryTheEngineText) {
   }
 }
 
+TEST_F(DbTest, ASecondStatementInOneCallIsRefusedNotSkipped) {
+  EXPECT_THROW(db->execute("DELETE FROM kf WHERE kfbm = 'A1'; DELETE FROM kf"), Error);
+  EXPECT_EQ(db->scalar("SELECT count(*) FROM kf").toInt(), 3);  // neither ran
+  // A closing semicolon, blanks or a comment are no second statement.
+  db->execute("UPDATE kf SET n = 5 WHERE kfbm = 'A1';  -- done\n");
+  EXPECT_EQ(db->scalar("SELECT n FROM kf WHERE kfbm = 'A1'").toDouble(), 5);
+}
+
 TEST_F(DbTest, GbkCollationSortsChineseByCodePage) {
   // In code page 936 order 李 (C0EE) < 王 (CDF5) < 张 (D5C5); in Unicode 张 < 李 < 王.
   Recordset rs = db->openRecordset("SELECT kfname FROM kf ORDER BY kfname COLLATE GBK");
