@@ -288,4 +288,20 @@ QString likeEscape(QStringView typed) {
   return out;
 }
 
+QString wildcardLike(QStringView typed) {
+  QString out;
+  out.reserve(typed.size());
+  for (QChar c : typed) {
+    if (c == u'*') {
+      out += u'%';
+    } else if (c == u'?') {
+      out += u'_';
+    } else {
+      if (c == u'\\' || c == u'%' || c == u'_') out += u'\\';
+      out += c;
+    }
+  }
+  return out;
+}
+
 }  // namespace kv::db

@@ -82,5 +82,7 @@ using DatabasePtr = std::shared_ptr<Database>;
 
 // Escapes a typed text for "LIKE ? ESCAPE '\'" so that % and _ match themselves.
 QString likeEscape(QStringView typed);
+// The same, with the typed wildcards * (any text) and ? (one character) turned into % and _.
+QString wildcardLike(QStringView typed);
 
 }  // namespace kv::db

@@ -155,6 +155,21 @@ TEST_F(DbTest, LikeEscapeMakesWildcardsLiteral) {
   EXPECT_EQ(count("50"), 2);
 }
 
+TEST_F(DbTest, WildcardLikeTurnsStarAndQuestionMarkIntoWildcardsOnly) {
+  db->execute("INSERT INTO kf(kfbm,kfname) VALUES ('E5','50%折扣'),('F6','50元'),('G7','5_0')");
+  const struct {
+    const char* typed;
+    int matches;
+  } cases[] = {{"50*", 2}, {"50?", 1}, {"50?折*", 1}, {"50%", 0}, {"50%*", 1},
+               {"5_0", 1}, {"5?0", 1}, {"*0", 1},     {"\\", 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM kf WHERE kfname LIKE ? ESCAPE '\\'",
+                         {wildcardLike(QString::fromUtf8(c.typed))})
+                  .toInt(),
+              c.matches)
+        << c.typed;
+}
+
 TEST_F(DbTest, SchemaInspection) {
   EXPECT_TRUE(db->tableExists("KF"));
   EXPECT_FALSE(db->tableExists("xsdk"));
