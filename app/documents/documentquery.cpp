@@ -56,8 +56,10 @@ DocumentQueryParts buildDocumentQuery(QDialog* window, const DocumentQueryLayout
   }
   QPushButton* command3 = namedButton(panel, QStringLiteral("Command3"), QStringLiteral(">>"));
   QPushButton* command4 = namedButton(panel, QStringLiteral("Command4"), QStringLiteral(">>"));
-  for (QPushButton* b : {command3, command4})
-    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 16);
+  if (parts.extra && !layout.extraButtonName.isEmpty())
+    parts.extraButton = namedButton(panel, layout.extraButtonName, QStringLiteral(">>"));
+  for (QPushButton* b : {command3, command4, parts.extraButton})
+    if (b) b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 16);
   parts.command1 = namedButton(panel, QStringLiteral("Command1"), QStringLiteral("&Y 确定"));
   QPushButton* command2 =
       namedButton(panel, QStringLiteral("Command2"), QStringLiteral("&C  取消"));
@@ -80,7 +82,12 @@ DocumentQueryParts buildDocumentQuery(QDialog* window, const DocumentQueryLayout
   int row = 2;
   if (parts.extra) {
     g->addWidget(label4, row, 0);
-    g->addWidget(parts.extra, row++, 1, 1, 2);
+    if (parts.extraButton) {
+      g->addWidget(parts.extra, row, 1);
+      g->addWidget(parts.extraButton, row++, 2);
+    } else {
+      g->addWidget(parts.extra, row++, 1, 1, 2);
+    }
   }
   g->addWidget(label5, row, 0);
   g->addWidget(parts.text3, row++, 1, 1, 2);
