@@ -18,8 +18,8 @@ struct ProductInfo {
   QString packageUnit;                    // dw1
   std::optional<double> purchasePrice;    // jj, price of one package; nullopt when missing
   std::optional<double> unitsPerPackage;  // sl; nullopt when missing
-  std::optional<double> salePrice;        // dj, per base unit; nullopt when missing
   double flag = 0;                        // 1 = handled in whole packages; missing = 0
+  std::optional<double> salePrice;        // dj, per base unit; nullopt when missing
   bool byPackage() const { return flag == 1; }
 };
 

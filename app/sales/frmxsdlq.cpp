@@ -25,7 +25,7 @@ namespace {
 
 // The result grid holds its four columns (1400, 3400, 1600 and the amount) side by side; the
 // filter panel stays in its middle.
-constexpr int kGridWidth = 7900;
+constexpr int kGridWidth = 8200;
 constexpr int kPanelWidth = 4400;
 constexpr int kNumberColumn = 2;  // 销售单号
 
