@@ -7,11 +7,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/documents/documentwindow.h"
+#include "platform/db/error.h"
+#include "platform/db/recordset.h"
 #include "platform/forms/dbgrid.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/namedwidgets.h"
+#include "platform/forms/prompter.h"
 #include "platform/forms/queryframe.h"
 #include "platform/forms/twips.h"
+#include "platform/text/vb.h"
 
 namespace documents {
 
@@ -101,6 +106,20 @@ DocumentQueryParts buildDocumentQuery(QDialog* window, const DocumentQueryLayout
 
   window->setFixedSize(px(kEdge + layout.gridWidth + kEdge), px(kGridTop + kGridHeight + kEdge));
   return parts;
+}
+
+bool handOverPicked(kv::forms::QueryFrame& frame, int numberColumn, DocumentWindow& target) {
+  if (!frame.hasRows()) return false;
+  const kv::forms::DbGrid* grid = frame.grid();
+  const QString number = kv::text::Trim(grid->textMatrix(grid->row(), numberColumn));
+  if (number.isEmpty()) return false;
+  try {
+    target.handOver(target.store().openHeaderByNumber(number));
+  } catch (const kv::db::Error& e) {
+    kv::forms::ShowMsg(e.text(), kv::forms::kSystemTitle);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace documents

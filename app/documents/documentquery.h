@@ -20,6 +20,8 @@ class QueryFrame;
 
 namespace documents {
 
+class DocumentWindow;
+
 struct DocumentQueryLayout {
   QString title;          // window caption and title label
   int gridWidth = 0;      // the result grid, from x 210 under the title
@@ -44,5 +46,11 @@ struct DocumentQueryParts {
 
 // Builds the parts on window and fixes its size around the grid.
 DocumentQueryParts buildDocumentQuery(QDialog* window, const DocumentQueryLayout& layout);
+
+// The pick of a query: the document whose number stands in numberColumn of the grid's current
+// row becomes the target window's only document (DocumentWindow::handOver). False, with
+// nothing handed over, when the grid lists nothing or the row has no number, and when the
+// database fails (its text shown as a message).
+bool handOverPicked(kv::forms::QueryFrame& frame, int numberColumn, DocumentWindow& target);
 
 }  // namespace documents

@@ -9,7 +9,6 @@
 #include "app/sales/frmxsd.h"
 #include "app/sales/gridslipquery.h"
 #include "app/shell/loginstate.h"
-#include "platform/db/error.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/codenamecombo.h"
 #include "platform/forms/dbgrid.h"
@@ -83,15 +82,5 @@ bool Frmxsdlq::runQuery() {
 }
 
 void Frmxsdlq::pick() {
-  if (!frame_->hasRows() || !target_) return;
-  kv::forms::DbGrid* grid = frame_->grid();
-  const QString number = Trim(grid->textMatrix(grid->row(), kNumberColumn));
-  if (number.isEmpty()) return;
-  try {
-    target_->handOver(target_->store().openHeaderByNumber(number));
-  } catch (const kv::db::Error& e) {
-    kv::forms::ShowMsg(e.text(), kv::forms::kSystemTitle);
-    return;
-  }
-  accept();
+  if (target_ && documents::handOverPicked(*frame_, kNumberColumn, *target_)) accept();
 }
