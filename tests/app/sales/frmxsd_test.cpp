@@ -164,6 +164,27 @@ TEST_F(FrmxsdTest, TheSaveRefusesInItsOrderAndWritesNothing) {
   EXPECT_EQ(rows("SELECT xsdh FROM xsdk").size(), 3);
 }
 
+TEST_F(FrmxsdTest, AFailedSaveKeepsTheEntryAndWritesNothing) {
+  Frmxsd& w = open();
+  click(w, kCmdAdd);
+  combo1(w, 0)->setEditText("赵六");
+  combo1(w, 1)->setCurrentIndex(0);
+  toLine(w, 1);
+  typeCell(w, "P002");
+  db().execute(
+      "CREATE TRIGGER refuse_ledger BEFORE INSERT ON xpmxk BEGIN SELECT RAISE(ABORT, 'no'); END");
+  click(w, kCmdSave);
+  EXPECT_EQ(prompter->texts(), QStringList({"保存数据出现错误!请检查"}));
+  EXPECT_TRUE(w.isAdding());
+  EXPECT_EQ(counter(), 3);
+  EXPECT_TRUE(slipRows("XSD0000004").isEmpty());
+
+  db().execute("DROP TRIGGER refuse_ledger");
+  click(w, kCmdSave);
+  EXPECT_FALSE(w.isAdding());
+  EXPECT_EQ(slipRows("XSD0000004").size(), 3);
+}
+
 TEST_F(FrmxsdTest, ChangesAndDeletesUnderTheRightOfArea3) {
   addUser("viewer", "pw", {0, 1});
   loginAs("viewer");
