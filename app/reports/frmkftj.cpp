@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/reports/reportpickers.h"
 #include "app/reports/statisticswindow.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/recordset.h"
@@ -89,6 +90,11 @@ Frmkftj::Frmkftj(QWidget* parent) : QWidget(parent) {
     frame_->addDateButton(b, text1_[i], {}, text1_[i]);
     g->addWidget(b, i, 2);
   }
+  QPushButton* command3 = kv::forms::namedButton(panel, "Command3", QStringLiteral(">>"));
+  command3->setFixedWidth(command3->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 18);
+  connect(command3, &QPushButton::clicked, this,
+          [this] { reports::pickProductInto(text1_[2], this); });
+  g->addWidget(command3, 2, 2);
   for (int i = 0; i < 2; ++i) {
     g->addWidget(label4_[3 + i], 3 + i, 0);
     g->addWidget(combo1_[i], 3 + i, 1);
