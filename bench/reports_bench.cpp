@@ -84,10 +84,11 @@ class RawStatistics {
            "LEFT JOIN xpml ON t.code = xpml.xpbm LEFT JOIN pb ON xpml.pb = pb.pbbm "
            "GROUP BY pb.pbname ORDER BY pb.pbname";
   }
+  // A period's slips are found by their date, even though the groups must then be sorted.
   static std::string customerSql(bool month) {
-    return "SELECT xsdk.kfname, sum(xsdk1.sl1), sum(xsdk1.ja), sum(xsdk1.sl1 * xsdk1.jj), "
-           "sum(xsdk1.ja - xsdk1.sl1 * xsdk1.jj) "
-           "FROM xsdk INNER JOIN xsdk1 ON xsdk.xsdh = xsdk1.xsdh" +
+    return std::string("SELECT xsdk.kfname, sum(xsdk1.sl1), sum(xsdk1.ja), ") +
+           "sum(xsdk1.sl1 * xsdk1.jj), sum(xsdk1.ja - xsdk1.sl1 * xsdk1.jj) FROM xsdk " +
+           (month ? "INDEXED BY xsdk_ddate " : "") + "INNER JOIN xsdk1 ON xsdk.xsdh = xsdk1.xsdh" +
            period(month) + " GROUP BY xsdk.kfname ORDER BY xsdk.kfname";
   }
 

@@ -218,7 +218,8 @@ CREATE TABLE xsdk (
 );
 CREATE UNIQUE INDEX xsdk_xsdh ON xsdk (xsdh);
 CREATE INDEX xsdk_ddate ON xsdk (ddate);
-CREATE INDEX xsdk_kfname ON xsdk (kfname);
+-- Covers the slips of the statistics by customer, whole or of a period, without their rows.
+CREATE INDEX xsdk_kfname ON xsdk (kfname, ddate, xsdh, xsname);
 
 CREATE TABLE xsdk1 (
   xsdh     TEXT COLLATE NOCASE,
