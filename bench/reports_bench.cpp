@@ -74,12 +74,14 @@ class RawStatistics {
   static std::string period(bool month) {
     return month ? " WHERE xsdk.ddate >= ? AND xsdk.ddate <= ?" : "";
   }
+  // The whole history reads the lines in their table's order and sorts them by product, which
+  // is faster than following the product index to each line.
   static std::string categorySql(bool month) {
-    return "SELECT pb.pbname, sum(t.q), sum(t.a), sum(t.c), sum(t.u) FROM "
+    return std::string("SELECT pb.pbname, sum(t.q), sum(t.a), sum(t.c), sum(t.u) FROM ") +
            "(SELECT xsdk1.cinvcode AS code, sum(xsdk1.sl1) AS q, sum(xsdk1.ja) AS a, "
-           "sum(xsdk1.sl1 * xsdk1.jj) AS c, sum(xsdk1.ja - xsdk1.sl1 * xsdk1.jj) AS u "
-           "FROM xsdk INNER JOIN xsdk1 ON xsdk.xsdh = xsdk1.xsdh" +
-           period(month) +
+           "sum(xsdk1.sl1 * xsdk1.jj) AS c, sum(xsdk1.ja - xsdk1.sl1 * xsdk1.jj) AS u FROM " +
+           (month ? "xsdk INNER JOIN xsdk1" : "xsdk1 NOT INDEXED INNER JOIN xsdk") +
+           " ON xsdk.xsdh = xsdk1.xsdh" + period(month) +
            " GROUP BY xsdk1.cinvcode) AS t "
            "LEFT JOIN xpml ON t.code = xpml.xpbm LEFT JOIN pb ON xpml.pb = pb.pbbm "
            "GROUP BY pb.pbname ORDER BY pb.pbname";

@@ -84,14 +84,11 @@ Frmkftj::Frmkftj(QWidget* parent) : QWidget(parent) {
     g->addWidget(text1_[i], i, 1);
   }
   for (int i = 0; i < 2; ++i) {
-    QPushButton* b =
-        kv::forms::namedButton(panel, QStringLiteral("Command%1").arg(i + 1), QStringLiteral(">>"));
-    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 18);
+    QPushButton* b = reports::pickerButton(panel, QStringLiteral("Command%1").arg(i + 1));
     frame_->addDateButton(b, text1_[i], {}, text1_[i]);
     g->addWidget(b, i, 2);
   }
-  QPushButton* command3 = kv::forms::namedButton(panel, "Command3", QStringLiteral(">>"));
-  command3->setFixedWidth(command3->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 18);
+  QPushButton* command3 = reports::pickerButton(panel, QStringLiteral("Command3"));
   connect(command3, &QPushButton::clicked, this,
           [this] { reports::pickProductInto(text1_[2], this); });
   g->addWidget(command3, 2, 2);

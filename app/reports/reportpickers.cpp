@@ -1,13 +1,21 @@
 #include "app/reports/reportpickers.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "app/masterdata/frmxp.h"
 #include "app/masterdata/listpickers.h"
 #include "app/shell/loginstate.h"
+#include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
 
 namespace reports {
+
+QPushButton* pickerButton(QWidget* panel, const QString& name) {
+  QPushButton* b = kv::forms::namedButton(panel, name, QStringLiteral(">>"));
+  b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 18);
+  return b;
+}
 
 void pickProductInto(QLineEdit* box, QWidget* parent) {
   if (Frmxp::pickProduct(parent) && !ls().selbm.isEmpty()) box->setText(ls().selbm);

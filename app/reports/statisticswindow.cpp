@@ -133,9 +133,7 @@ StatisticsWindow::StatisticsWindow(const StatisticsLayout& layout, QWidget* pare
                                   QStringLiteral("Command4"), QStringLiteral("Command5")};
   QPushButton* pickers[4];
   for (int i = 0; i < 4; ++i) {
-    pickers[i] = kv::forms::namedButton(panel, pickerNames[i], QStringLiteral(">>"));
-    pickers[i]->setFixedWidth(pickers[i]->fontMetrics().horizontalAdvance(QStringLiteral(">>")) +
-                              18);
+    pickers[i] = pickerButton(panel, pickerNames[i]);
     g->addWidget(label2[i], 1 + i, 0);
     g->addWidget(text1_[i], 1 + i, 1);
     g->addWidget(pickers[i], 1 + i, 2);

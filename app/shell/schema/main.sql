@@ -27,7 +27,8 @@ CREATE TABLE xpml (
   dj1    REAL DEFAULT 0,
   jj     REAL DEFAULT 0
 );
-CREATE INDEX xpml_xpbm ON xpml (xpbm);
+-- Also gives a sales line its product's category, brand and name without the product's row.
+CREATE INDEX xpml_xpbm ON xpml (xpbm, pb, lp, xpname);
 CREATE INDEX xpml_pb ON xpml (pb);
 
 CREATE TABLE kf (

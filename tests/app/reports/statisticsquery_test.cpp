@@ -1,5 +1,6 @@
 // How the sales statistics read a shop's history: by customer, whole or of a period, the
-// slips come from the covering index on the customer, never from the slips' own rows.
+// slips come from the covering index on the customer, never from the slips' own rows; by
+// category, each line's product gives its category from the covering index on the code.
 #include "app/reports/statisticsquery.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,18 @@ TEST_F(StatisticsQueryTest, ByCustomerTheSlipsComeFromTheCoveringIndex) {
     EXPECT_TRUE(plan.contains("SCAN xsdk USING COVERING INDEX xsdk_kfname")) << plan.toStdString();
     EXPECT_FALSE(plan.contains("TEMP B-TREE")) << plan.toStdString();
   }
+}
+
+TEST_F(StatisticsQueryTest, ByCategoryTheProductsComeFromTheCoveringIndex) {
+  const auto statements = kv::test::statementsRunBy(*ls().maindb, [] {
+    kv::db::Recordset rs = reports::openStatistics(
+        *ls().maindb, reports::salesGroupings()[Frmxstj::ByCategory], kv::db::Conditions());
+    EXPECT_EQ(rs.recordCount(), 2);
+  });
+  ASSERT_EQ(statements.size(), 1u);
+  const QString plan = statements[0].planText();
+  EXPECT_TRUE(plan.contains("SEARCH xpml USING COVERING INDEX xpml_xpbm (xpbm=?)"))
+      << plan.toStdString();
 }
 
 }  // namespace

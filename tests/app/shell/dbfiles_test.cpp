@@ -125,8 +125,9 @@ TEST(DbFilesUpgrade, IndexesAreBroughtToThoseOfTheDeliveredLayout) {
       "DROP INDEX xpmxk_stock; CREATE INDEX xpmxk_stock ON xpmxk (cinvcode);"
       "DROP INDEX xsdk1_cinvcode;"
       "DROP INDEX xsdk_kfname; CREATE INDEX xsdk_kfname ON xsdk (kfname);"  // an older shape
-      "DROP INDEX pb_pbbm; CREATE INDEX pb_pbbm ON pb (pbbm);"              // no longer unique
-      "DROP INDEX xsdk_ddate; CREATE INDEX xsdk_ddate ON xpmxk (ddate);"    // another table
+      "DROP INDEX xpml_xpbm; CREATE INDEX xpml_xpbm ON xpml (xpbm);"
+      "DROP INDEX pb_pbbm; CREATE INDEX pb_pbbm ON pb (pbbm);"            // no longer unique
+      "DROP INDEX xsdk_ddate; CREATE INDEX xsdk_ddate ON xpmxk (ddate);"  // another table
       "CREATE INDEX shop_own ON xpml (xpname);");
   s->execute("DROP INDEX user_username");
   m->execute("INSERT INTO xpmxk (cinvcode, cwhcode, sl) VALUES ('P1', '01', 3)");
