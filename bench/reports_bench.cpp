@@ -49,9 +49,9 @@ struct Row {
   double figures[4];
 };
 
-// The hand-written statements: the lines joined to their slip (every statistics needs the
-// slip's date or customer), totalled per product or per slip before the small tables are
-// joined, so that each product's category is looked up once and not once a line.
+// The hand-written statements: the lines joined to their slip (for the slip's date and
+// customer); by category the lines are totalled per product before the product and category
+// tables are joined, so that each product's category is looked up once and not once a line.
 class RawStatistics {
  public:
   explicit RawStatistics(sqlite3* h) : h_(h) {
