@@ -2,8 +2,9 @@
 // A shop of full size for the benchmarks, generated in a temporary folder with the delivered
 // layout and upgraded (the same indexes and pragmas as a customer's file): 10,000 products in
 // 50 categories, 5 warehouses, 2,000 customers, 200,000 slips of four lines and 1,000,000
-// ledger rows (the slips' 800,000 sales and 200,000 receipt lines). Products sell as in a shop,
-// a few best sellers taking a large share; the picks ask for products as the counter meets them.
+// ledger rows (the slips' 800,000 sales and 200,000 receipt lines); a shop asked for more lines
+// a slip has that many more slip lines and sales rows. Products sell as in a shop, a few best
+// sellers taking a large share; the picks ask for products as the counter meets them.
 // Generated in about ten seconds: the big tables are filled without their indexes, which are
 // then built in one pass each from their own definitions.
 #include <sqlite3.h>
@@ -110,7 +111,9 @@ class FullShop {
   // Product and customer name for the recent-sales lookup: half of them a sale that exists.
   std::vector<Sale> sales;
 
-  FullShop() {
+  const int linesPerSlip;
+
+  explicit FullShop(int slipLines = kLinesPerSlip) : linesPerSlip(slipLines) {
     if (!dir.isValid()) {
       std::fprintf(stderr, "cannot create a temporary folder\n");
       std::abort();
@@ -194,7 +197,7 @@ class FullShop {
         const bool named = walkIn(rng) > 4;
         const int who = regular(rng);
         double total = 0;
-        for (int k = 0; k < kLinesPerSlip; ++k) {
+        for (int k = 0; k < linesPerSlip; ++k) {
           const int p = popularProduct(rng);
           const std::string code = productCode(p), name = "商品" + std::to_string(p) + " 标准装";
           const std::string wh = twoDigits(someWarehouse(rng));

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/reports/reportpickers.h"
 #include "app/reports/statisticswindow.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/recordset.h"
@@ -83,12 +84,14 @@ Frmkftj::Frmkftj(QWidget* parent) : QWidget(parent) {
     g->addWidget(text1_[i], i, 1);
   }
   for (int i = 0; i < 2; ++i) {
-    QPushButton* b =
-        kv::forms::namedButton(panel, QStringLiteral("Command%1").arg(i + 1), QStringLiteral(">>"));
-    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 18);
+    QPushButton* b = reports::pickerButton(panel, QStringLiteral("Command%1").arg(i + 1));
     frame_->addDateButton(b, text1_[i], {}, text1_[i]);
     g->addWidget(b, i, 2);
   }
+  QPushButton* command3 = reports::pickerButton(panel, QStringLiteral("Command3"));
+  connect(command3, &QPushButton::clicked, this,
+          [this] { reports::pickProductInto(text1_[2], this); });
+  g->addWidget(command3, 2, 2);
   for (int i = 0; i < 2; ++i) {
     g->addWidget(label4_[3 + i], 3 + i, 0);
     g->addWidget(combo1_[i], 3 + i, 1);

@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "app/reports/reportpickers.h"
+#include "app/shell/helpfile.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/dbgrid.h"
@@ -62,6 +64,7 @@ StatisticsWindow::StatisticsWindow(const StatisticsLayout& layout, QWidget* pare
                                {"查询"}});
   connect(toolbar, &kv::forms::IndexedToolBar::buttonClick, this, [this](int index) {
     if (index == 1) print();
+    if (index == 12) shell::showHelpFile();
     if (index == 13) close();
     if (index == 16) frame_->showPanel();
   });
@@ -124,19 +127,20 @@ StatisticsWindow::StatisticsWindow(const StatisticsLayout& layout, QWidget* pare
     options->addWidget(option1_[i]);
   }
   g->addLayout(options, 0, 0, 1, 4);
-  for (int i = 0; i < 2; ++i) {
-    QPushButton* b =
-        kv::forms::namedButton(panel, QStringLiteral("Command3_%1").arg(i), QStringLiteral(">>"));
-    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 18);
-    frame_->addDateButton(b, text1_[i], {}, text1_[i]);
+  // The ">>" beside each text box: Command3(0) and (1) the date picker, Command4 the product
+  // picker, Command5 the brand list.
+  const QString pickerNames[4] = {QStringLiteral("Command3_0"), QStringLiteral("Command3_1"),
+                                  QStringLiteral("Command4"), QStringLiteral("Command5")};
+  QPushButton* pickers[4];
+  for (int i = 0; i < 4; ++i) {
+    pickers[i] = pickerButton(panel, pickerNames[i]);
     g->addWidget(label2[i], 1 + i, 0);
     g->addWidget(text1_[i], 1 + i, 1);
-    g->addWidget(b, 1 + i, 2);
+    g->addWidget(pickers[i], 1 + i, 2);
   }
-  for (int i = 2; i < 4; ++i) {
-    g->addWidget(label2[i], 1 + i, 0);
-    g->addWidget(text1_[i], 1 + i, 1);
-  }
+  for (int i = 0; i < 2; ++i) frame_->addDateButton(pickers[i], text1_[i], {}, text1_[i]);
+  connect(pickers[2], &QPushButton::clicked, this, [this] { pickProductInto(text1_[2], this); });
+  connect(pickers[3], &QPushButton::clicked, this, [this] { pickBrandInto(text1_[3], this); });
   for (int i = 0; i < 3; ++i) {
     g->addWidget(label3[i], 5 + i, 0);
     g->addWidget(combo1_[i], 5 + i, 1);
@@ -185,11 +189,8 @@ bool StatisticsWindow::runQuery() {
   for (int c = 0; c < frame_->grid()->cols(); ++c)
     frame_->grid()->setColFormat(c, kv::forms::DbGrid::ColFormat::General);
   frame_->setTotals(q.summed);
-  return frame_->showQuery(
-      [&] {
-        return ls().maindb->openRecordset(c->statement(q.select, q.groupAndOrder), c->params());
-      },
-      q.widths, QStringLiteral("错误信息"));
+  return frame_->showQuery([&] { return openStatistics(*ls().maindb, q, *c); }, q.widths,
+                           QStringLiteral("错误信息"));
 }
 
 void StatisticsWindow::print() {

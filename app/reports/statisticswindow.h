@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 
+#include "app/reports/statisticsquery.h"
 #include "platform/db/conditions.h"
 
 class QComboBox;
@@ -26,14 +27,6 @@ namespace reports {
 // statement's order; the box starts empty.
 void fillList(QComboBox* box, const QString& sql, const QString& field);
 
-struct StatisticsGrouping {
-  const char* caption;  // of the option button; the title names it trimmed
-  kv::db::FixedSql select;
-  kv::db::FixedSql groupAndOrder;
-  QList<int> widths;  // twips, from column 0; columns beyond keep theirs
-  QList<int> summed;  // columns of the totals row; none: no totals row
-};
-
 struct StatisticsBox {
   const char* caption;
   kv::db::FixedSql column;
@@ -50,7 +43,7 @@ struct StatisticsLayout {
   const char* name;   // the window's object name
   const char* title;  // the window's caption, and the stem of the title label
   QPoint titleAt;     // twips
-  std::array<StatisticsGrouping, 5> groupings;
+  const StatisticsGroupings& groupings;
   std::array<StatisticsBox, 4> texts;
   std::array<StatisticsList, 3> combos;  // filled in the order of fillOrder
   std::array<int, 3> fillOrder;

@@ -27,7 +27,8 @@ CREATE TABLE xpml (
   dj1    REAL DEFAULT 0,
   jj     REAL DEFAULT 0
 );
-CREATE INDEX xpml_xpbm ON xpml (xpbm);
+-- Also gives a sales line its product's category, brand and name without the product's row.
+CREATE INDEX xpml_xpbm ON xpml (xpbm, pb, lp, xpname);
 CREATE INDEX xpml_pb ON xpml (pb);
 
 CREATE TABLE kf (
@@ -218,7 +219,8 @@ CREATE TABLE xsdk (
 );
 CREATE UNIQUE INDEX xsdk_xsdh ON xsdk (xsdh);
 CREATE INDEX xsdk_ddate ON xsdk (ddate);
-CREATE INDEX xsdk_kfname ON xsdk (kfname);
+-- Covers the slips of the statistics by customer, whole or of a period, without their rows.
+CREATE INDEX xsdk_kfname ON xsdk (kfname, ddate, xsdh, xsname);
 
 CREATE TABLE xsdk1 (
   xsdh     TEXT COLLATE NOCASE,

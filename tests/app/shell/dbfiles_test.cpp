@@ -124,6 +124,8 @@ TEST(DbFilesUpgrade, IndexesAreBroughtToThoseOfTheDeliveredLayout) {
   m->executeScript(
       "DROP INDEX xpmxk_stock; CREATE INDEX xpmxk_stock ON xpmxk (cinvcode);"
       "DROP INDEX xsdk1_cinvcode;"
+      "DROP INDEX xsdk_kfname; CREATE INDEX xsdk_kfname ON xsdk (kfname);"  // an older shape
+      "DROP INDEX xpml_xpbm; CREATE INDEX xpml_xpbm ON xpml (xpbm);"
       "DROP INDEX pb_pbbm; CREATE INDEX pb_pbbm ON pb (pbbm);"            // no longer unique
       "DROP INDEX xsdk_ddate; CREATE INDEX xsdk_ddate ON xpmxk (ddate);"  // another table
       "CREATE INDEX shop_own ON xpml (xpname);");

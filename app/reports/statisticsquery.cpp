@@ -1,0 +1,47 @@
+#include "app/reports/statisticsquery.h"
+
+namespace reports {
+
+kv::db::Recordset openStatistics(kv::db::Database& db, const StatisticsGrouping& grouping,
+                                 const kv::db::Conditions& conditions) {
+  return db.openRecordset(conditions.statement(grouping.select, grouping.groupAndOrder),
+                          conditions.params());
+}
+
+const StatisticsGroupings& salesGroupings() {
+  static const StatisticsGroupings groupings = {{
+      {"按商品",
+       "select cinvcode as 商品编码,xpname as 商品名称,sum(sl1) as 数量,sum(ja) as 金额 ,"
+       "sum(cb) as 成本,sum(lu) as 利润 from vxsdk ",
+       " group by cinvcode,xpname order by xpname ",
+       {1400, 4400},
+       {2, 3, 4, 5}},
+      {"按分类",
+       "select pbname as 商品分类,sum(sl1) as 数量,sum(ja) as 金额 ,sum(cb) as 成本,"
+       "sum(lu) as 利润 from vxsdk ",
+       " group by pbname order by pbname ",
+       {2400, 1600},
+       {1, 2, 3, 4}},
+      {"按客户",
+       "select kfname as 客户名称,sum(sl1) as 数量,sum(ja) as 金额 ,sum(cb) as 成本,"
+       "sum(lu) as 利润 from vxsdk ",
+       " group by kfname order by kfname ",
+       {4400, 1600},
+       {1, 2, 3, 4}},
+      {"按销售方式",
+       "select xsname as 销售方式,sum(sl1) as 数量,sum(ja) as 金额 ,sum(cb) as 成本,"
+       "sum(lu) as 利润 from vxsdk ",
+       " group by xsname order by xsname ",
+       {2400, 1600},
+       {1, 2, 3, 4}},
+      {"按品牌",
+       "select lp as 品牌,sum(sl1) as 数量,sum(ja) as 金额  ,sum(cb) as 成本,"
+       "sum(lu) as 利润 from vxsdk ",
+       " group by lp order by lp ",
+       {2400, 1600},
+       {1, 2, 3, 4}},
+  }};
+  return groupings;
+}
+
+}  // namespace reports

@@ -1,0 +1,30 @@
+#pragma once
+// The query of a statistics window, apart from its widgets: a grouping is a select text and a
+// group-and-order text, the filled filter boxes put their conditions between the two.
+#include <QList>
+#include <array>
+
+#include "platform/db/conditions.h"
+#include "platform/db/recordset.h"
+
+namespace reports {
+
+struct StatisticsGrouping {
+  const char* caption;  // of the option button; the title names it trimmed
+  kv::db::FixedSql select;
+  kv::db::FixedSql groupAndOrder;
+  QList<int> widths;  // twips, from column 0; columns beyond keep theirs
+  QList<int> summed;  // columns of the totals row; none: no totals row
+};
+
+using StatisticsGroupings = std::array<StatisticsGrouping, 5>;
+
+// The rows of the grouping under the conditions, read whole.
+kv::db::Recordset openStatistics(kv::db::Database& db, const StatisticsGrouping& grouping,
+                                 const kv::db::Conditions& conditions);
+
+// The groupings of the sales statistics over the sales lines (vxsdk), in the order of their
+// option buttons: product, category, customer, sales method, brand.
+const StatisticsGroupings& salesGroupings();
+
+}  // namespace reports
