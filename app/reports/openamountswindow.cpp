@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -133,8 +134,15 @@ void OpenAmountsWindow::showList(OpenAmountList list, int current) {
   for (int c = 0; c < cols; ++c) grid_->setTextMatrix(0, c, captions.at(c));
   grid_->setRows(1 + rows);
   for (int r = 0; r < rows; ++r) showCells(r + 1, list_.rows[static_cast<size_t>(r)]);
+  // The layout's widths, wider where a text would not fit (the list's font may be large).
   const QList<int>& widths = list_.allParties ? kAllWidths : kOneWidths;
-  for (int c = 0; c < cols; ++c) grid_->setColWidth(c, widths.at(c));
+  const QFontMetrics metrics(grid_->font());
+  for (int c = 0; c < cols; ++c) {
+    int widest = 0;
+    for (int r = 0; r <= rows; ++r)
+      widest = std::max(widest, metrics.horizontalAdvance(grid_->textMatrix(r, c)));
+    grid_->setColWidth(c, std::max(widths.at(c), kv::forms::pixelsToTwips(widest + 12)));
+  }
   if (rows > 0) grid_->setRow(1 + std::clamp(current, 0, rows - 1));
   showTotal();
 }

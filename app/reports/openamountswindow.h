@@ -28,16 +28,17 @@ struct GridPageText;
 namespace reports {
 
 struct OpenAmountTexts {
-  const char* name;      // object name of the window
-  const char* caption;   // of the window
-  const char* title;     // Label1
-  const char* party;     // Label2, and the party column's caption
-  const char* totals;    // Label3, caption of the total box
-  const char* total;     // column caption of the document's total
-  const char* paid;      // column caption of what is paid
-  const char* open;      // column caption of what is open
-  const char* panel[4];  // panel captions: total, paid, open, this amount
-  const char* notFound;  // message when the row's document is gone
+  const char* name;         // object name of the window
+  const char* caption;      // of the window
+  const char* title;        // Label1
+  const char* party;        // Label2, caption of the party box
+  const char* partyColumn;  // caption of the party column
+  const char* totals;       // Label3, caption of the total box
+  const char* total;        // column caption of the document's total
+  const char* paid;         // column caption of what is paid
+  const char* open;         // column caption of what is open
+  const char* panel[4];     // panel captions: total, paid, open, this amount
+  const char* notFound;     // message when the row's document is gone
 };
 
 class OpenAmountsWindow : public QWidget {
