@@ -29,17 +29,12 @@ const reports::OpenAmountTexts kTexts = {
     "应付额",
     {"进货额：", "已付金额：", "应付金额", "本次付款额"},
     "单号为 %1 的进货单已不存在，本次付款没有记录！",
+    "SELECT cvenname FROM vendor",
 };
 
 }  // namespace
 
-Frmyf::Frmyf(QWidget* parent) : OpenAmountsWindow(kTexts, parent) {
-  combo1_->addItem(reports::kAllParties);
-  kv::db::Query suppliers(*ls().maindb, QStringLiteral("SELECT cvenname FROM vendor"));
-  while (suppliers.next()) combo1_->addItem(Trim(suppliers.text(0)));
-  combo1_->setCurrentIndex(0);
-  runList();
-}
+Frmyf::Frmyf(QWidget* parent) : OpenAmountsWindow(kTexts, parent) { runList(); }
 
 std::optional<reports::OpenAmountList> Frmyf::query() {
   std::optional<QString> supplier;

@@ -11,6 +11,7 @@
 #include "app/countervariants/countervariantwindows.h"
 #include "app/masterdata/frlq3.h"
 #include "app/reports/receivables.h"
+#include "app/sales/filterpanel.h"
 #include "app/shell/frmdate.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/query.h"
@@ -40,22 +41,8 @@ const reports::OpenAmountTexts kTexts = {
     "应收额",
     {"销售额：", "已收金额：", "应收金额", "本次收款额"},
     "单号为 %1 的销售单已不存在，本次收款没有记录！",
+    "SELECT kfname FROM kf",
 };
-
-// The date a box holds: nullopt in date for a blank box; a text that is no date gives the
-// message, takes the focus and gives false.
-bool readDateBox(QLineEdit* box, std::optional<QDate>& date) {
-  date.reset();
-  if (Trim(box->text()).isEmpty()) return true;
-  const QDate d = kv::text::readDate(box->text());
-  if (!d.isValid()) {
-    kv::forms::ShowMsg(QStringLiteral("请输入正确的日期！"), kv::forms::kSystemTitle);
-    box->setFocus();
-    return false;
-  }
-  date = d;
-  return true;
-}
 
 }  // namespace
 
@@ -104,11 +91,6 @@ Frmys::Frmys(QWidget* parent) : OpenAmountsWindow(kTexts, parent) {
   // 取消 only puts the frame away: the list stays as it is, GO lists with the boxes' dates.
   connect(command9, &QPushButton::clicked, frame, &QWidget::hide);
   frame->raise();
-
-  combo1_->addItem(reports::kAllParties);
-  kv::db::Query customers(*ls().maindb, QStringLiteral("SELECT kfname FROM kf"));
-  while (customers.next()) combo1_->addItem(Trim(customers.text(0)));
-  combo1_->setCurrentIndex(0);
 }
 
 bool Frmys::confirmDates() {
@@ -142,7 +124,7 @@ void Frmys::pickDate(QLineEdit* box) {
 std::optional<reports::OpenAmountList> Frmys::query() {
   selectAllWhenBlank();
   reports::ReceivableFilter filter;
-  if (!readDateBox(text11_[0], filter.from) || !readDateBox(text11_[1], filter.to))
+  if (!sales::readDateBox(text11_[0], filter.from) || !sales::readDateBox(text11_[1], filter.to))
     return std::nullopt;
   if (combo1_->currentText() != reports::kAllParties)
     filter.customer = Trim(combo1_->currentText());

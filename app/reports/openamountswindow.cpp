@@ -10,7 +10,9 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "app/shell/loginstate.h"
 #include "platform/db/error.h"
+#include "platform/db/query.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/namedwidgets.h"
@@ -114,6 +116,11 @@ OpenAmountsWindow::OpenAmountsWindow(const OpenAmountTexts& texts, QWidget* pare
   connect(command2, &QPushButton::clicked, this, &OpenAmountsWindow::postEntry);
   connect(command3, &QPushButton::clicked, panel, &QWidget::hide);
   panel->hide();
+
+  combo1_->addItem(kAllParties);
+  kv::db::Query parties(*ls().maindb, QString::fromUtf8(texts.parties));
+  while (parties.next()) combo1_->addItem(kv::text::Trim(parties.text(0)));
+  combo1_->setCurrentIndex(0);
 
   // Until the first listing: the captions over no rows, and no total.
   showList({});

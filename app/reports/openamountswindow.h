@@ -39,6 +39,7 @@ struct OpenAmountTexts {
   const char* open;         // column caption of what is open
   const char* panel[4];     // panel captions: total, paid, open, this amount
   const char* notFound;     // message when the row's document is gone
+  const char* parties;      // statement whose first column names the parties offered
 };
 
 class OpenAmountsWindow : public QWidget {

@@ -99,7 +99,8 @@ TEST_F(OpenAmountsCore, AReceiptLowersWhatIsOpenAndIsLoggedUnderTheSalesCustomer
     const OpenAmount after = reports::afterReceipt(row, c.amount);
     EXPECT_EQ(after.paid, c.paid);
     EXPECT_EQ(after.open, c.open);
-    EXPECT_EQ(listed(reports::listReceivables(db(), {"张三", {}, {}})).size(), c.stillListed ? 2 : 1);
+    EXPECT_EQ(listed(reports::listReceivables(db(), {"张三", {}, {}})).size(),
+              c.stillListed ? 2 : 1);
     db().execute("ROLLBACK TO each");
     db().execute("RELEASE each");
   }

@@ -19,6 +19,7 @@
 #include "platform/forms/gridbase.h"
 #include "tests/app/counter/counterfixture.h"
 #include "tests/app/purchase/purchaseline.h"
+#include "tests/app/reports/gridrows.h"
 
 namespace reports::test {
 
@@ -97,19 +98,8 @@ class OpenAmountsTest : public counter::test::CounterDbTest {
   }
   QStringList payables() { return rows("SELECT jhdh, ja1, ja2, ja3 FROM jhdk ORDER BY 1"); }
 
-  static kv::forms::GridBase* grid(QWidget& w) {
-    return w.findChild<kv::forms::GridBase*>("MSFlexGrid1");
-  }
-  // Every grid row, its cells joined by "|".
-  static QStringList shown(QWidget& w) {
-    QStringList out;
-    for (int r = 0; r < grid(w)->rows(); ++r) {
-      QStringList cells;
-      for (int c = 0; c < grid(w)->cols(); ++c) cells << grid(w)->textMatrix(r, c);
-      out << cells.join('|');
-    }
-    return out;
-  }
+  static kv::forms::GridBase* grid(QWidget& w) { return resultGrid(w); }
+  static QStringList shown(QWidget& w) { return gridRows(w); }
 };
 
 }  // namespace reports::test
