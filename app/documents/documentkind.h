@@ -123,9 +123,15 @@ struct DocumentKind {
   int lookupMinChars = 2;    // the lookup runs when the trimmed code text has this many
   bool lookupByName = true;  // after the exact code, search names containing the text
   NumberStyle lookupPriceStyle = NumberStyle::TwoDecimals;  // price cell after a lookup
-  NumberStyle amountStyle = NumberStyle::TwoDecimals;       // amounts and totals
+  // The lookup fills the base unit and the sale price (xpml.dj) instead of the purchase
+  // figures with their package entry (a kind that sells by the piece).
+  bool lookupSalePrice = false;
+  NumberStyle amountStyle = NumberStyle::TwoDecimals;  // amounts and totals
   bool editLock = true;  // a stored total that differs from its lines locks change/delete
   std::vector<PartyRule> parties;
+  // Not empty: a save whose first grid line has no code is refused with this message (blank
+  // title), after the party checks; later lines are not looked at.
+  QString firstLineMissing;
   DocumentCaptions captions;
 
   // Hooks.

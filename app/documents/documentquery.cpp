@@ -7,11 +7,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/documents/documentwindow.h"
+#include "platform/db/error.h"
+#include "platform/db/recordset.h"
 #include "platform/forms/dbgrid.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/namedwidgets.h"
+#include "platform/forms/prompter.h"
 #include "platform/forms/queryframe.h"
 #include "platform/forms/twips.h"
+#include "platform/text/vb.h"
 
 namespace documents {
 
@@ -56,8 +61,10 @@ DocumentQueryParts buildDocumentQuery(QDialog* window, const DocumentQueryLayout
   }
   QPushButton* command3 = namedButton(panel, QStringLiteral("Command3"), QStringLiteral(">>"));
   QPushButton* command4 = namedButton(panel, QStringLiteral("Command4"), QStringLiteral(">>"));
-  for (QPushButton* b : {command3, command4})
-    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 16);
+  if (parts.extra && !layout.extraButtonName.isEmpty())
+    parts.extraButton = namedButton(panel, layout.extraButtonName, QStringLiteral(">>"));
+  for (QPushButton* b : {command3, command4, parts.extraButton})
+    if (b) b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 16);
   parts.command1 = namedButton(panel, QStringLiteral("Command1"), QStringLiteral("&Y 确定"));
   QPushButton* command2 =
       namedButton(panel, QStringLiteral("Command2"), QStringLiteral("&C  取消"));
@@ -80,7 +87,12 @@ DocumentQueryParts buildDocumentQuery(QDialog* window, const DocumentQueryLayout
   int row = 2;
   if (parts.extra) {
     g->addWidget(label4, row, 0);
-    g->addWidget(parts.extra, row++, 1, 1, 2);
+    if (parts.extraButton) {
+      g->addWidget(parts.extra, row, 1);
+      g->addWidget(parts.extraButton, row++, 2);
+    } else {
+      g->addWidget(parts.extra, row++, 1, 1, 2);
+    }
   }
   g->addWidget(label5, row, 0);
   g->addWidget(parts.text3, row++, 1, 1, 2);
@@ -94,6 +106,20 @@ DocumentQueryParts buildDocumentQuery(QDialog* window, const DocumentQueryLayout
 
   window->setFixedSize(px(kEdge + layout.gridWidth + kEdge), px(kGridTop + kGridHeight + kEdge));
   return parts;
+}
+
+bool handOverPicked(kv::forms::QueryFrame& frame, int numberColumn, DocumentWindow& target) {
+  if (!frame.hasRows()) return false;
+  const kv::forms::DbGrid* grid = frame.grid();
+  const QString number = kv::text::Trim(grid->textMatrix(grid->row(), numberColumn));
+  if (number.isEmpty()) return false;
+  try {
+    target.handOver(target.store().openHeaderByNumber(number));
+  } catch (const kv::db::Error& e) {
+    kv::forms::ShowMsg(e.text(), kv::forms::kSystemTitle);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace documents

@@ -137,14 +137,18 @@ DocumentStore::DocumentStore(kv::db::Database& db, const DocumentKind& kind)
 }
 
 std::optional<DocumentStore::Result> DocumentStore::refusal(const QString& number) {
-  if (!kind_.changeRefusal) return std::nullopt;
-  const QString message = kind_.changeRefusal(db_, number);
+  const QString message = refusalOf(number);
   if (message.isEmpty()) return std::nullopt;
   Result r;
   r.outcome = Outcome::Refused;
   r.number = number;
   r.message = message;
   return r;
+}
+
+QString DocumentStore::refusalOf(const QString& number) {
+  if (!kind_.changeRefusal) return QString();
+  return kind_.changeRefusal(db_, Trim(number));
 }
 
 DocumentStore::Result DocumentStore::check(const DocumentHeader& header) {

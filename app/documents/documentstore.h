@@ -61,6 +61,11 @@ class DocumentStore {
   // refused (captions.noNumber): no document is written without a number.
   Result saveChange(const DocumentHeader& header, const std::vector<DocumentLine>& lines);
 
+  // Why the stored document of a number may not be changed or deleted (the kind's
+  // changeRefusal; empty when it may). The window asks before an entry starts; the save and
+  // the delete ask again inside their transaction.
+  QString refusalOf(const QString& number);
+
   // Deletes header, lines and ledger rows of a number in one transaction. Purchase prices stay.
   // A blank number is refused as by saveChange.
   Result remove(const QString& number);

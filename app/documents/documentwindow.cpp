@@ -209,7 +209,7 @@ void DocumentWindow::EditKeyCode(FlexGrid& grid, QLineEdit& box, int keyCode, in
 
 QString DocumentWindow::dateText(const QDate& d) const { return kv::text::dateText(d); }
 
-QHBoxLayout* DocumentWindow::withButton(QLineEdit* box, QPushButton* button) {
+QHBoxLayout* DocumentWindow::withButton(QWidget* box, QPushButton* button) {
   auto* row = new QHBoxLayout;
   row->setSpacing(2);
   row->addWidget(box, 1);
@@ -217,7 +217,7 @@ QHBoxLayout* DocumentWindow::withButton(QLineEdit* box, QPushButton* button) {
   return row;
 }
 
-void DocumentWindow::addNumberDateRow(QWidget* warehouse) {
+QPushButton* DocumentWindow::addNumberDateRow(QWidget* warehouse, const QString& warehouseCaption) {
   QPushButton* command2 = pickerButton(QStringLiteral("Command2"));
   connect(command2, &QPushButton::clicked, this, &DocumentWindow::pickDate);
   QGridLayout* g = headerLayout_;
@@ -225,8 +225,9 @@ void DocumentWindow::addNumberDateRow(QWidget* warehouse) {
   g->addWidget(box(HeaderField::Number), 0, 1);
   g->addWidget(caption(QStringLiteral("日期：")), 0, 2);
   g->addLayout(withButton(box(HeaderField::Date), command2), 0, 3);
-  g->addWidget(caption(QStringLiteral("入货仓库：")), 0, 4);
+  g->addWidget(caption(warehouseCaption), 0, 4);
   g->addWidget(warehouse, 0, 5);
+  return command2;
 }
 
 void DocumentWindow::addMakerCheckerFooter() {
@@ -368,7 +369,8 @@ bool DocumentWindow::axcelos(int row, const QString& typed) {
 }
 
 void DocumentWindow::fillLine(int row, const ProductInfo& p) {
-  const LineFill f = fillFromProduct(p, kind_.lookupPriceStyle);
+  const LineFill f = kind_.lookupSalePrice ? saleFillFromProduct(p, kind_.lookupPriceStyle)
+                                           : fillFromProduct(p, kind_.lookupPriceStyle);
   setCell(row, LineField::Code, f.code);
   setCell(row, LineField::Name, f.name);
   setCell(row, LineField::Unit, f.unit);
@@ -509,6 +511,7 @@ bool DocumentWindow::documentShown() const {
 void DocumentWindow::changeDocument() {
   if (!commands_->browsing() || !documentShown()) return;
   if (!shell::checkRight(static_cast<short>(kind_.changeRightArea))) return;
+  if (!mayChangeShown()) return;
   commands_->startEditing();
   unlockEntryBoxes(true);
   entryStarted();
@@ -517,12 +520,25 @@ void DocumentWindow::changeDocument() {
 void DocumentWindow::deleteDocument() {
   if (!commands_->browsing() || !documentShown()) return;
   if (!shell::checkRight(static_cast<short>(kind_.changeRightArea))) return;
+  if (!mayChangeShown()) return;
   if (kv::forms::AskYesNoCancel(kind_.captions.deleteQuestion) != kv::forms::AnsYes) return;
   const QString number = box(HeaderField::Number)->text();
   const DocumentStore::Result r = store_->remove(number);
   if (!r.ok()) kv::forms::ShowMsg(r.message, r.title);
   refillList();
   DispBill();
+}
+
+bool DocumentWindow::mayChangeShown() {
+  QString refusal;
+  try {
+    refusal = store_->refusalOf(box(HeaderField::Number)->text());
+  } catch (const kv::db::Error& e) {
+    refusal = e.text();
+  }
+  if (refusal.isEmpty()) return true;
+  kv::forms::ShowMsg(refusal);
+  return false;
 }
 
 void DocumentWindow::refillList() {
@@ -553,6 +569,7 @@ DocumentHeader DocumentWindow::readHeader() const {
 void DocumentWindow::saveDocument() {
   if (commands_->browsing()) return;  // nothing is being entered or changed
   const DocumentHeader header = readHeader();
+  if (!firstLinePresent(header)) return;
   const LineGrid& grid = kind_.lines;
   std::vector<QStringList> rows;  // row 0 is the caption row
   for (int r = 0; r < msfgd1_->rows(); ++r) {
@@ -586,6 +603,24 @@ void DocumentWindow::saveDocument() {
     return;
   }
   afterSave(r.number);
+}
+
+bool DocumentWindow::firstLinePresent(const DocumentHeader& header) {
+  if (kind_.firstLineMissing.isEmpty() || !Trim(cell(1, LineField::Code)).isEmpty()) return true;
+  DocumentStore::Result r;
+  try {
+    r = store_->check(header);
+  } catch (const kv::db::Error& e) {
+    kv::forms::ShowMsg(e.text(), kSystemTitle);
+    return false;
+  }
+  if (r.ok()) {
+    kv::forms::ShowMsg(kind_.firstLineMissing);
+  } else {
+    kv::forms::ShowMsg(r.message, r.title);
+    if (r.focus) focusField(*r.focus);
+  }
+  return false;
 }
 
 void DocumentWindow::afterSave(const QString& number) {
@@ -648,6 +683,7 @@ void DocumentWindow::unlockEntryBoxes(bool entering) {
 void DocumentWindow::backToBrowsing() {
   commands_->backToBrowsing();
   unlockEntryBoxes(false);
+  entryEnded();
 }
 
 // ---- window events ----

@@ -94,10 +94,12 @@ class DocumentWindow : public QWidget {
   QPushButton* pickerButton(const QString& name) const;  // a ">>" button
   QCheckBox* packageBox() const { return check1_; }
   // A box with its ">>" button beside it, for a header layout.
-  static QHBoxLayout* withButton(QLineEdit* box, QPushButton* button);
+  static QHBoxLayout* withButton(QWidget* box, QPushButton* button);
   // Row 0 of the header: 单号 and the number box, 日期 with the date box and its picker
-  // Command2, 入货仓库 and the warehouse list.
-  void addNumberDateRow(QWidget* warehouse);
+  // Command2, the warehouse caption (入货仓库 unless given) and the warehouse list. Returns
+  // Command2.
+  QPushButton* addNumberDateRow(QWidget* warehouse,
+                                const QString& warehouseCaption = QStringLiteral("入货仓库："));
   // The footer: 制单 with the maker box, 审核 with the checker box.
   void addMakerCheckerFooter();
   // The date picker (Command2) into the date box: it opens on the date shown, and leaving it
@@ -119,6 +121,8 @@ class DocumentWindow : public QWidget {
   virtual void clearHeaderForNew() {}
   // 增加 and 修改 have started an entry.
   virtual void entryStarted() {}
+  // A save or a give-up has ended it (the window browses again).
+  virtual void entryEnded() {}
   // The header to save: the base fills the text-box fields and the total.
   virtual DocumentHeader readHeader() const;
   // A refused save names the box to give the focus.
@@ -158,6 +162,12 @@ class DocumentWindow : public QWidget {
   void giveUp();
   void deleteLine();
   void afterSave(const QString& number);
+  // The kind's reason why the shown document may not be changed or deleted, shown as a
+  // message; false when there is one.
+  bool mayChangeShown();
+  // The kind's first-line rule: with no code in line 1 the save is refused (after the header
+  // checks, in their order); false when refused.
+  bool firstLinePresent(const DocumentHeader& header);
   void refillList();
   QString dateText(const QDate& d) const;
 

@@ -9,7 +9,8 @@ using kv::text::Trim;
 
 namespace {
 
-const QString kColumns = QStringLiteral("SELECT xpbm, xpname, dw, dw1, jj, sl, flag FROM xpml ");
+const QString kColumns =
+    QStringLiteral("SELECT xpbm, xpname, dw, dw1, jj, sl, flag, dj FROM xpml ");
 
 ProductInfo readProduct(const kv::db::Query& q) {
   ProductInfo p;
@@ -20,6 +21,7 @@ ProductInfo readProduct(const kv::db::Query& q) {
   if (!q.isNull(4)) p.purchasePrice = q.number(4);
   if (!q.isNull(5)) p.unitsPerPackage = q.number(5);
   p.flag = q.number(6);
+  if (!q.isNull(7)) p.salePrice = q.number(7);
   return p;
 }
 
@@ -97,6 +99,16 @@ LineFill fillFromProduct(const ProductInfo& p, NumberStyle priceStyle) {
     f.unit = p.unit;
     f.price = priceText(basePrice(p), priceStyle);
   }
+  return f;
+}
+
+LineFill saleFillFromProduct(const ProductInfo& p, NumberStyle priceStyle) {
+  LineFill f;
+  f.code = p.code;
+  f.name = p.name;
+  f.unit = p.unit;
+  f.quantity = QStringLiteral("1");
+  f.price = priceText(p.salePrice, priceStyle);
   return f;
 }
 

@@ -19,6 +19,7 @@ struct ProductInfo {
   std::optional<double> purchasePrice;    // jj, price of one package; nullopt when missing
   std::optional<double> unitsPerPackage;  // sl; nullopt when missing
   double flag = 0;                        // 1 = handled in whole packages; missing = 0
+  std::optional<double> salePrice;        // dj, per base unit; nullopt when missing
   bool byPackage() const { return flag == 1; }
 };
 
@@ -56,6 +57,10 @@ struct LineFill {
 // unit dw, cols 7/8/9 "1"/"0"/"0", price jj / sl (sl 0 read as 1; empty when jj or sl is
 // missing). The price in priceStyle.
 LineFill fillFromProduct(const ProductInfo& p, NumberStyle priceStyle);
+
+// The fill of a kind that sells by the piece: code, name, base unit dw, quantity "1" and the
+// sale price dj (empty when missing) in priceStyle; no package columns, the box stays hidden.
+LineFill saleFillFromProduct(const ProductInfo& p, NumberStyle priceStyle);
 
 // What a click on the package box writes into the current line: checked -> col 9 "1", unit
 // dw1, price jj; unchecked -> col 9 "0", unit dw, price jj / sl (0 read as 1); prices as plain

@@ -25,6 +25,14 @@ std::vector<CodeRow> supplierList(kv::db::Database& db) {
   return codeNameRows(db, QStringLiteral("select cvencode, cvenname from vendor"));
 }
 
+std::vector<CodeRow> customerList(kv::db::Database& db) {
+  return codeNameRows(db, QStringLiteral("select kfbm, kfname from kf"));
+}
+
+std::vector<CodeRow> salesMethodList(kv::db::Database& db) {
+  return codeNameRows(db, QStringLiteral("select xsbm, xsname from xshs"));
+}
+
 QStringList salesMethodNames(kv::db::Database& db) {
   QStringList out;
   for (auto rs = db.openRecordset(QStringLiteral("select xsname from xshs")); !rs.eof();

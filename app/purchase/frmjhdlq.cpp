@@ -8,7 +8,6 @@
 #include "app/purchase/frmjhd.h"
 #include "app/purchase/receiptquery.h"
 #include "app/shell/loginstate.h"
-#include "platform/db/error.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/codenamecombo.h"
 #include "platform/forms/dbgrid.h"
@@ -79,16 +78,7 @@ bool Frmjhdlq::runQuery() {
 
 void Frmjhdlq::pick() {
   if (!frame_->hasRows()) return;
-  kv::forms::DbGrid* grid = frame_->grid();
-  const QString number = Trim(grid->textMatrix(grid->row(), 2));
-  if (number.isEmpty()) return;
   Frmjhd* target = target_;
   if (!target) target = &kv::forms::defaultInstance<Frmjhd>();
-  try {
-    target->handOver(target->store().openHeaderByNumber(number));
-  } catch (const kv::db::Error& e) {
-    kv::forms::ShowMsg(e.text(), kv::forms::kSystemTitle);
-    return;
-  }
-  accept();
+  if (documents::handOverPicked(*frame_, 2, *target)) accept();
 }

@@ -8,6 +8,7 @@
 #include "app/masterdata/frlq3.h"
 #include "app/shell/frmdate.h"
 #include "app/shell/loginstate.h"
+#include "platform/forms/codenamecombo.h"
 #include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
 #include "platform/forms/twips.h"
@@ -57,6 +58,12 @@ void pickCustomerInto(QLineEdit* box, QWidget* parent) {
   ls().seltel.clear();
   ShowCustomerPicker(QString(), parent);
   if (!ls().selbm.isEmpty()) box->setText(ls().selname);
+}
+
+void pickCustomerInto(kv::forms::CodeNameCombo* box, QWidget* parent) {
+  ls().selbm.clear();
+  ShowCustomerPicker(QString(), parent);
+  if (!ls().selbm.isEmpty()) box->selectCode(ls().selbm);
 }
 
 void pickDateInto(QLineEdit* box, QWidget* parent) {

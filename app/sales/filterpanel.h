@@ -10,6 +10,9 @@ class QFrame;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+namespace kv::forms {
+class CodeNameCombo;
+}
 
 namespace sales {
 
@@ -32,6 +35,9 @@ class FilterPanel {
 
 // The customer picker; a choice puts the customer's name into box, a cancel changes nothing.
 void pickCustomerInto(QLineEdit* box, QWidget* parent);
+// The same into a customer list: a choice selects the entry of the customer's code (so of that
+// customer also when two share a name); a cancel, or a code the list lacks, changes nothing.
+void pickCustomerInto(kv::forms::CodeNameCombo* box, QWidget* parent);
 // The date picker; a choice puts the date into box, a cancel changes nothing.
 void pickDateInto(QLineEdit* box, QWidget* parent);
 

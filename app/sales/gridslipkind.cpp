@@ -49,6 +49,7 @@ DocumentKind makeGridSlip() {
   k.checkedField = documents::LineField::Quantity;
   k.lookupMinChars = 4;
   k.lookupByName = false;
+  k.lookupSalePrice = true;
   k.lookupPriceStyle = documents::NumberStyle::Plain;
   k.amountStyle = documents::NumberStyle::Plain;
   k.editLock = false;
@@ -61,6 +62,7 @@ DocumentKind makeGridSlip() {
        QStringLiteral("cwhcode"), QStringLiteral("cwhname"), QStringLiteral("发货仓库必须录入！"),
        QStringLiteral("发货仓库不在仓库列表中，请从列表中选择！")},
   };
+  k.firstLineMissing = QStringLiteral("没有商品销售明细！不须保存 ");
   k.captions = documents::standardCaptions();
   documents::DocumentCaptions& c = k.captions;
   c.window = c.title = c.printTitle = QStringLiteral("商品销售单");

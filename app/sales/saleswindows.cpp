@@ -3,6 +3,7 @@
 #include "app/sales/frmbj.h"
 #include "app/sales/frmdj.h"
 #include "app/sales/frmkfkdlq.h"
+#include "app/sales/frmxsd.h"
 #include "app/shell/frmmain.h"
 #include "platform/forms/windowregistry.h"
 
@@ -11,3 +12,5 @@ void registerSalesWindows() {
   frmmain::setOpener(QStringLiteral("Frmdj"), [] { kv::forms::showDefault<Frmdj>(); });
   frmmain::setOpener(QStringLiteral("Frmkfkdlq"), [] { kv::forms::showDefault<Frmkfkdlq>(); });
 }
+
+Frmxsd& showGridSlip() { return kv::forms::showDefault<Frmxsd>(); }

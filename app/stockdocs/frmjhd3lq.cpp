@@ -7,14 +7,9 @@
 #include "app/shell/loginstate.h"
 #include "app/stockdocs/frmjhd3.h"
 #include "app/stockdocs/transferquery.h"
-#include "platform/db/error.h"
 #include "platform/db/recordset.h"
-#include "platform/forms/dbgrid.h"
 #include "platform/forms/prompter.h"
 #include "platform/forms/queryframe.h"
-#include "platform/text/vb.h"
-
-using kv::text::Trim;
 
 namespace {
 
@@ -51,15 +46,5 @@ bool Frmjhd3lq::runQuery() {
 }
 
 void Frmjhd3lq::pick() {
-  if (!frame_->hasRows() || !target_) return;
-  kv::forms::DbGrid* grid = frame_->grid();
-  const QString number = Trim(grid->textMatrix(grid->row(), 1));
-  if (number.isEmpty()) return;
-  try {
-    target_->handOver(target_->store().openHeaderByNumber(number));
-  } catch (const kv::db::Error& e) {
-    kv::forms::ShowMsg(e.text(), kv::forms::kSystemTitle);
-    return;
-  }
-  accept();
+  if (target_ && documents::handOverPicked(*frame_, 1, *target_)) accept();
 }

@@ -68,7 +68,7 @@ TEST_F(ProductLookup, LookupThreshold) {
 }
 
 TEST(LineFill, PackageAndBaseUnitProducts) {
-  ProductInfo box{"CL", "可乐", "瓶", "箱", 10.0, 3.0, 1};
+  ProductInfo box{"CL", "可乐", "瓶", "箱", 10.0, 3.0, 1, std::nullopt};
   LineFill f = fillFromProduct(box, NumberStyle::TwoDecimals);
   EXPECT_EQ(QStringList({f.code, f.name, f.unit, f.quantity, f.price}),
             QStringList({"CL", "可乐", "箱", "1", "10.00"}));
@@ -82,7 +82,7 @@ TEST(LineFill, PackageAndBaseUnitProducts) {
   EXPECT_EQ(QStringList({up.unit, up.price, up.byPackage, up.amount}),
             QStringList({"箱", "10", "1", "20"}));
 
-  ProductInfo loose{"A02", "可口可乐", "罐", "", 100.0, 24.0, 0};
+  ProductInfo loose{"A02", "可口可乐", "罐", "", 100.0, 24.0, 0, std::nullopt};
   f = fillFromProduct(loose, NumberStyle::TwoDecimals);
   EXPECT_EQ(QStringList({f.unit, f.price, f.unitsPerPackage, f.flag, f.byPackage}),
             QStringList({"罐", "4.17", "1", "0", "0"}));
@@ -94,8 +94,18 @@ TEST(LineFill, PackageAndBaseUnitProducts) {
   loose.purchasePrice.reset();  // missing price: empty cell
   EXPECT_EQ(fillFromProduct(loose, NumberStyle::TwoDecimals).price, "");
 
-  ProductInfo noSize{"X", "x", "个", "包", 30.0, std::nullopt, 1};
+  ProductInfo noSize{"X", "x", "个", "包", 30.0, std::nullopt, 1, std::nullopt};
   EXPECT_EQ(fillFromProduct(noSize, NumberStyle::Plain).unitsPerPackage, "1");
+}
+
+TEST(LineFill, SaleByThePieceTakesTheBaseUnitAndTheSalePrice) {
+  ProductInfo box{"CL", "可乐", "瓶", "箱", 10.0, 3.0, 1, 2.5};
+  LineFill f = saleFillFromProduct(box, NumberStyle::Plain);
+  EXPECT_EQ(QStringList({f.code, f.name, f.unit, f.quantity, f.price}),
+            QStringList({"CL", "可乐", "瓶", "1", "2.5"}));
+  EXPECT_FALSE(f.packageChecked || f.packageVisible);
+  box.salePrice.reset();  // missing price: empty cell
+  EXPECT_EQ(saleFillFromProduct(box, NumberStyle::Plain).price, "");
 }
 
 }  // namespace
