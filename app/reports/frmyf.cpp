@@ -7,7 +7,6 @@
 #include "app/reports/payables.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/error.h"
-#include "platform/db/query.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/prompter.h"
 #include "platform/printing/gridpageprint.h"

@@ -12,15 +12,11 @@
 #include "app/masterdata/frlq3.h"
 #include "app/reports/receivables.h"
 #include "app/sales/filterpanel.h"
-#include "app/shell/frmdate.h"
 #include "app/shell/loginstate.h"
-#include "platform/db/query.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/namedwidgets.h"
-#include "platform/forms/prompter.h"
 #include "platform/forms/twips.h"
 #include "platform/printing/gridpageprint.h"
-#include "platform/text/dates.h"
 #include "platform/text/vb.h"
 
 using kv::text::Trim;
@@ -80,7 +76,7 @@ Frmys::Frmys(QWidget* parent) : OpenAmountsWindow(kTexts, parent) {
     QPushButton* b = namedButton(frame, QString::fromLatin1(dates[i].button), QStringLiteral(">>"));
     b->setGeometry(px(3180), px(top), px(500), px(400));
     QLineEdit* box = text11_[i];
-    connect(b, &QPushButton::clicked, this, [this, box] { pickDate(box); });
+    connect(b, &QPushButton::clicked, this, [this, box] { sales::pickDateInto(box, this); });
   }
   QPushButton* command10 =
       namedButton(frame, QStringLiteral("Command10"), QStringLiteral("&Y 确定"));
@@ -115,10 +111,6 @@ void Frmys::pickCustomer() {
   ls().selbm.clear();
   ShowCustomerPicker(QString(), this);
   combo1_->setEditText(ls().selname);
-}
-
-void Frmys::pickDate(QLineEdit* box) {
-  box->setText(kv::text::dateText(Frmdate::pick(this, std::nullopt)));
 }
 
 std::optional<reports::OpenAmountList> Frmys::query() {

@@ -24,7 +24,6 @@ class Frmys : public reports::OpenAmountsWindow {
 
  private:
   void pickCustomer();
-  void pickDate(QLineEdit* box);
   void selectAllWhenBlank();
 
   QWidget* frame1_ = nullptr;

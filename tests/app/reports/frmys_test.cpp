@@ -176,7 +176,7 @@ TEST_F(FrmysTest, TheListedSlipGoesToTheSlipViewerEachTime) {
   EXPECT_TRUE(prompter->boxes.empty());
 }
 
-TEST_F(FrmysTest, ThePickerPutsItsLastNameIntoTheBox) {
+TEST_F(FrmysTest, PickersLeaveTheirResultsInTheBoxes) {
   Frmys w;
   w.show();
   ls().selbm = "K2";
@@ -184,6 +184,9 @@ TEST_F(FrmysTest, ThePickerPutsItsLastNameIntoTheBox) {
   kv::test::whileModal([&] { click(w, "Command6"); }, [](QDialog& d) { d.reject(); });
   EXPECT_EQ(w.findChild<QComboBox*>("Combo1")->currentText(), "李四");
   EXPECT_EQ(ls().selbm, "");
+  // The date picker closed without a choice leaves the date box as it was.
+  kv::test::whileModal([&] { click(w, "Command8"); }, [](QDialog& d) { d.reject(); });
+  EXPECT_EQ(text(w, "Text11_0"), "");
 }
 
 TEST_F(FrmysTest, PrintsTheTitleTheCustomerAndTheDatesOverTheList) {
