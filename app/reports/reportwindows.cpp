@@ -3,6 +3,8 @@
 #include "app/reports/frmjhtj.h"
 #include "app/reports/frmkftj.h"
 #include "app/reports/frmxstj.h"
+#include "app/reports/frmyf.h"
+#include "app/reports/frmys.h"
 #include "app/shell/frmmain.h"
 #include "platform/forms/windowregistry.h"
 
@@ -10,4 +12,6 @@ void registerReportWindows() {
   frmmain::setOpener(QStringLiteral("Frmjhtj"), [] { kv::forms::showDefault<Frmjhtj>(); });
   frmmain::setOpener(QStringLiteral("Frmkftj"), [] { kv::forms::showDefault<Frmkftj>(); });
   frmmain::setOpener(QStringLiteral("Frmxstj"), [] { kv::forms::showDefault<Frmxstj>(); });
+  frmmain::setOpener(QStringLiteral("Frmyf"), [] { kv::forms::showDefault<Frmyf>(); });
+  frmmain::setOpener(QStringLiteral("Frmys"), [] { kv::forms::showDefault<Frmys>(); });
 }

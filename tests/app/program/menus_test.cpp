@@ -63,6 +63,8 @@ TEST_F(ProgramMenus, EveryEnabledItemOpensAWindowWithoutComplaint) {
   for (const char* expected : {"kf8", "kf9", "jhgl3"})
     EXPECT_TRUE(opened.contains(expected)) << expected;
   EXPECT_TRUE(opened.contains("Toolbar1_13"));  // the returns counter
+  for (const char* expected : {"ys1", "ys2"})   // payables and receivables
+    EXPECT_TRUE(opened.contains(expected)) << expected;
 }
 
 TEST_F(ProgramMenus, InvoicedPriceQueryOpensWhileItsOptionIsOn) {

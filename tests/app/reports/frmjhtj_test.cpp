@@ -13,6 +13,7 @@
 #include "app/shell/loginstate.h"
 #include "platform/forms/gridbase.h"
 #include "tests/app/purchase/purchaseline.h"
+#include "tests/app/reports/gridrows.h"
 #include "tests/support/shelltest.h"
 
 namespace {
@@ -62,16 +63,7 @@ class FrmjhtjTest : public kv::test::ShellTest {
     h.total = total;
     return h;
   }
-  static QStringList shown(Frmjhtj& w) {
-    auto* grid = w.findChild<kv::forms::GridBase*>("MSFlexGrid1");
-    QStringList out;
-    for (int r = 0; r < grid->rows(); ++r) {
-      QStringList cells;
-      for (int c = 0; c < grid->cols(); ++c) cells << grid->textMatrix(r, c);
-      out << cells.join('|');
-    }
-    return out;
-  }
+  static QStringList shown(Frmjhtj& w) { return reports::test::gridRows(w); }
 };
 
 TEST_F(FrmjhtjTest, EachGroupingSumsTheSavedLinesWithoutATotalsRow) {
