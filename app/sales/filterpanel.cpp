@@ -12,6 +12,7 @@
 #include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
 #include "platform/forms/twips.h"
+#include "platform/text/dates.h"
 #include "platform/text/vb.h"
 
 namespace sales {
@@ -69,7 +70,7 @@ void pickCustomerInto(kv::forms::CodeNameCombo* box, QWidget* parent) {
 void pickDateInto(QLineEdit* box, QWidget* parent) {
   // An invalid date left behind means the picker was closed without a choice.
   const QDate d = Frmdate::pick(parent, QDate());
-  if (d.isValid()) box->setText(d.toString(QStringLiteral("yyyy-MM-dd")));
+  if (d.isValid()) box->setText(kv::text::dateText(d));
 }
 
 bool readDateBox(QLineEdit* box, std::optional<QDate>& date) {
@@ -78,7 +79,7 @@ bool readDateBox(QLineEdit* box, std::optional<QDate>& date) {
     date.reset();
     return true;
   }
-  const QDate d = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+  const QDate d = kv::text::readDate(text);
   if (!d.isValid()) {
     kv::forms::ShowMsg(QStringLiteral("请输入正确的日期！"), kv::forms::kSystemTitle);
     box->setFocus();
