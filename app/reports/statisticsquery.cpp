@@ -4,7 +4,23 @@ namespace reports {
 
 kv::db::Recordset openStatistics(kv::db::Database& db, const StatisticsGrouping& grouping,
                                  const kv::db::Conditions& conditions) {
-  return db.openRecordset(conditions.statement(grouping.select, grouping.groupAndOrder),
+  bool slipsAlone = !grouping.slipsSelect.text().isEmpty();
+  for (QStringView column : {u"xpname", u"pbname", u"lp"})
+    if (conditions.mentions(column)) slipsAlone = false;
+  if (!slipsAlone)
+    return db.openRecordset(conditions.statement(grouping.select, grouping.groupAndOrder),
+                            conditions.params());
+  // One customer's slips come from the customer index, a period's from the date index; the
+  // whole history reads the lines in their own order and finds each line's slip.
+  const kv::db::FixedSql ofCustomer = " from xsdk cross join xsdk1 on xsdk.xsdh = xsdk1.xsdh ";
+  const kv::db::FixedSql ofPeriod =
+      " from xsdk indexed by xsdk_ddate cross join xsdk1 on xsdk.xsdh = xsdk1.xsdh ";
+  const kv::db::FixedSql whole = " from xsdk1 cross join xsdk on xsdk.xsdh = xsdk1.xsdh ";
+  const kv::db::FixedSql& from = conditions.mentions(u"kfname")  ? ofCustomer
+                                 : conditions.mentions(u"ddate") ? ofPeriod
+                                                                 : whole;
+  return db.openRecordset(grouping.slipsSelect.text() + from.text() + conditions.clause() +
+                              grouping.groupAndOrder.text(),
                           conditions.params());
 }
 
@@ -27,13 +43,17 @@ const StatisticsGroupings& salesGroupings() {
        "sum(lu) as 利润 from vxsdk ",
        " group by kfname order by kfname ",
        {4400, 1600},
-       {1, 2, 3, 4}},
+       {1, 2, 3, 4},
+       "select kfname as 客户名称,sum(sl1) as 数量,sum(ja) as 金额 ,sum(sl1 * jj) as 成本,"
+       "sum(ja - sl1 * jj) as 利润 "},
       {"按销售方式",
        "select xsname as 销售方式,sum(sl1) as 数量,sum(ja) as 金额 ,sum(cb) as 成本,"
        "sum(lu) as 利润 from vxsdk ",
        " group by xsname order by xsname ",
        {2400, 1600},
-       {1, 2, 3, 4}},
+       {1, 2, 3, 4},
+       "select xsname as 销售方式,sum(sl1) as 数量,sum(ja) as 金额 ,sum(sl1 * jj) as 成本,"
+       "sum(ja - sl1 * jj) as 利润 "},
       {"按品牌",
        "select lp as 品牌,sum(sl1) as 数量,sum(ja) as 金额  ,sum(cb) as 成本,"
        "sum(lu) as 利润 from vxsdk ",

@@ -15,6 +15,11 @@ struct StatisticsGrouping {
   kv::db::FixedSql groupAndOrder;
   QList<int> widths;  // twips, from column 0; columns beyond keep theirs
   QList<int> summed;  // columns of the totals row; none: no totals row
+  // The same columns read from the slips and their lines alone (no "from": the query adds the
+  // one that suits its conditions), for a grouping that needs nothing of the product or its
+  // category: used while no condition names a product column, it spares the joins of every
+  // line to the product and category tables.
+  kv::db::FixedSql slipsSelect = "";
 };
 
 using StatisticsGroupings = std::array<StatisticsGrouping, 5>;

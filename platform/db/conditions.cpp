@@ -1,5 +1,7 @@
 #include "platform/db/conditions.h"
 
+#include <QRegularExpression>
+
 #include "platform/text/dates.h"
 #include "platform/text/vb.h"
 
@@ -35,6 +37,15 @@ bool Conditions::addFilter(FixedSql column, FilterTag tag, const QString& text) 
 void Conditions::addEndsWith(FixedSql column, const QString& text) {
   fragments_ << column.text() + QStringLiteral(" LIKE ? ESCAPE '\\'");
   params_.emplace_back(QStringLiteral("%") + likeEscape(text));
+}
+
+bool Conditions::mentions(QStringView column) const {
+  const QRegularExpression word(QStringLiteral("\\b") +
+                                QRegularExpression::escape(column.toString()) +
+                                QStringLiteral("\\b"));
+  for (const QString& f : fragments_)
+    if (word.match(f).hasMatch()) return true;
+  return false;
 }
 
 QString Conditions::clause() const {

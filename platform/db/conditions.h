@@ -35,6 +35,8 @@ class Conditions {
   void addEndsWith(FixedSql column, const QString& text);
 
   bool isEmpty() const { return fragments_.isEmpty(); }
+  // Whether a condition names the column (as a whole word).
+  bool mentions(QStringView column) const;
   // " WHERE a AND b ...", or empty without conditions.
   QString clause() const;
   const Params& params() const { return params_; }

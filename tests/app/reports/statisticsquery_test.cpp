@@ -1,6 +1,7 @@
-// How the sales statistics read a shop's history: by customer, whole or of a period, the
-// slips come from the covering index on the customer, never from the slips' own rows; by
-// category, each line's product gives its category from the covering index on the code.
+// How the sales statistics read a shop's history: by customer, the whole history reads the
+// lines in their own order and a period starts from its slips' dates, neither touching the
+// products; by category, each line's product gives its category from the covering index on
+// the code.
 #include "app/reports/statisticsquery.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ namespace {
 
 class StatisticsQueryTest : public reports::test::SalesReportTest {};
 
-TEST_F(StatisticsQueryTest, ByCustomerTheSlipsComeFromTheCoveringIndex) {
+TEST_F(StatisticsQueryTest, ByCustomerTheLinesAreReadWithoutTheirProducts) {
   kv::db::Conditions whole, period;
   ASSERT_TRUE(period.addFilter("ddate", kv::db::FilterTag::DateFrom, "2024-03-16"));
   ASSERT_TRUE(period.addFilter("ddate", kv::db::FilterTag::DateTo, "2024-03-31"));
@@ -26,8 +27,9 @@ TEST_F(StatisticsQueryTest, ByCustomerTheSlipsComeFromTheCoveringIndex) {
     });
     ASSERT_EQ(statements.size(), 1u);
     const QString plan = statements[0].planText();
-    EXPECT_TRUE(plan.contains("SCAN xsdk USING COVERING INDEX xsdk_kfname")) << plan.toStdString();
-    EXPECT_FALSE(plan.contains("TEMP B-TREE")) << plan.toStdString();
+    EXPECT_TRUE(plan.startsWith(c == &whole ? "SCAN xsdk1" : "SEARCH xsdk USING INDEX xsdk_ddate"))
+        << plan.toStdString();
+    EXPECT_FALSE(plan.contains("xpml")) << plan.toStdString();
   }
 }
 
@@ -41,6 +43,59 @@ TEST_F(StatisticsQueryTest, ByCategoryTheProductsComeFromTheCoveringIndex) {
   const QString plan = statements[0].planText();
   EXPECT_TRUE(plan.contains("SEARCH xpml USING COVERING INDEX xpml_xpbm (xpbm=?)"))
       << plan.toStdString();
+}
+
+// By customer and by sales method the lines are read without their products unless a condition
+// asks for a product column: the rows are those of the full view either way.
+TEST_F(StatisticsQueryTest, TheSlipsAloneGiveTheRowsOfTheFullView) {
+  // A line of a product that is no longer in the product list counts too.
+  db().execute("DELETE FROM xpml WHERE xpbm = 'B12'");
+  const auto rows = [](kv::db::Recordset rs) {
+    QStringList out;
+    for (; !rs.eof(); rs.moveNext()) {
+      QStringList cells;
+      for (int c = 0; c < rs.fieldCount(); ++c) cells << rs.text(c);
+      out << cells.join('|');
+    }
+    return out;
+  };
+  using kv::db::FilterTag;
+  const struct {
+    kv::db::FixedSql column;
+    const char* value;
+    FilterTag tag;
+    const char* planStart;  // where the reading starts; none: the full view is read
+  } cases[] = {
+      {"kfname", "", FilterTag::Exact, "SCAN xsdk1"},  // no condition
+      {"ddate", "2024-03-16", FilterTag::DateFrom, "SEARCH xsdk USING INDEX xsdk_ddate"},
+      {"kfname", "张三", FilterTag::Exact, "SEARCH xsdk USING COVERING INDEX xsdk_kfname"},
+      {"cinvcode", "C01", FilterTag::Exact, "SEARCH xsdk1 USING INDEX xsdk1_cinvcode"},
+      {"lp", "百事", FilterTag::Exact, nullptr},
+      {"pbname", "饮料", FilterTag::Exact, nullptr},
+  };
+
+  for (Frmxstj::Grouping g : {Frmxstj::ByCustomer, Frmxstj::BySalesMethod}) {
+    const reports::StatisticsGrouping& grouping = reports::salesGroupings()[g];
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message()
+                   << g << " " << c.column.text().toStdString() << " " << c.value);
+      kv::db::Conditions conditions;
+      ASSERT_TRUE(conditions.addFilter(c.column, c.tag, QString::fromUtf8(c.value)));
+      const QStringList viaView = rows(ls().maindb->openRecordset(
+          conditions.statement(grouping.select, grouping.groupAndOrder), conditions.params()));
+      const QStringList program = rows(reports::openStatistics(*ls().maindb, grouping, conditions));
+      EXPECT_EQ(program, viaView);
+      EXPECT_FALSE(program.isEmpty());
+      const auto plans = kv::test::statementsRunBy(
+          *ls().maindb, [&] { reports::openStatistics(*ls().maindb, grouping, conditions); });
+      ASSERT_EQ(plans.size(), 1u);
+      const QString plan = plans[0].planText();
+      if (c.planStart)
+        EXPECT_TRUE(plan.startsWith(c.planStart) && !plan.contains("xpml")) << plan.toStdString();
+      else
+        EXPECT_TRUE(plan.contains("xpml")) << plan.toStdString();
+    }
+  }
 }
 
 }  // namespace
