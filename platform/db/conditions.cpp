@@ -1,5 +1,6 @@
 #include "platform/db/conditions.h"
 
+#include "platform/db/wildcards.h"
 #include "platform/text/dates.h"
 #include "platform/text/vb.h"
 
@@ -19,7 +20,12 @@ void Conditions::add(FixedSql fragment, Params values) {
 
 bool Conditions::addFilter(FixedSql column, FilterTag tag, const QString& text) {
   if (kv::text::Trim(text).isEmpty()) return true;
-  if (tag == FilterTag::Exact) {
+  if (tag == FilterTag::Name && hasWildcards(text)) {
+    fragments_ << column.text() + QStringLiteral(" LIKE ? ESCAPE '\\'");
+    params_.emplace_back(wildcardPattern(text));
+    return true;
+  }
+  if (tag == FilterTag::Exact || tag == FilterTag::Name) {
     fragments_ << column.text() + QStringLiteral(" = ?");
     params_.emplace_back(text);
     return true;

@@ -96,4 +96,44 @@ TEST(Conditions, DatesCompareWithStoredDatesBothEndsIncluded) {
   EXPECT_EQ(names, QStringList({"b", " c"}));
 }
 
+TEST(Conditions, ANameBoxTakesStarAndQuestionMarkAsWildcards) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  auto db = Database::open(dir.filePath("t.mdb"), Database::Mode::CreateIfMissing);
+  db->executeScript(
+      "CREATE TABLE pb (pbname TEXT);"
+      "INSERT INTO pb VALUES ('酒类'),('啤酒类'),('酒'),('100%纯'),('100a纯'),('a_b'),('axb'),"
+      "('a\\b');");
+  const struct {
+    const char* typed;
+    const char* clause;
+    QStringList names;
+  } cases[] = {
+      {"酒类", " WHERE pbname = ?", {"酒类"}},
+      {"*酒类", " WHERE pbname LIKE ? ESCAPE '\\'", {"啤酒类", "酒类"}},
+      {"酒?", " WHERE pbname LIKE ? ESCAPE '\\'", {"酒类"}},
+      {"酒*", " WHERE pbname LIKE ? ESCAPE '\\'", {"酒", "酒类"}},
+      // Typed % and _ match only themselves, with wildcards or without.
+      {"100%纯", " WHERE pbname = ?", {"100%纯"}},
+      {"100%*", " WHERE pbname LIKE ? ESCAPE '\\'", {"100%纯"}},
+      {"a_?", " WHERE pbname LIKE ? ESCAPE '\\'", {"a_b"}},
+      {"a\\*", " WHERE pbname LIKE ? ESCAPE '\\'", {"a\\b"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Conditions cond;
+    EXPECT_TRUE(cond.addFilter("pbname", FilterTag::Name, QString::fromUtf8(c.typed)));
+    EXPECT_EQ(cond.clause(), QString::fromLatin1(c.clause));
+    auto rs = db->openRecordset(cond.statement("select pbname from pb", " order by pbname"),
+                                cond.params());
+    QStringList names;
+    for (; !rs.eof(); rs.moveNext()) names << rs.text(0);
+    EXPECT_EQ(names, c.names);
+  }
+  // The same text in an exact box is taken as it is.
+  Conditions exact;
+  exact.addFilter("pbname", FilterTag::Exact, QStringLiteral("*酒类"));
+  EXPECT_EQ(exact.clause(), " WHERE pbname = ?");
+}
+
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// Printing a report window's grid page by page under its title label and one criteria line,
+// each at its place on the window, in the title's font.
+#include <QPoint>
+#include <QString>
+
+class QLabel;
+
+namespace kv::forms {
+class GridBase;
+}
+
+namespace reports {
+
+// criteriaAt and gridAt are the places (pixels, as the window holds them) of the criteria
+// line and of the grid's picture. False when the printer failed (the user has been told).
+bool printReport(kv::forms::GridBase& grid, const QLabel& title, QPoint criteriaAt,
+                 const QString& criteria, QPoint gridAt);
+
+}  // namespace reports
