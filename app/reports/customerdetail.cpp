@@ -48,7 +48,8 @@ QList<int> detailSummed(DetailMode mode) {
 }
 
 QList<int> detailWidths(DetailMode mode) {
-  return mode == DetailMode::Detail ? QList<int>{1100, 900, 1100, 3000, 800, 1000, 1200}
+  // The whole of a result fits beside the tree, the dates in full.
+  return mode == DetailMode::Detail ? QList<int>{1300, 900, 1000, 1500, 800, 800, 1000}
                                     : QList<int>{900, 1100, 3000, 1000, 1200};
 }
 
