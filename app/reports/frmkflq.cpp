@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFont>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,10 +10,8 @@
 #include <QTreeWidget>
 #include <algorithm>
 
-#include "app/masterdata/frmxp.h"
 #include "app/reports/reportgrid.h"
 #include "app/reports/reportprint.h"
-#include "app/reports/statisticswindow.h"
 #include "app/shell/loginstate.h"
 #include "platform/forms/dbgrid.h"
 #include "platform/forms/enterfilter.h"
@@ -46,13 +42,8 @@ Frmkflq::Frmkflq(QWidget* parent) : QWidget(parent) {
   resize(px(11835), px(8700));
   setWindowState(Qt::WindowMaximized);
 
-  label7_ = kv::forms::namedLabel(this, QStringLiteral("Label7"), QStringLiteral("客户销售明细"));
-  QFont title(QStringLiteral("宋体"));
-  title.setBold(true);
-  title.setPointSize(12);
-  label7_->setFont(title);
-  label7_->adjustSize();
-  label7_->move(px(5220), px(180));
+  label7_ = reports::reportTitle(this, QStringLiteral("Label7"), QStringLiteral("客户销售明细"),
+                                 5220, 180);
   // Never shown: its place is where the printout puts the chosen node's text.
   label4_ = kv::forms::namedLabel(this, QStringLiteral("Label4"), QString());
   label4_->setGeometry(px(150), px(510), px(4000), px(255));
@@ -71,89 +62,31 @@ Frmkflq::Frmkflq(QWidget* parent) : QWidget(parent) {
   tree_->setGeometry(0, 0, px(4185), px(7755));
   frame_ = new kv::forms::QueryFrame(picture1_, "Picture2", true);
   frame_->grid()->setGeometry(px(4185), 0, px(11775 - 4185), px(7755));
-  QFont gridFont(QStringLiteral("宋体"));
-  gridFont.setPointSize(9);
-  frame_->grid()->setFont(gridFont);
+  reports::useReportFont(*frame_);
 
   QWidget* panel = frame_->panel();
-  const char* const captions[5] = {"开始日期：", "终止日期：", "商品编码：", "销售方式：",
-                                   "分类："};
-  QLabel* labels[5];
-  for (int i = 0; i < 5; ++i)
-    labels[i] = kv::forms::namedLabel(panel, QStringLiteral("Label2_%1").arg(i),
-                                      QString::fromUtf8(captions[i]));
-  for (int i = 0; i < 3; ++i) {
-    text1_[i] = kv::forms::named<QLineEdit>(panel, QStringLiteral("Text1_%1").arg(i));
-    text1_[i]->setMinimumWidth(px(1800));
-  }
-  for (int i = 0; i < 2; ++i) {
-    combo1_[i] = kv::forms::named<QComboBox>(panel, QStringLiteral("Combo1_%1").arg(i));
-    combo1_[i]->setEditable(true);
-  }
-  using kv::db::FilterTag;
-  frame_->addFilter(text1_[0], "ddate", FilterTag::DateFrom, labels[0]);
-  frame_->addFilter(text1_[1], "ddate", FilterTag::DateTo, labels[1]);
-  frame_->addFilter(text1_[2], "cinvcode", FilterTag::Exact, labels[2]);
-  frame_->addFilter(combo1_[0], "xsname", FilterTag::Name, labels[3]);
-  frame_->addFilter(combo1_[1], "pbname", FilterTag::Name, labels[4]);
-
   auto* g = new QGridLayout(panel);
   g->setContentsMargins(12, 12, 12, 12);
   g->setVerticalSpacing(8);
-  for (int i = 0; i < 3; ++i) {
-    g->addWidget(labels[i], i, 0);
-    g->addWidget(text1_[i], i, 1);
-  }
-  QPushButton* pickers[3];
-  for (int i = 0; i < 3; ++i) {
-    pickers[i] =
-        kv::forms::namedButton(panel, QStringLiteral("Command%1").arg(i + 1), QStringLiteral(">>"));
-    pickers[i]->setFixedWidth(pickers[i]->fontMetrics().horizontalAdvance(QStringLiteral(">>")) +
-                              18);
-    g->addWidget(pickers[i], i, 2);
-  }
-  for (int i = 0; i < 2; ++i) frame_->addDateButton(pickers[i], text1_[i], {}, text1_[i]);
-  connect(pickers[2], &QPushButton::clicked, this, [this] {
-    if (Frmxp::pickProduct(this)) text1_[2]->setText(ls().selbm);
-  });
-  for (int i = 0; i < 2; ++i) {
-    g->addWidget(labels[3 + i], 3 + i, 0);
-    g->addWidget(combo1_[i], 3 + i, 1);
-  }
-  // The sales-method box is never offered: it stays empty and adds no condition.
-  labels[3]->hide();
-  combo1_[0]->hide();
-  QPushButton* command4 = kv::forms::namedButton(panel, "Command4", QStringLiteral("&Y 确定"));
-  QPushButton* command5 = kv::forms::namedButton(panel, "Command5", QStringLiteral("&N 取消"));
-  connect(command4, &QPushButton::clicked, this, [this] { confirmFilter(); });
-  connect(command5, &QPushButton::clicked, this, &QWidget::close);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(command4);
-  buttons->addSpacing(12);
-  buttons->addWidget(command5);
-  buttons->addStretch(1);
-  g->addLayout(buttons, 5, 0, 1, 3);
-  g->setColumnStretch(1, 1);
-  kv::forms::installEnterMovesOn({text1_[0], text1_[1], text1_[2], combo1_[1]});
-  setTabOrder(text1_[0], text1_[1]);
-  setTabOrder(text1_[1], text1_[2]);
-  setTabOrder(text1_[2], combo1_[1]);
-  setTabOrder(combo1_[1], command4);
-  setTabOrder(command4, command5);
+  filters_ = reports::buildSalesFilterPanel(*frame_, g, 0, this, QStringLiteral("Label2"), false);
+  connect(filters_.confirm, &QPushButton::clicked, this, [this] { confirmFilter(); });
+  using F = reports::SalesFilterPanel;
+  QWidget* boxes[4] = {filters_.text1[F::Start], filters_.text1[F::End], filters_.text1[F::Product],
+                       filters_.combo1[F::Category]};
+  kv::forms::installEnterMovesOn({boxes[0], boxes[1], boxes[2], boxes[3]});
+  for (int i = 0; i < 3; ++i) setTabOrder(boxes[i], boxes[i + 1]);
+  setTabOrder(boxes[3], filters_.confirm);
   const QSize hint = panel->sizeHint();
   panel->setGeometry(px(2730), px(1620), std::max(px(4455), hint.width()),
                      std::max(px(3405), hint.height()));
 
-  reports::fillList(combo1_[1], QStringLiteral("select * from pb"), QStringLiteral("pbname"));
-  reports::fillList(combo1_[0], QStringLiteral("select * from xshs"), QStringLiteral("xsname"));
   fillTree();
   showEmptyGrid();
   panel->show();
   panel->raise();
   connect(tree_, &QTreeWidget::currentItemChanged, this,
           [this](QTreeWidgetItem* current) { nodeClick(current); });
-  text1_[0]->setFocus();
+  boxes[0]->setFocus();
 }
 
 void Frmkflq::fillTree() {

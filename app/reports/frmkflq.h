@@ -9,11 +9,10 @@
 #include <optional>
 
 #include "app/reports/customerdetail.h"
+#include "app/reports/salesfilterpanel.h"
 #include "platform/db/conditions.h"
 
-class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -52,8 +51,7 @@ class Frmkflq : public QWidget {
   QLabel* label7_ = nullptr;
   QLabel* label4_ = nullptr;
   QPushButton* command6_ = nullptr;
-  QLineEdit* text1_[3] = {};
-  QComboBox* combo1_[2] = {};
+  reports::SalesFilterPanel filters_;
 
   reports::DetailMode mode_ = reports::DetailMode::Detail;
   kv::db::Conditions filter_;  // taken by 确定; none before

@@ -5,9 +5,9 @@
 // new query; the grid prints page by page under the title and the criteria line.
 #include <QWidget>
 
-class QComboBox;
+#include "app/reports/salesfilterpanel.h"
+
 class QLabel;
-class QLineEdit;
 class QRadioButton;
 
 namespace kv::forms {
@@ -37,8 +37,6 @@ class Frmkftj1 : public QWidget {
   kv::forms::QueryFrame* frame_ = nullptr;
   QLabel* label1_ = nullptr;
   QLabel* label7_ = nullptr;
-  QLabel* label4_[6] = {};
-  QLineEdit* text1_[4] = {};
-  QComboBox* combo1_[2] = {};
+  reports::SalesFilterPanel filters_;
   QRadioButton* option1_[4] = {};
 };

@@ -1,9 +1,17 @@
 #include "app/reports/reportgrid.h"
 
+#include <QFont>
+
 #include "app/shell/loginstate.h"
 #include "platform/forms/queryframe.h"
 
 namespace reports {
+
+void useReportFont(kv::forms::QueryFrame& frame) {
+  QFont font(QStringLiteral("宋体"));
+  font.setPointSize(9);
+  frame.grid()->setFont(font);
+}
 
 void plainColumns(kv::forms::QueryFrame& frame) {
   for (int c = 0; c < frame.grid()->cols(); ++c)

@@ -11,6 +11,9 @@ class QueryFrame;
 
 namespace reports {
 
+// The grid's font in the customer sales windows: 宋体 9 pt.
+void useReportFont(kv::forms::QueryFrame& frame);
+
 // Every column of the frame's grid shows its values as stored, and no totals row follows the
 // next result; a window then declares the summed columns of its next result.
 void plainColumns(kv::forms::QueryFrame& frame);
