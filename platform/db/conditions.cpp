@@ -1,6 +1,5 @@
 #include "platform/db/conditions.h"
 
-#include "platform/db/wildcards.h"
 #include "platform/text/dates.h"
 #include "platform/text/vb.h"
 
@@ -20,9 +19,9 @@ void Conditions::add(FixedSql fragment, Params values) {
 
 bool Conditions::addFilter(FixedSql column, FilterTag tag, const QString& text) {
   if (kv::text::Trim(text).isEmpty()) return true;
-  if (tag == FilterTag::Name && hasWildcards(text)) {
+  if (tag == FilterTag::Name && (text.contains(u'*') || text.contains(u'?'))) {
     fragments_ << column.text() + QStringLiteral(" LIKE ? ESCAPE '\\'");
-    params_.emplace_back(wildcardPattern(text));
+    params_.emplace_back(wildcardLike(text));
     return true;
   }
   if (tag == FilterTag::Exact || tag == FilterTag::Name) {
