@@ -85,7 +85,12 @@ Frmkflq::Frmkflq(QWidget* parent) : QWidget(parent) {
   panel->show();
   panel->raise();
   connect(tree_, &QTreeWidget::currentItemChanged, this,
-          [this](QTreeWidgetItem* current) { nodeClick(current); });
+          [this](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
+            if (nodeClick(current)) return;
+            // The grid still shows the node chosen before.
+            const QSignalBlocker quiet(tree_);
+            tree_->setCurrentItem(previous);
+          });
   boxes[0]->setFocus();
 }
 
@@ -130,30 +135,35 @@ bool Frmkflq::confirmFilter() {
   return true;
 }
 
-void Frmkflq::nodeClick(QTreeWidgetItem* node) {
-  if (!node) return;
+bool Frmkflq::nodeClick(QTreeWidgetItem* node) {
+  if (!node) return true;
   if (node->childCount() > 0 || !node->parent()) {
     shown_.reset();
     showEmptyGrid();
-    return;
+    return true;
   }
   const std::optional<reports::DetailCustomer> before = shown_;
   shown_ = reports::DetailCustomer{node->data(0, kNameRole).toString(),
                                    node->data(0, kPaddedRole).toBool()};
-  if (!showCustomer(true)) shown_ = before;
+  if (showCustomer(true)) return true;
+  shown_ = before;
+  return false;
 }
 
 void Frmkflq::toggleMode() {
-  mode_ = command6_->text() == kOffersSummary ? DetailMode::Summary : DetailMode::Detail;
-  command6_->setText(mode_ == DetailMode::Summary ? kOffersDetail : kOffersSummary);
+  const DetailMode before = mode_;
+  setMode(before == DetailMode::Detail ? DetailMode::Summary : DetailMode::Detail);
   if (!shown_) {
     showEmptyGrid();
     return;
   }
-  if (showCustomer(false)) return;
-  // The grid still shows the other mode's result.
-  mode_ = mode_ == DetailMode::Summary ? DetailMode::Detail : DetailMode::Summary;
-  command6_->setText(mode_ == DetailMode::Summary ? kOffersDetail : kOffersSummary);
+  // A query that failed leaves the grid with the other mode's result.
+  if (!showCustomer(false)) setMode(before);
+}
+
+void Frmkflq::setMode(DetailMode mode) {
+  mode_ = mode;
+  command6_->setText(mode == DetailMode::Summary ? kOffersDetail : kOffersSummary);
 }
 
 bool Frmkflq::showCustomer(bool clicked) {

@@ -33,8 +33,9 @@ class Frmkflq : public QWidget {
   // database failure gives its message and leaves everything as it was (false).
   bool confirmFilter();
   // A click on a tree node: the root empties the grid; a customer becomes the one shown, in
-  // the present mode, with its totals row.
-  void nodeClick(QTreeWidgetItem* node);
+  // the present mode, with its totals row. A database failure gives its message and leaves
+  // the grid as it was (false).
+  bool nodeClick(QTreeWidgetItem* node);
   // 统计/明细: the other mode, for the customer shown (without one, the empty grid).
   void toggleMode();
   // 打印: the grid page by page under the title and the chosen node's text.
@@ -43,6 +44,7 @@ class Frmkflq : public QWidget {
  private:
   void fillTree();
   void showEmptyGrid();
+  void setMode(reports::DetailMode mode);  // and the toggle's caption, which offers the other
   bool showCustomer(bool clicked);
 
   kv::forms::QueryFrame* frame_ = nullptr;

@@ -194,6 +194,23 @@ TEST_F(FrmkflqTest, ADateBoxWithoutADateRunsNothing) {
   EXPECT_EQ(grid(w)->rows(), 6);
 }
 
+TEST_F(FrmkflqTest, AQueryTheDatabaseRefusesChangesNothing) {
+  Frmkflq w;
+  click(w, "张三");
+  const QStringList before = shown(w);
+  db().execute("DROP VIEW vxsdk");
+  toggle(w);
+  EXPECT_EQ(w.mode(), reports::DetailMode::Detail);
+  EXPECT_EQ(w.findChild<QPushButton*>("Command6")->text(), "统计");
+  click(w, "李四");
+  EXPECT_EQ(tree(w)->currentItem(), node(w, "张三"));
+  EXPECT_FALSE(w.confirmFilter());
+  EXPECT_EQ(shown(w), before);
+  ASSERT_EQ(prompter->boxes.size(), 3u);
+  EXPECT_EQ(prompter->boxes[0].title, "错误信息");
+  EXPECT_TRUE(panelShown(w));
+}
+
 TEST_F(FrmkflqTest, PrintsTheTitleAndTheChosenNodeOverTheGrid) {
   kv::print::ScopedPrinterService<kv::print::RecordingPrinterService> printers;
   Frmkflq w;
