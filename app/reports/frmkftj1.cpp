@@ -50,7 +50,8 @@ Frmkftj1::Frmkftj1(QWidget* parent) : QWidget(parent) {
   auto* options = new QHBoxLayout;
   for (int i = 0; i < reports::kRankingGroupings; ++i) {
     option1_[i] = kv::forms::named<QRadioButton>(panel, QStringLiteral("Option1_%1").arg(i));
-    option1_[i]->setText(QString::fromUtf8(reports::rankingGrouping(i).caption));
+    option1_[i]->setText(
+        QString::fromUtf8(reports::rankingGroupings()[static_cast<size_t>(i)].caption));
     options->addWidget(option1_[i]);
   }
   g->addLayout(options, 0, 0, 1, 3);
@@ -85,11 +86,11 @@ bool Frmkftj1::runQuery() {
   std::optional<kv::db::Conditions> c = frame_->conditions();
   if (!c) return false;
   const QString criteria = filters_.criteriaLine();
-  const int by = grouping();
-  const reports::RankingGrouping& g = reports::rankingGrouping(by);
+  const reports::StatisticsGrouping& g =
+      reports::rankingGroupings()[static_cast<size_t>(grouping())];
   if (!frame_->showQuery(
           [&] {
-            kv::db::Recordset rs = reports::salesRanking(*ls().maindb, by, *c);
+            kv::db::Recordset rs = reports::openStatistics(*ls().maindb, g, *c);
             reports::plainColumns(*frame_);
             frame_->setTotals(g.summed);
             return rs;

@@ -7,26 +7,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/masterdata/frmxp.h"
-#include "app/masterdata/listpickers.h"
+#include "app/reports/reportpickers.h"
 #include "app/reports/statisticswindow.h"
-#include "app/shell/loginstate.h"
 #include "platform/forms/namedwidgets.h"
 #include "platform/forms/queryframe.h"
 #include "platform/forms/twips.h"
 #include "platform/text/vb.h"
 
 namespace reports {
-
-namespace {
-
-QPushButton* pickerButton(QWidget* panel, const char* name) {
-  QPushButton* b = kv::forms::namedButton(panel, QString::fromLatin1(name), QStringLiteral(">>"));
-  b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(">>")) + 18);
-  return b;
-}
-
-}  // namespace
 
 QString SalesFilterPanel::criteriaLine() const {
   QString line;
@@ -73,7 +61,7 @@ SalesFilterPanel buildSalesFilterPanel(kv::forms::QueryFrame& frame, QGridLayout
   const char* const pickerNames[4] = {"Command1", "Command2", "Command3", "Command8"};
   int row = firstRow;
   for (int i = 0; i < texts; ++i, ++row) {
-    QPushButton* picker = pickerButton(panel, pickerNames[i]);
+    QPushButton* picker = pickerButton(panel, QString::fromLatin1(pickerNames[i]));
     grid->addWidget(p.textCaption[i], row, 0);
     grid->addWidget(p.text1[i], row, 1);
     grid->addWidget(picker, row, 2);
@@ -81,14 +69,11 @@ SalesFilterPanel buildSalesFilterPanel(kv::forms::QueryFrame& frame, QGridLayout
     if (i < 2) {
       frame.addDateButton(picker, box, {}, box);
     } else if (i == SalesFilterPanel::Product) {
-      QObject::connect(picker, &QPushButton::clicked, window, [window, box] {
-        if (Frmxp::pickProduct(window)) box->setText(ls().selbm);
-      });
+      QObject::connect(picker, &QPushButton::clicked, window,
+                       [window, box] { pickProductInto(box, window); });
     } else {
-      QObject::connect(picker, &QPushButton::clicked, window, [window, box] {
-        ShowList(masterdata::kBrandListSql, masterdata::kBrandListCaption, {}, window);
-        if (!ls().selname.isEmpty()) box->setText(ls().selname);
-      });
+      QObject::connect(picker, &QPushButton::clicked, window,
+                       [window, box] { pickBrandInto(box, window); });
     }
   }
   for (int i = 0; i < 2; ++i, ++row) {

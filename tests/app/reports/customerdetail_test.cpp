@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "tests/app/reports/customersales.h"
 #include "tests/support/queryplans.h"
 
@@ -20,7 +22,9 @@ TEST_F(CustomerDetailTest, OneCustomersLinesAreSearchedNotScanned) {
   ASSERT_EQ(statements.size(), 2u);
   for (const auto& s : statements) {
     const QString plan = s.planText();
-    EXPECT_TRUE(plan.contains("SEARCH xsdk USING INDEX xsdk_kfname (kfname=?)"))
+    EXPECT_TRUE(
+        plan.contains(QRegularExpression("SEARCH xsdk USING (COVERING )?INDEX xsdk_kfname "
+                                         "\\(kfname=\\?\\)")))
         << plan.toStdString();
     EXPECT_FALSE(plan.contains("SCAN xsdk")) << plan.toStdString();
     EXPECT_FALSE(plan.contains("SCAN xsdk1")) << plan.toStdString();
