@@ -1,7 +1,9 @@
 #include "app/reports/reportwindows.h"
 
 #include "app/reports/frmjhtj.h"
+#include "app/reports/frmkflq.h"
 #include "app/reports/frmkftj.h"
+#include "app/reports/frmkftj1.h"
 #include "app/reports/frmxstj.h"
 #include "app/reports/frmyf.h"
 #include "app/reports/frmys.h"
@@ -14,4 +16,6 @@ void registerReportWindows() {
   frmmain::setOpener(QStringLiteral("Frmxstj"), [] { kv::forms::showDefault<Frmxstj>(); });
   frmmain::setOpener(QStringLiteral("Frmyf"), [] { kv::forms::showDefault<Frmyf>(); });
   frmmain::setOpener(QStringLiteral("Frmys"), [] { kv::forms::showDefault<Frmys>(); });
+  frmmain::setOpener(QStringLiteral("Frmkflq"), [] { kv::forms::showDefault<Frmkflq>(); });
+  frmmain::setOpener(QStringLiteral("Frmkftj1"), [] { kv::forms::showDefault<Frmkftj1>(); });
 }

@@ -21,7 +21,12 @@ void Conditions::add(FixedSql fragment, Params values) {
 
 bool Conditions::addFilter(FixedSql column, FilterTag tag, const QString& text) {
   if (kv::text::Trim(text).isEmpty()) return true;
-  if (tag == FilterTag::Exact) {
+  if (tag == FilterTag::Name && (text.contains(u'*') || text.contains(u'?'))) {
+    fragments_ << column.text() + QStringLiteral(" LIKE ? ESCAPE '\\'");
+    params_.emplace_back(wildcardLike(text));
+    return true;
+  }
+  if (tag == FilterTag::Exact || tag == FilterTag::Name) {
     fragments_ << column.text() + QStringLiteral(" = ?");
     params_.emplace_back(text);
     return true;

@@ -16,6 +16,7 @@ enum class FilterTag {
   DateFrom,  // "DD": on or after the date in the box
   DateTo,    // "D": on or before the date in the box
   Exact,     // "C": equal to the box's text
+  Name,      // "C" on a name: equal to the text, or like it when it holds the wildcards * or ?
 };
 
 // The tag of its written form; nullopt for any other text.

@@ -65,6 +65,9 @@ TEST_F(ProgramMenus, EveryEnabledItemOpensAWindowWithoutComplaint) {
   EXPECT_TRUE(opened.contains("Toolbar1_13"));  // the returns counter
   for (const char* expected : {"ys1", "ys2"})   // payables and receivables
     EXPECT_TRUE(opened.contains(expected)) << expected;
+  // The customer sales detail and the sales ranking.
+  for (const char* expected : {"xsgl3", "xsgl5"})
+    EXPECT_TRUE(opened.contains(expected)) << expected;
 }
 
 TEST_F(ProgramMenus, InvoicedPriceQueryOpensWhileItsOptionIsOn) {

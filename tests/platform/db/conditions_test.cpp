@@ -81,19 +81,66 @@ TEST(Conditions, TagsAndFixedPiecesMakeTheStatement) {
   EXPECT_EQ(c.params(), Params({"%三"}));
 }
 
-TEST(Conditions, DatesCompareWithStoredDatesBothEndsIncluded) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  auto db = Database::open(dir.filePath("t.mdb"), Database::Mode::CreateIfMissing);
-  db->executeScript(
+// A scratch database made by a script, and the first column of the rows a query finds in it.
+class ConditionsOnData : public testing::Test {
+ protected:
+  void make(const char* script) {
+    ASSERT_TRUE(dir_.isValid());
+    db_ = Database::open(dir_.filePath("t.mdb"), Database::Mode::CreateIfMissing);
+    db_->executeScript(QString::fromUtf8(script));
+  }
+  QStringList found(const Conditions& c, FixedSql select, FixedSql order) {
+    auto rs = db_->openRecordset(c.statement(select, order), c.params());
+    QStringList out;
+    for (; !rs.eof(); rs.moveNext()) out << rs.text(0);
+    return out;
+  }
+
+ private:
+  QTemporaryDir dir_;
+  DatabasePtr db_;
+};
+
+TEST_F(ConditionsOnData, DatesCompareWithStoredDatesBothEndsIncluded) {
+  make(
       "CREATE TABLE kf (ddate TEXT, kfname TEXT);"
       "INSERT INTO kf VALUES ('2024-03-01','a'),('2024-03-09','b'),('2024-03-10',' c'),"
       "('2024-03-11','d');");
   const Conditions c = fromBoxes({{"DD", "2024-3-9"}, {"D", "2024-03-10"}, {"C", ""}});
-  auto rs = db->openRecordset(c.statement("select kfname from kf", " order by ddate"), c.params());
-  QStringList names;
-  for (; !rs.eof(); rs.moveNext()) names << rs.text(0);
-  EXPECT_EQ(names, QStringList({"b", " c"}));
+  EXPECT_EQ(found(c, "select kfname from kf", " order by ddate"), QStringList({"b", " c"}));
+}
+
+TEST_F(ConditionsOnData, ANameBoxTakesStarAndQuestionMarkAsWildcards) {
+  make(
+      "CREATE TABLE pb (pbname TEXT);"
+      "INSERT INTO pb VALUES ('酒类'),('啤酒类'),('酒'),('100%纯'),('100a纯'),('a_b'),('axb'),"
+      "('a\\b');");
+  const struct {
+    const char* typed;
+    const char* clause;
+    QStringList names;
+  } cases[] = {
+      {"酒类", " WHERE pbname = ?", {"酒类"}},
+      {"*酒类", " WHERE pbname LIKE ? ESCAPE '\\'", {"啤酒类", "酒类"}},
+      {"酒?", " WHERE pbname LIKE ? ESCAPE '\\'", {"酒类"}},
+      {"酒*", " WHERE pbname LIKE ? ESCAPE '\\'", {"酒", "酒类"}},
+      // Typed % and _ match only themselves, with wildcards or without.
+      {"100%纯", " WHERE pbname = ?", {"100%纯"}},
+      {"100%*", " WHERE pbname LIKE ? ESCAPE '\\'", {"100%纯"}},
+      {"a_?", " WHERE pbname LIKE ? ESCAPE '\\'", {"a_b"}},
+      {"a\\*", " WHERE pbname LIKE ? ESCAPE '\\'", {"a\\b"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Conditions cond;
+    EXPECT_TRUE(cond.addFilter("pbname", FilterTag::Name, QString::fromUtf8(c.typed)));
+    EXPECT_EQ(cond.clause(), QString::fromLatin1(c.clause));
+    EXPECT_EQ(found(cond, "select pbname from pb", " order by pbname"), c.names);
+  }
+  // The same text in an exact box is taken as it is.
+  Conditions exact;
+  exact.addFilter("pbname", FilterTag::Exact, QStringLiteral("*酒类"));
+  EXPECT_EQ(exact.clause(), " WHERE pbname = ?");
 }
 
 }  // namespace
