@@ -1,0 +1,365 @@
+// What the stock query and the stock ledger cost on a shop of full size, beside the best plain
+// SQL doing the same work through the bare sqlite3 C API, and how long the stock query window
+// takes to show the unfiltered list.
+//
+//   List_Program / List_Raw          the stock list of every product over all warehouses
+//   Category_Program / Category_Raw  the list of one category with its five sub-categories
+//   Name_Program / Name_Raw          the list of the products whose name holds "99"
+//   Ledger_Program / Ledger_Raw      one product's movements over all warehouses with the
+//                                    running balance, as the ledger window shows them
+//   Window_Unfiltered                the stock query window's 查询 with every box empty: the
+//                                    query, the grid bound to it and painted (offscreen)
+//
+// The program side is reports::openStockList (the recordset the window binds) and
+// reports::readStockLedger (the ledger's rows as shown); the raw side runs the same statements
+// prepared once and reads every column into plain values (the ledger's balance computed in
+// cents as well). On the shop of bench/fullshop.h (10,000 products, 1,000,000 ledger rows) with
+// 10,000 more products of one receipt row each, so that the unfiltered list has 20,000 rows.
+// Both sides' results are compared once before the timing. The report ends with "program /
+// raw" from the real and the CPU time; the goal is below 1.20. Use --benchmark_repetitions=N on
+// a busy machine (medians are compared).
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/reports/frmkclq.h"
+#include "app/reports/stockledger.h"
+#include "app/reports/stockquery.h"
+#include "app/shell/loginstate.h"
+#include "bench/fullshop.h"
+#include "bench/ratioreporter.h"
+#include "bench/rawsqlite.h"
+#include "platform/db/recordset.h"
+#include "platform/forms/dbgrid.h"
+#include "platform/text/vb.h"
+
+using bench::raw::check;
+using bench::shop::FullShop;
+
+namespace {
+
+constexpr int kExtraProducts = 10000;
+
+// The list statement, as the program builds it, for the raw side.
+#define LIST_SELECT                                                                       \
+  "SELECT coalesce(pb.pbname, ''), z.cinvcode, xpml.xpname, xpml.dw, "                    \
+  "xpml.jj / (CASE WHEN coalesce(xpml.sl, 0) = 0 THEN 1 ELSE xpml.sl END), sum(z.sl), "   \
+  "sum(z.sl * (xpml.jj / (CASE WHEN coalesce(xpml.sl, 0) = 0 THEN 1 ELSE xpml.sl END))) " \
+  "FROM (SELECT cinvcode, cwhcode, max(cinvname) AS cinvname, "                           \
+  "sum(coalesce(sl, 0)) - sum(coalesce(sl1, 0)) AS sl FROM xpmxk"
+#define LIST_JOIN                                                                \
+  " GROUP BY cinvcode, cwhcode) AS z INNER JOIN xpml ON xpml.xpbm = z.cinvcode " \
+  "LEFT JOIN pb ON pb.pbbm = xpml.pb"
+#define LIST_TAIL " GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2, 3, 4, 5"
+
+// A list as plain values: the texts of every row in one buffer, the numbers in another.
+struct List {
+  std::string texts;
+  std::vector<size_t> ends;  // where each text ends
+  std::vector<double> numbers;
+  size_t rows() const { return numbers.size() / 3; }
+};
+
+// One ledger row as plain values, with the balance after it in cents.
+struct LedgerRow {
+  std::string date, kind, warehouse, number;
+  double in, price, out, outPrice;
+  long long balance;
+};
+
+class RawReads {
+ public:
+  explicit RawReads(sqlite3* h) : h_(h) {
+    bench::raw::prepare(h, all_, LIST_SELECT LIST_JOIN LIST_TAIL);
+    bench::raw::prepare(
+        h, category_,
+        LIST_SELECT
+        " WHERE cinvcode IN (SELECT xpbm FROM xpml WHERE substr(pb, 1, ?1) LIKE ?2 ESCAPE "
+        "'\\')" LIST_JOIN
+        " WHERE pb.pbbm IS NOT NULL AND substr(xpml.pb, 1, ?1) LIKE ?2 ESCAPE '\\'" LIST_TAIL);
+    bench::raw::prepare(h, name_,
+                        LIST_SELECT LIST_JOIN " WHERE z.cinvname LIKE ? ESCAPE '\\'" LIST_TAIL);
+    bench::raw::prepare(h, ledger_,
+                        "SELECT ddate, lp, cwhcode, dh, sl, dj, sl1, dj1 FROM xpmxk "
+                        "WHERE cinvcode = ? AND lp <> '05' ORDER BY ddate, dh");
+  }
+  ~RawReads() {
+    for (sqlite3_stmt* st : {all_, category_, name_, ledger_}) sqlite3_finalize(st);
+  }
+  RawReads(const RawReads&) = delete;
+  RawReads& operator=(const RawReads&) = delete;
+
+  List all() {
+    sqlite3_reset(all_);
+    return read(all_);
+  }
+  List category(const std::string& code) {
+    bench::raw::reset(category_);
+    sqlite3_bind_int(category_, 1, static_cast<int>(code.size()));
+    bench::raw::text(category_, 2, code);
+    return read(category_);
+  }
+  List name(const std::string& pattern) {
+    bench::raw::reset(name_);
+    bench::raw::text(name_, 1, pattern);
+    return read(name_);
+  }
+  std::vector<LedgerRow> ledger(const std::string& code) {
+    bench::raw::reset(ledger_);
+    bench::raw::text(ledger_, 1, code);
+    std::vector<LedgerRow> out;
+    long long balance = 0;
+    int rc;
+    while ((rc = sqlite3_step(ledger_)) == SQLITE_ROW) {
+      LedgerRow r{column(ledger_, 0),
+                  column(ledger_, 1),
+                  column(ledger_, 2),
+                  column(ledger_, 3),
+                  sqlite3_column_double(ledger_, 4),
+                  sqlite3_column_double(ledger_, 5),
+                  sqlite3_column_double(ledger_, 6),
+                  sqlite3_column_double(ledger_, 7),
+                  0};
+      balance += kv::text::ToCents(r.in - r.out);
+      r.balance = balance;
+      out.push_back(std::move(r));
+    }
+    check(h_, rc, SQLITE_DONE, "ledger");
+    return out;
+  }
+
+ private:
+  static std::string column(sqlite3_stmt* st, int col) {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+    return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(st, col))) : std::string();
+  }
+  List read(sqlite3_stmt* st) {
+    List list;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+      for (int col = 0; col < 4; ++col) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+        if (p) list.texts.append(p, static_cast<size_t>(sqlite3_column_bytes(st, col)));
+        list.ends.push_back(list.texts.size());
+      }
+      for (int col = 4; col < 7; ++col) list.numbers.push_back(sqlite3_column_double(st, col));
+    }
+    check(h_, rc, SQLITE_DONE, "stock list");
+    return list;
+  }
+
+  sqlite3* h_;
+  sqlite3_stmt *all_ = nullptr, *category_ = nullptr, *name_ = nullptr, *ledger_ = nullptr;
+};
+
+reports::StockFilter categoryFilter() {
+  reports::StockFilter f;
+  f.category = QStringLiteral("01");
+  return f;
+}
+reports::StockFilter nameFilter() {
+  reports::StockFilter f;
+  f.name = QStringLiteral("*99*");
+  return f;
+}
+
+// The shop, its extra products and the raw side's statements, made once.
+struct Shop : FullShop {
+  std::unique_ptr<RawReads> raw;
+  Shop() {
+    addProducts();
+    raw = std::make_unique<RawReads>(db->handle());
+    verify();
+  }
+  ~Shop() { raw.reset(); }  // finalized before the connection closes
+  void addProducts();
+  void verify();
+};
+
+void Shop::addProducts() {
+  sqlite3* h = db->handle();
+  bench::shop::exec(h, "BEGIN IMMEDIATE");
+  {
+    bench::shop::Insert product(h,
+                                "INSERT INTO xpml (xpbm, xpname, lp, pb, dw, dw1, sl, jj) "
+                                "VALUES (?, ?, '品牌0', '0101', '个', '箱', 6, 30)");
+    bench::shop::Insert receipt(h,
+                                "INSERT INTO xpmxk (dh, ddate, lp, cwhcode, cinvcode, cinvname, "
+                                "sl, dj) VALUES ('JHD0900000', '2024-01-02', '01', '02', ?, ?, "
+                                "12, 5)");
+    for (int i = 1; i <= kExtraProducts; ++i) {
+      char code[16];
+      std::snprintf(code, sizeof code, "XP%06d", i);
+      const std::string name = "新品" + std::to_string(i);
+      product.text(code).text(name).run();
+      receipt.text(code).text(name).run();
+    }
+  }
+  bench::shop::exec(h, "COMMIT");
+}
+
+double generationSeconds = -1;
+
+Shop& shop() {
+  static Shop s;
+  generationSeconds = s.generationSeconds;
+  return s;
+}
+
+void fail(const char* what) {
+  std::fprintf(stderr, "program and raw reads differ: %s\n", what);
+  std::abort();
+}
+
+void same(kv::db::Recordset rs, const List& raw, const char* what) {
+  if (rs.recordCount() != static_cast<int>(raw.rows()) || raw.rows() == 0) fail(what);
+  double a = 0, b = 0;
+  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) a += rs.number(6);
+  for (size_t r = 0; r < raw.rows(); ++r) b += raw.numbers[r * 3 + 2];
+  if (a != b) fail(what);
+}
+
+void Shop::verify() {
+  same(reports::openStockList(*db, {}, {}, reports::StockUnit::Base), raw->all(), "list");
+  if (raw->all().rows() != static_cast<size_t>(bench::shop::kProducts + kExtraProducts))
+    fail("list rows");
+  same(reports::openStockList(*db, categoryFilter(), {}, reports::StockUnit::Base),
+       raw->category("01"), "category");
+  same(reports::openStockList(*db, nameFilter(), {}, reports::StockUnit::Base), raw->name("%99%"),
+       "name");
+  for (int i = 0; i < 64; ++i) {
+    const std::string& code = picks[static_cast<size_t>(i)];
+    const auto ours = reports::readStockLedger(*db, QString::fromStdString(code), std::nullopt);
+    const auto theirs = raw->ledger(code);
+    if (ours.rows.size() != theirs.size() || theirs.empty()) fail("ledger");
+    if (ours.rows.back().back() !=
+        kv::text::Format2(static_cast<double>(theirs.back().balance) / 100.0))
+      fail("ledger balance");
+  }
+}
+
+void List_Program(benchmark::State& state) {
+  Shop& s = shop();
+  for (auto _ : state) {
+    kv::db::Recordset rs = reports::openStockList(*s.db, {}, {}, reports::StockUnit::Base);
+    benchmark::DoNotOptimize(rs.recordCount());
+  }
+}
+void List_Raw(benchmark::State& state) {
+  Shop& s = shop();
+  for (auto _ : state) {
+    List l = s.raw->all();
+    benchmark::DoNotOptimize(l.numbers.data());
+  }
+}
+void Category_Program(benchmark::State& state) {
+  Shop& s = shop();
+  const reports::StockFilter f = categoryFilter();
+  for (auto _ : state) {
+    kv::db::Recordset rs = reports::openStockList(*s.db, f, {}, reports::StockUnit::Base);
+    benchmark::DoNotOptimize(rs.recordCount());
+  }
+}
+void Category_Raw(benchmark::State& state) {
+  Shop& s = shop();
+  for (auto _ : state) {
+    List l = s.raw->category("01");
+    benchmark::DoNotOptimize(l.numbers.data());
+  }
+}
+void Name_Program(benchmark::State& state) {
+  Shop& s = shop();
+  const reports::StockFilter f = nameFilter();
+  for (auto _ : state) {
+    kv::db::Recordset rs = reports::openStockList(*s.db, f, {}, reports::StockUnit::Base);
+    benchmark::DoNotOptimize(rs.recordCount());
+  }
+}
+void Name_Raw(benchmark::State& state) {
+  Shop& s = shop();
+  for (auto _ : state) {
+    List l = s.raw->name("%99%");
+    benchmark::DoNotOptimize(l.numbers.data());
+  }
+}
+void Ledger_Program(benchmark::State& state) {
+  Shop& s = shop();
+  std::vector<QString> codes;
+  for (const std::string& c : s.picks) codes.push_back(QString::fromStdString(c));
+  size_t i = 0;
+  for (auto _ : state) {
+    auto l = reports::readStockLedger(*s.db, codes[i++ % codes.size()], std::nullopt);
+    benchmark::DoNotOptimize(l.rows.data());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+void Ledger_Raw(benchmark::State& state) {
+  Shop& s = shop();
+  size_t i = 0;
+  for (auto _ : state) {
+    auto l = s.raw->ledger(s.picks[i++ % s.picks.size()]);
+    benchmark::DoNotOptimize(l.data());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+void Window_Unfiltered(benchmark::State& state) {
+  Shop& s = shop();
+  ls().maindb = s.db;
+  Frmkclq w;
+  w.show();
+  auto* grid = w.findChild<kv::forms::DbGrid*>(QStringLiteral("MSFlexGrid1"));
+  for (auto _ : state) {
+    if (!w.runQuery()) state.SkipWithError("query refused");
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(grid->grab());
+  }
+  state.counters["rows"] = grid->rows() - 1;
+  w.close();
+  ls().maindb.reset();
+}
+
+BENCHMARK(List_Program)->Unit(benchmark::kMillisecond)->MinTime(1.5);
+BENCHMARK(List_Raw)->Unit(benchmark::kMillisecond)->MinTime(1.5);
+BENCHMARK(Category_Program)->Unit(benchmark::kMillisecond);
+BENCHMARK(Category_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(Name_Program)->Unit(benchmark::kMillisecond)->MinTime(1.5);
+BENCHMARK(Name_Raw)->Unit(benchmark::kMillisecond)->MinTime(1.5);
+BENCHMARK(Ledger_Program)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Ledger_Raw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Window_Unfiltered)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const char* const goal = " (goal: below 1.20)";
+  bench::RatioReporter reporter(
+      "program / raw",
+      {{"Stock list, unfiltered", "List_Program", "List_Raw", goal},
+       {"Stock list, one category", "Category_Program", "Category_Raw", goal},
+       {"Stock list, name part", "Name_Program", "Name_Raw", goal},
+       {"Ledger of one product", "Ledger_Program", "Ledger_Raw", goal}},
+      [](std::ostream& out, const bench::RatioReporter& r) {
+        if (generationSeconds < 0) return;
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "Shop of %d products (%d with stock rows of their own added), %d ledger "
+                      "rows, generated in %.1f s\nStock query window, unfiltered: %.1f ms "
+                      "(goal: below 500)\n",
+                      bench::shop::kProducts + kExtraProducts, kExtraProducts,
+                      bench::shop::kSlips * bench::shop::kLinesPerSlip +
+                          bench::shop::kReceiptLines + kExtraProducts,
+                      generationSeconds, r.realTime("Window_Unfiltered"));
+        out << line;
+      });
+  return bench::runWithRatios(argc, argv, reporter);
+}
