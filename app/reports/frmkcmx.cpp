@@ -31,7 +31,7 @@ double twips(int pixels) { return kv::forms::GridBase::pixelsToTwips(pixels); }
 Frmkcmx::Frmkcmx(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Frmkcmx"));
   setWindowTitle(QStringLiteral("商品库存明细表"));
-  resize(px(10200), px(6900));
+  resize(px(12480), px(6900));
 
   label1_ = kv::forms::namedLabel(this, QStringLiteral("Label1"), QStringLiteral("商品库存明细表"));
   QFont title(QStringLiteral("宋体"));
@@ -39,15 +39,15 @@ Frmkcmx::Frmkcmx(QWidget* parent) : QWidget(parent) {
   title.setPointSize(14);
   label1_->setFont(title);
   label1_->setAlignment(Qt::AlignCenter);
-  label1_->setGeometry(px(3000), px(120), px(4200), px(450));
+  label1_->setGeometry(px(4140), px(120), px(4200), px(450));
   label2_ = kv::forms::namedLabel(this, QStringLiteral("Label2"), kLabel2);
   label2_->setGeometry(px(240), px(720), px(7200), px(300));
   QPushButton* command1 = kv::forms::namedButton(this, "Command1", QStringLiteral("&P 打印"));
-  command1->setGeometry(px(8640), px(600), px(1200), px(420));
+  command1->setGeometry(px(10920), px(600), px(1200), px(420));
   connect(command1, &QPushButton::clicked, this, &Frmkcmx::print);
 
   grid_ = kv::forms::named<kv::forms::FlexGrid>(this, QStringLiteral("MSFlexGrid1"));
-  grid_->setGeometry(px(240), px(1140), px(9720), px(5520));
+  grid_->setGeometry(px(240), px(1140), px(12000), px(5520));
   grid_->setRows(1);
   grid_->setCols(1);
   connect(grid_, &kv::forms::GridBase::dblClick, this, &Frmkcmx::openSource);
@@ -76,7 +76,9 @@ void Frmkcmx::showLedger(const QString& product, const std::optional<QString>& w
     for (int c = 0; c < cols; ++c) grid_->setTextMatrix(r, c, row.at(c));
     ++r;
   }
-  for (int c = 0; c < 3; ++c) grid_->setColWidth(c, 1400);
+  // Date, kind, the third column and the number wide; the figures in the room left.
+  for (int c = 0; c < cols; ++c)
+    grid_->setColWidth(c, c < 3 || c == numberColumn_ ? 1400 : 1100);
 }
 
 void Frmkcmx::openSource() {

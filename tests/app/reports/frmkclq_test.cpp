@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "app/countervariants/fpos2.h"
@@ -17,7 +18,11 @@
 #include "platform/forms/datacontrol.h"
 #include "platform/forms/gridbase.h"
 #include "platform/forms/windowregistry.h"
+#include "platform/printing/printerservice.h"
+#include "platform/printing/recordingprinterservice.h"
 #include "tests/app/reports/stockfixture.h"
+#include "tests/support/journal.h"
+#include "tests/support/windows.h"
 
 namespace {
 
@@ -153,6 +158,23 @@ TEST_F(FrmkclqTest, TheLedgerHandsReceiptsAndSlipsToTheirViewers) {
   pick(5);  // the viewer open: it shows the slip handed over now
   EXPECT_EQ(viewer.slip().header.number, "XSD0000002");
   EXPECT_TRUE(prompter->boxes.empty()) << prompter->texts().join('|').toStdString();
+}
+
+// Both windows print their grid under the title and their criteria line, on every page.
+TEST_F(FrmkclqTest, PagesCarryTheTitleAndTheCriteria) {
+  kv::print::ScopedPrinterService<kv::print::RecordingPrinterService> printers;
+  Frmkclq w;
+  combo(w, 1)->setCurrentIndex(1);
+  ASSERT_TRUE(w.runQuery());
+  combo(w, 2)->setEditText("果汁");  // read as the page is printed
+  kv::test::clickToolbarButton(w, 1);
+  showStockLedger("C01", QString("02"), "门店");
+  kv::forms::defaultInstance<Frmkcmx>().findChild<QPushButton*>("Command1")->click();
+  EXPECT_EQ(printers->jobNames, QStringList({"库存查询", "商品库存明细表"}));
+  const QString texts = kv::test::journalLines(printers->journal, "text").join("\n");
+  for (const char* line : {"库存查询", "仓库：  总仓          分类：  果汁", "商品库存明细表",
+                           "商品名称：C01     仓库：门店"})
+    EXPECT_TRUE(texts.contains(line)) << line << "\n" << texts.toStdString();
 }
 
 }  // namespace
