@@ -12,6 +12,7 @@
 #include "app/masterdata/frmxp.h"
 #include "app/masterdata/listpickers.h"
 #include "app/reports/frmkcmx.h"
+#include "app/reports/reportcontrols.h"
 #include "app/shell/helpfile.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/error.h"
@@ -42,23 +43,7 @@ Frmkclq::Frmkclq(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Frmkclq"));
   setWindowTitle(QStringLiteral("库存查询--------Tamsworth软件工作室"));
 
-  auto* toolbar = new kv::forms::IndexedToolBar(QStringLiteral("Toolbar1"), this);
-  toolbar->addStandardButtons({{"打印"},
-                               {"预览"},
-                               {"增加"},
-                               {"修改"},
-                               {"删除"},
-                               {"保存"},
-                               {"放弃"},
-                               {"首张"},
-                               {"上张"},
-                               {"下张"},
-                               {"末张"},
-                               {"帮助"},
-                               {"退出"},
-                               {"分录"},
-                               {"审核"},
-                               {"查询"}});
+  kv::forms::IndexedToolBar* toolbar = reports::addReportToolbar(this);
   connect(toolbar, &kv::forms::IndexedToolBar::buttonClick, this, [this](int index) {
     if (index == 1) print();
     if (index == 12) shell::showHelpFile();
@@ -131,13 +116,7 @@ Frmkclq::Frmkclq(QWidget* parent) : QWidget(parent) {
   }
   g->addWidget(command3, 2, 2);
   g->addWidget(command4, 4, 2);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(command1);
-  buttons->addSpacing(12);
-  buttons->addWidget(command2);
-  buttons->addStretch(1);
-  g->addLayout(buttons, row, 0, 1, 3);
+  g->addLayout(reports::centredPair(command1, command2), row, 0, 1, 3);
   g->setColumnStretch(1, 1);
   const QSize hint = panel->sizeHint();
   panel->setGeometry(px(3000), px(1800) + down, std::max(px(4800), hint.width()), hint.height());

@@ -77,8 +77,7 @@ void Frmkcmx::showLedger(const QString& product, const std::optional<QString>& w
     ++r;
   }
   // Date, kind, the third column and the number wide; the figures in the room left.
-  for (int c = 0; c < cols; ++c)
-    grid_->setColWidth(c, c < 3 || c == numberColumn_ ? 1400 : 1100);
+  for (int c = 0; c < cols; ++c) grid_->setColWidth(c, c < 3 || c == numberColumn_ ? 1400 : 1100);
 }
 
 void Frmkcmx::openSource() {

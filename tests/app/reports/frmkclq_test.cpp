@@ -20,6 +20,7 @@
 #include "platform/forms/windowregistry.h"
 #include "platform/printing/printerservice.h"
 #include "platform/printing/recordingprinterservice.h"
+#include "tests/app/reports/gridrows.h"
 #include "tests/app/reports/stockfixture.h"
 #include "tests/support/journal.h"
 #include "tests/support/windows.h"
@@ -32,18 +33,8 @@ class FrmkclqTest : public reports::test::StockShopTest {
     kv::forms::closeAll();
     StockShopTest::TearDown();
   }
-  static kv::forms::GridBase* grid(QWidget& w) {
-    return w.findChild<kv::forms::GridBase*>("MSFlexGrid1");
-  }
-  static QStringList shown(QWidget& w) {
-    QStringList out;
-    for (int r = 0; r < grid(w)->rows(); ++r) {
-      QStringList cells;
-      for (int c = 0; c < grid(w)->cols(); ++c) cells << grid(w)->textMatrix(r, c);
-      out << cells.join('|');
-    }
-    return out;
-  }
+  static kv::forms::GridBase* grid(QWidget& w) { return reports::test::grid(w); }
+  static QStringList shown(QWidget& w) { return reports::test::shownRows(w); }
   static QComboBox* combo(QWidget& w, int i) {
     return w.findChild<QComboBox*>(QString("Combo%1").arg(i));
   }

@@ -8,6 +8,7 @@
 #include "app/counter/countersave.h"
 #include "platform/forms/gridbase.h"
 #include "tests/app/counter/counterfixture.h"
+#include "tests/app/reports/gridrows.h"
 
 namespace reports::test {
 
@@ -46,19 +47,9 @@ class SalesReportTest : public counter::test::CounterDbTest {
     ASSERT_TRUE(r.saved()) << r.detail.toStdString();
   }
 
-  static kv::forms::GridBase* grid(QWidget& w) {
-    return w.findChild<kv::forms::GridBase*>("MSFlexGrid1");
-  }
+  static kv::forms::GridBase* grid(QWidget& w) { return reports::test::grid(w); }
   // Every grid row, its cells joined by "|".
-  static QStringList shown(QWidget& w) {
-    QStringList out;
-    for (int r = 0; r < grid(w)->rows(); ++r) {
-      QStringList cells;
-      for (int c = 0; c < grid(w)->cols(); ++c) cells << grid(w)->textMatrix(r, c);
-      out << cells.join('|');
-    }
-    return out;
-  }
+  static QStringList shown(QWidget& w) { return shownRows(w); }
 };
 
 }  // namespace reports::test
