@@ -12,12 +12,12 @@
 //
 // The program side is reports::openStockList (the recordset the window binds) and
 // reports::readStockLedger (the ledger's rows as shown); the raw side runs the same statements
-// prepared once and reads every column into plain values (the ledger's balance computed in
-// cents as well). On the shop of bench/fullshop.h (10,000 products, 1,000,000 ledger rows) with
-// 10,000 more products of one receipt row each, so that the unfiltered list has 20,000 rows.
-// Both sides' results are compared once before the timing. The report ends with "program /
-// raw" from the real and the CPU time; the goal is below 1.20. Use --benchmark_repetitions=N on
-// a busy machine (medians are compared).
+// prepared once, reads every column of a list into plain values, and builds the ledger's rows
+// as shown (the same texts, the balance in cents) straight from the columns. On the shop of
+// bench/fullshop.h (10,000 products, 1,000,000 ledger rows) with 10,000 more products of one
+// receipt row each, so that the unfiltered list has 20,000 rows. Both sides' results are compared
+// once before the timing. The report ends with "program / raw" from the real and the CPU time; the
+// goal is below 1.20. Use --benchmark_repetitions=N on a busy machine (medians are compared).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -48,16 +48,21 @@ namespace {
 
 constexpr int kExtraProducts = 10000;
 
-// The list statement, as the program builds it, for the raw side.
-#define LIST_SELECT                                                                       \
-  "SELECT coalesce(pb.pbname, ''), z.cinvcode, xpml.xpname, xpml.dw, "                    \
-  "xpml.jj / (CASE WHEN coalesce(xpml.sl, 0) = 0 THEN 1 ELSE xpml.sl END), sum(z.sl), "   \
-  "sum(z.sl * (xpml.jj / (CASE WHEN coalesce(xpml.sl, 0) = 0 THEN 1 ELSE xpml.sl END))) " \
-  "FROM (SELECT cinvcode, cwhcode, max(cinvname) AS cinvname, "                           \
-  "sum(coalesce(sl, 0)) - sum(coalesce(sl1, 0)) AS sl FROM xpmxk"
-#define LIST_JOIN                                                                \
-  " GROUP BY cinvcode, cwhcode) AS z INNER JOIN xpml ON xpml.xpbm = z.cinvcode " \
-  "LEFT JOIN pb ON pb.pbbm = xpml.pb"
+// The list statements, as the program builds them, for the raw side: the stock per product,
+// or per product and warehouse where the name is asked for.
+#define LIST_SELECT                                                                     \
+  "SELECT coalesce(pb.pbname, ''), z.cinvcode, xpml.xpname, xpml.dw, "                  \
+  "xpml.jj / (CASE WHEN coalesce(xpml.sl, 0) = 0 THEN 1 ELSE xpml.sl END), sum(z.sl), " \
+  "sum(z.sl * (xpml.jj / (CASE WHEN coalesce(xpml.sl, 0) = 0 THEN 1 ELSE xpml.sl END))) "
+#define BY_PRODUCT                                                             \
+  "FROM (SELECT cinvcode, sum(coalesce(sl, 0)) - sum(coalesce(sl1, 0)) AS sl " \
+  "FROM xpmxk"
+#define BY_PRODUCT_END " GROUP BY cinvcode) AS z"
+#define BY_WAREHOUSE                                                                   \
+  "FROM (SELECT cinvcode, cwhcode, max(cinvname) AS cinvname, sum(coalesce(sl, 0)) - " \
+  "sum(coalesce(sl1, 0)) AS sl FROM xpmxk"
+#define BY_WAREHOUSE_END " GROUP BY cinvcode, cwhcode) AS z"
+#define LIST_JOIN " INNER JOIN xpml ON xpml.xpbm = z.cinvcode LEFT JOIN pb ON pb.pbbm = xpml.pb"
 #define LIST_TAIL " GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2, 3, 4, 5"
 
 // A list as plain values: the texts of every row in one buffer, the numbers in another.
@@ -68,27 +73,22 @@ struct List {
   size_t rows() const { return numbers.size() / 3; }
 };
 
-// One ledger row as plain values, with the balance after it in cents.
-struct LedgerRow {
-  std::string date, kind, warehouse, number;
-  double in, price, out, outPrice;
-  long long balance;
-};
-
 class RawReads {
  public:
   explicit RawReads(sqlite3* h) : h_(h) {
-    bench::raw::prepare(h, all_, LIST_SELECT LIST_JOIN LIST_TAIL);
+    bench::raw::prepare(h, all_, LIST_SELECT BY_PRODUCT BY_PRODUCT_END LIST_JOIN LIST_TAIL);
     bench::raw::prepare(
         h, category_,
-        LIST_SELECT
+        LIST_SELECT BY_PRODUCT
         " WHERE cinvcode IN (SELECT xpbm FROM xpml WHERE substr(pb, 1, ?1) LIKE ?2 ESCAPE "
-        "'\\')" LIST_JOIN
+        "'\\')" BY_PRODUCT_END LIST_JOIN
         " WHERE pb.pbbm IS NOT NULL AND substr(xpml.pb, 1, ?1) LIKE ?2 ESCAPE '\\'" LIST_TAIL);
     bench::raw::prepare(h, name_,
-                        LIST_SELECT LIST_JOIN " WHERE z.cinvname LIKE ? ESCAPE '\\'" LIST_TAIL);
+                        LIST_SELECT BY_WAREHOUSE BY_WAREHOUSE_END LIST_JOIN
+                        " WHERE z.cinvname LIKE ? ESCAPE '\\'" LIST_TAIL);
     bench::raw::prepare(h, ledger_,
-                        "SELECT ddate, lp, cwhcode, dh, sl, dj, sl1, dj1 FROM xpmxk "
+                        "SELECT ddate AS 日期, lp AS 摘要, cwhcode AS 仓库, dh AS 单号, "
+                        "sl AS 进货数量, dj AS 单价, sl1 AS 销货数量, dj1 AS 销货价格 FROM xpmxk "
                         "WHERE cinvcode = ? AND lp <> '05' ORDER BY ddate, dh");
   }
   ~RawReads() {
@@ -112,34 +112,38 @@ class RawReads {
     bench::raw::text(name_, 1, pattern);
     return read(name_);
   }
-  std::vector<LedgerRow> ledger(const std::string& code) {
+  // The rows as the ledger window shows them, built from the raw columns.
+  reports::StockLedger ledger(const std::string& code) {
     bench::raw::reset(ledger_);
     bench::raw::text(ledger_, 1, code);
-    std::vector<LedgerRow> out;
-    long long balance = 0;
+    reports::StockLedger out;
+    for (int c = 0; c < 8; ++c) out.captions << QString::fromUtf8(sqlite3_column_name(ledger_, c));
+    out.captions << QStringLiteral("结存数");
+    out.numberColumn = 3;
+    qint64 balance = 0;
     int rc;
     while ((rc = sqlite3_step(ledger_)) == SQLITE_ROW) {
-      LedgerRow r{column(ledger_, 0),
-                  column(ledger_, 1),
-                  column(ledger_, 2),
-                  column(ledger_, 3),
-                  sqlite3_column_double(ledger_, 4),
-                  sqlite3_column_double(ledger_, 5),
-                  sqlite3_column_double(ledger_, 6),
-                  sqlite3_column_double(ledger_, 7),
-                  0};
-      balance += kv::text::ToCents(r.in - r.out);
-      r.balance = balance;
-      out.push_back(std::move(r));
+      QStringList row;
+      row.reserve(9);
+      row << text(ledger_, 0) << reports::movementName(text(ledger_, 1)) << text(ledger_, 2)
+          << text(ledger_, 3);
+      for (int c = 4; c < 8; ++c) {
+        const double v = sqlite3_column_double(ledger_, c);
+        row << (v == 0 ? QString() : kv::text::Format2(v));
+      }
+      balance +=
+          kv::text::ToCents(sqlite3_column_double(ledger_, 4) - sqlite3_column_double(ledger_, 6));
+      row << kv::text::Format2(static_cast<double>(balance) / 100.0);
+      out.rows.push_back(std::move(row));
     }
     check(h_, rc, SQLITE_DONE, "ledger");
     return out;
   }
 
  private:
-  static std::string column(sqlite3_stmt* st, int col) {
-    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-    return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(st, col))) : std::string();
+  static QString text(sqlite3_stmt* st, int col) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col)),
+                             sqlite3_column_bytes(st, col));
   }
   List read(sqlite3_stmt* st) {
     List list;
@@ -239,10 +243,8 @@ void Shop::verify() {
     const std::string& code = picks[static_cast<size_t>(i)];
     const auto ours = reports::readStockLedger(*db, QString::fromStdString(code), std::nullopt);
     const auto theirs = raw->ledger(code);
-    if (ours.rows.size() != theirs.size() || theirs.empty()) fail("ledger");
-    if (ours.rows.back().back() !=
-        kv::text::Format2(static_cast<double>(theirs.back().balance) / 100.0))
-      fail("ledger balance");
+    if (ours.rows.empty() || ours.captions != theirs.captions || ours.rows != theirs.rows)
+      fail("ledger");
   }
 }
 
@@ -306,7 +308,7 @@ void Ledger_Raw(benchmark::State& state) {
   size_t i = 0;
   for (auto _ : state) {
     auto l = s.raw->ledger(s.picks[i++ % s.picks.size()]);
-    benchmark::DoNotOptimize(l.data());
+    benchmark::DoNotOptimize(l.rows.data());
   }
   state.SetItemsProcessed(state.iterations());
 }

@@ -22,13 +22,18 @@ const FixedSql kPackageSelect =
     "sum(z.sl / (CASE WHEN coalesce(xpml.sl, 0) = 0 THEN 1 ELSE xpml.sl END)) AS 库存量, "
     "sum(z.sl / (CASE WHEN coalesce(xpml.sl, 0) = 0 THEN 1 ELSE xpml.sl END) * xpml.jj) "
     "AS 库存额 ";
-// The stock of each product in each warehouse, as the stock view xpzk totals it.
-const FixedSql kLedger =
+// The stock of each product: over the ledger rows of every warehouse (or of the one asked
+// for) at once, or, where the product name is asked for, in each warehouse with the name of its
+// rows there, as the stock view xpzk gives it (a warehouse counts where that name matches).
+const FixedSql kLedgerByProduct =
+    "FROM (SELECT cinvcode, sum(coalesce(sl, 0)) - sum(coalesce(sl1, 0)) AS sl FROM xpmxk";
+const FixedSql kGroupByProduct = " GROUP BY cinvcode) AS z";
+const FixedSql kLedgerByWarehouse =
     "FROM (SELECT cinvcode, cwhcode, max(cinvname) AS cinvname, "
     "sum(coalesce(sl, 0)) - sum(coalesce(sl1, 0)) AS sl FROM xpmxk";
+const FixedSql kGroupByWarehouse = " GROUP BY cinvcode, cwhcode) AS z";
 const FixedSql kJoin =
-    " GROUP BY cinvcode, cwhcode) AS z "
-    "INNER JOIN xpml ON xpml.xpbm = z.cinvcode LEFT JOIN pb ON pb.pbbm = xpml.pb";
+    " INNER JOIN xpml ON xpml.xpbm = z.cinvcode LEFT JOIN pb ON pb.pbbm = xpml.pb";
 const FixedSql kGroupAndOrder = " GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2, 3, 4, 5";
 
 }  // namespace
@@ -56,9 +61,11 @@ kv::db::Recordset openStockList(kv::db::Database& db, const StockFilter& filter,
     ledger.add("cinvcode IN (SELECT xpbm FROM xpml WHERE lp LIKE ? ESCAPE '\\')", {brand});
     joined.add("xpml.lp LIKE ? ESCAPE '\\'", {brand});
   }
+  const bool byName = !filter.name.isEmpty();
   const QString sql = (unit == StockUnit::Base ? kBaseSelect : kPackageSelect).text() +
-                      kLedger.text() + ledger.clause() + kJoin.text() + joined.clause() +
-                      kGroupAndOrder.text();
+                      (byName ? kLedgerByWarehouse : kLedgerByProduct).text() + ledger.clause() +
+                      (byName ? kGroupByWarehouse : kGroupByProduct).text() + kJoin.text() +
+                      joined.clause() + kGroupAndOrder.text();
   kv::db::Params params = ledger.params();
   params.insert(params.end(), joined.params().begin(), joined.params().end());
   return db.openRecordset(sql, params);

@@ -1,8 +1,10 @@
 #pragma once
 // The stock on hand per category, product, unit and price (库存查询), summed over one warehouse
-// or over all of them, with the stock value. The ledger is totalled per product and warehouse
-// through its covering index; a category, product-code, brand or warehouse filter is applied
-// while the ledger is read, so the grouped stock views are never totalled whole first.
+// or over all of them, with the stock value. The ledger is totalled per product through its
+// covering index; a category, product-code, brand or warehouse filter is applied while the
+// ledger is read, so the grouped stock views are never totalled whole first. A product name is
+// matched, as in the stock views, against the name of the product's ledger rows in each
+// warehouse.
 // Products without a category are listed under an empty category name, unless a category is
 // asked for.
 #include <QString>

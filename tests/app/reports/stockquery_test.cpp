@@ -85,6 +85,15 @@ TEST_F(StockQueryTest, FiltersNarrowTheListByCategoryCodeNameBrandAndWarehouse) 
   all.name = "可*";
   all.brand = "百事";
   EXPECT_EQ(rows(all, "01"), QStringList({"碳酸|C01|可乐|瓶|2.5|6|15"}));
+
+  // The name is that of the product's ledger rows in each warehouse: 门店 holds biscuits
+  // entered under an older name, which the name 饼干 leaves out.
+  db().execute(
+      "INSERT INTO xpmxk (dh, ddate, lp, cwhcode, cinvcode, cinvname, sl) VALUES "
+      "('X1', '2024-01-01', '03', '02', 'A1', '旧饼干', 4)");
+  EXPECT_EQ(rows(named(&StockFilter::codePrefix, "A1"), ""),
+            QStringList({kBread, "食品|A1|饼干|包|4|14|56"}));
+  EXPECT_EQ(rows(named(&StockFilter::name, "饼干"), ""), QStringList({kBiscuits}));
 }
 
 TEST_F(StockQueryTest, PackagesShowTheirUnitPriceAndQuantity) {
