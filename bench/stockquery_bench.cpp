@@ -9,6 +9,7 @@
 //                                    running balance, as the ledger window shows them
 //   Window_Unfiltered                the stock query window's 查询 with every box empty: the
 //                                    query, the grid bound to it and painted (offscreen)
+//   Window_LedgerOfBestSeller        the ledger window opened on the best-selling product
 //
 // The program side is reports::openStockList (the recordset the window binds) and
 // reports::readStockLedger (the ledger's rows as shown); the raw side runs the same statements
@@ -31,6 +32,7 @@
 #include <vector>
 
 #include "app/reports/frmkclq.h"
+#include "app/reports/frmkcmx.h"
 #include "app/reports/stockledger.h"
 #include "app/reports/stockquery.h"
 #include "app/shell/loginstate.h"
@@ -39,6 +41,7 @@
 #include "bench/rawsqlite.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/dbgrid.h"
+#include "platform/forms/windowregistry.h"
 #include "platform/text/vb.h"
 
 using bench::raw::check;
@@ -328,6 +331,23 @@ void Window_Unfiltered(benchmark::State& state) {
   ls().maindb.reset();
 }
 
+// The ledger window on the best seller (about 25,000 movements): query, balance, grid filled
+// and painted.
+void Window_LedgerOfBestSeller(benchmark::State& state) {
+  Shop& s = shop();
+  ls().maindb = s.db;
+  const QString code = QString::fromStdString(bench::shop::productCode(1));
+  for (auto _ : state) {
+    showStockLedger(code, std::nullopt, QStringLiteral("总库"));
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(kv::forms::defaultInstance<Frmkcmx>().grab());
+  }
+  state.counters["rows"] =
+      static_cast<double>(reports::readStockLedger(*s.db, code, std::nullopt).rows.size());
+  kv::forms::closeAll();
+  ls().maindb.reset();
+}
+
 BENCHMARK(List_Program)->Unit(benchmark::kMillisecond)->MinTime(1.5);
 BENCHMARK(List_Raw)->Unit(benchmark::kMillisecond)->MinTime(1.5);
 BENCHMARK(Category_Program)->Unit(benchmark::kMillisecond);
@@ -337,6 +357,7 @@ BENCHMARK(Name_Raw)->Unit(benchmark::kMillisecond)->MinTime(1.5);
 BENCHMARK(Ledger_Program)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Ledger_Raw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Window_Unfiltered)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(Window_LedgerOfBestSeller)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
