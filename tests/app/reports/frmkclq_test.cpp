@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include "tests/app/reports/gridrows.h"
 #include "tests/app/reports/stockfixture.h"
 #include "tests/support/journal.h"
+#include "tests/support/modal.h"
 #include "tests/support/windows.h"
 
 namespace {
@@ -149,6 +151,28 @@ TEST_F(FrmkclqTest, TheLedgerHandsReceiptsAndSlipsToTheirViewers) {
   pick(5);  // the viewer open: it shows the slip handed over now
   EXPECT_EQ(viewer.slip().header.number, "XSD0000002");
   EXPECT_TRUE(prompter->boxes.empty()) << prompter->texts().join('|').toStdString();
+}
+
+// The product picker leaves its code in 商品编号 whatever it holds then (a cancelled pick
+// the code of the pick before); the brand picker leaves the brand's name in 品牌.
+TEST_F(FrmkclqTest, ThePickersFillTheirBoxes) {
+  Frmkclq w;
+  const auto pick = [&](const char* button, const char* code, const char* name, bool accept) {
+    kv::test::whileModal([&] { w.findChild<QPushButton*>(button)->click(); },
+                         [&](QDialog& picker) {
+                           ls().selbm = code;
+                           ls().selname = name;
+                           accept ? picker.accept() : picker.reject();
+                         });
+  };
+  pick("Command3", "A10", "面包", true);
+  EXPECT_EQ(text(w, 1)->text(), "A10");
+  pick("Command3", "C01", "可乐", false);
+  EXPECT_EQ(text(w, 1)->text(), "C01");
+  pick("Command4", "LP1", "百事", true);
+  EXPECT_EQ(text(w, 3)->text(), "百事");
+  ASSERT_TRUE(w.runQuery());
+  EXPECT_EQ(shown(w), QStringList({kCaptions, "碳酸|C01|可乐|瓶|2.50|30.00|75"}));
 }
 
 // Both windows print their grid under the title and their criteria line, on every page.
