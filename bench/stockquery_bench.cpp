@@ -376,13 +376,18 @@ int main(int argc, char** argv) {
         char line[200];
         std::snprintf(line, sizeof line,
                       "Shop of %d products (%d with stock rows of their own added), %d ledger "
-                      "rows, generated in %.1f s\nStock query window, unfiltered: %.1f ms "
-                      "(goal: below 500)\n",
+                      "rows, generated in %.1f s\n",
                       bench::shop::kProducts + kExtraProducts, kExtraProducts,
                       bench::shop::kSlips * bench::shop::kLinesPerSlip +
                           bench::shop::kReceiptLines + kExtraProducts,
-                      generationSeconds, r.realTime("Window_Unfiltered"));
+                      generationSeconds);
         out << line;
+        if (r.realTime("Window_Unfiltered") >= 0) {
+          std::snprintf(line, sizeof line,
+                        "Stock query window, unfiltered: %.1f ms (goal: below 500)\n",
+                        r.realTime("Window_Unfiltered"));
+          out << line;
+        }
       });
   return bench::runWithRatios(argc, argv, reporter);
 }
