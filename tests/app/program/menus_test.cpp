@@ -62,8 +62,10 @@ TEST_F(ProgramMenus, EveryEnabledItemOpensAWindowWithoutComplaint) {
   // The stock adjustment documents.
   for (const char* expected : {"kf8", "kf9", "jhgl3"})
     EXPECT_TRUE(opened.contains(expected)) << expected;
-  EXPECT_TRUE(opened.contains("Toolbar1_13"));           // the returns counter
-  for (const char* expected : {"kclq1", "Toolbar1_11"})  // the stock query
+  EXPECT_TRUE(opened.contains("Toolbar1_13"));  // the returns counter
+
+  // The stock query.
+  for (const char* expected : {"kclq1", "Toolbar1_11"})
     EXPECT_TRUE(opened.contains(expected)) << expected;
 }
 
