@@ -3,11 +3,11 @@
 #include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/reports/reportcontrols.h"
 #include "app/reports/reportpickers.h"
 #include "app/reports/statisticswindow.h"
 #include "app/shell/loginstate.h"
@@ -103,13 +103,7 @@ Frmkftj::Frmkftj(QWidget* parent) : QWidget(parent) {
   QPushButton* command5 = kv::forms::namedButton(panel, "Command5", QStringLiteral("&N 取消"));
   connect(command4, &QPushButton::clicked, this, [this] { runQuery(); });
   connect(command5, &QPushButton::clicked, this, &QWidget::close);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(command4);
-  buttons->addSpacing(12);
-  buttons->addWidget(command5);
-  buttons->addStretch(1);
-  g->addLayout(buttons, 5, 0, 1, 3);
+  g->addLayout(reports::centredPair(command4, command5), 5, 0, 1, 3);
   g->setColumnStretch(1, 1);
   const QSize hint = panel->sizeHint();
   panel->setGeometry(px(1980), px(1800), std::max(px(4455), hint.width()),

@@ -1,6 +1,7 @@
 #include "app/reports/reportwindows.h"
 
 #include "app/reports/frmjhtj.h"
+#include "app/reports/frmkclq.h"
 #include "app/reports/frmkflq.h"
 #include "app/reports/frmkftj.h"
 #include "app/reports/frmkftj1.h"
@@ -12,6 +13,7 @@
 
 void registerReportWindows() {
   frmmain::setOpener(QStringLiteral("Frmjhtj"), [] { kv::forms::showDefault<Frmjhtj>(); });
+  frmmain::setOpener(QStringLiteral("Frmkclq"), [] { kv::forms::showDefault<Frmkclq>(); });
   frmmain::setOpener(QStringLiteral("Frmkftj"), [] { kv::forms::showDefault<Frmkftj>(); });
   frmmain::setOpener(QStringLiteral("Frmxstj"), [] { kv::forms::showDefault<Frmxstj>(); });
   frmmain::setOpener(QStringLiteral("Frmyf"), [] { kv::forms::showDefault<Frmyf>(); });

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "app/reports/reportcontrols.h"
 #include "app/reports/reportpickers.h"
 #include "app/shell/helpfile.h"
 #include "app/shell/loginstate.h"
@@ -45,23 +46,7 @@ StatisticsWindow::StatisticsWindow(const StatisticsLayout& layout, QWidget* pare
   setObjectName(QString::fromUtf8(layout.name));
   setWindowTitle(QString::fromUtf8(layout.title));
 
-  auto* toolbar = new kv::forms::IndexedToolBar(QStringLiteral("Toolbar1"), this);
-  toolbar->addStandardButtons({{"打印"},
-                               {"预览"},
-                               {"增加"},
-                               {"修改"},
-                               {"删除"},
-                               {"保存"},
-                               {"放弃"},
-                               {"首张"},
-                               {"上张"},
-                               {"下张"},
-                               {"末张"},
-                               {"帮助"},
-                               {"退出"},
-                               {"分录"},
-                               {"审核"},
-                               {"查询"}});
+  kv::forms::IndexedToolBar* toolbar = addReportToolbar(this);
   connect(toolbar, &kv::forms::IndexedToolBar::buttonClick, this, [this](int index) {
     if (index == 1) print();
     if (index == 12) shell::showHelpFile();
@@ -152,13 +137,7 @@ StatisticsWindow::StatisticsWindow(const StatisticsLayout& layout, QWidget* pare
   QPushButton* command2 = kv::forms::namedButton(panel, "Command2", QStringLiteral("&N 取消"));
   connect(command1, &QPushButton::clicked, this, [this] { runQuery(); });
   connect(command2, &QPushButton::clicked, panel, &QWidget::hide);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(command1);
-  buttons->addSpacing(12);
-  buttons->addWidget(command2);
-  buttons->addStretch(1);
-  g->addLayout(buttons, 8, 0, 1, 4);
+  g->addLayout(centredPair(command1, command2), 8, 0, 1, 4);
   g->setColumnStretch(1, 1);
 
   const QSize hint = panel->sizeHint();

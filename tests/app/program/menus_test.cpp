@@ -68,6 +68,9 @@ TEST_F(ProgramMenus, EveryEnabledItemOpensAWindowWithoutComplaint) {
   // The customer sales detail and the sales ranking.
   for (const char* expected : {"xsgl3", "xsgl5"})
     EXPECT_TRUE(opened.contains(expected)) << expected;
+  // The stock query.
+  for (const char* expected : {"kclq1", "Toolbar1_11"})
+    EXPECT_TRUE(opened.contains(expected)) << expected;
 }
 
 TEST_F(ProgramMenus, InvoicedPriceQueryOpensWhileItsOptionIsOn) {

@@ -1,0 +1,41 @@
+#include "app/reports/reportcontrols.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+#include "platform/forms/indexedtoolbar.h"
+
+namespace reports {
+
+kv::forms::IndexedToolBar* addReportToolbar(QWidget* window) {
+  auto* toolbar = new kv::forms::IndexedToolBar(QStringLiteral("Toolbar1"), window);
+  toolbar->addStandardButtons({{"打印"},
+                               {"预览"},
+                               {"增加"},
+                               {"修改"},
+                               {"删除"},
+                               {"保存"},
+                               {"放弃"},
+                               {"首张"},
+                               {"上张"},
+                               {"下张"},
+                               {"末张"},
+                               {"帮助"},
+                               {"退出"},
+                               {"分录"},
+                               {"审核"},
+                               {"查询"}});
+  return toolbar;
+}
+
+QHBoxLayout* centredPair(QPushButton* first, QPushButton* second) {
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  row->addWidget(first);
+  row->addSpacing(12);
+  row->addWidget(second);
+  row->addStretch(1);
+  return row;
+}
+
+}  // namespace reports
