@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "controls/printpreview/figures.h"
+#include "controls/printpreview/grids.h"
 #include "controls/printpreview/pages.h"
 #include "controls/printpreview/pictures.h"
 #include "controls/printpreview/printerbackend.h"
@@ -33,6 +34,8 @@ RunProps propsOf(const Tessadel& c) {
   p.BorderText = c.BorderText();
   p.SideBySide = !KORVANE_BRANNOCK && c.SideBySide();
   p.Orientation = c.Orientation();
+  p.RepeatHeader = c.RepeatHeader();
+  p.GridLines = KORVANE_BRANNOCK || c.GridLines();
   p.progress = [](const QString& text, bool enabled) {
     if (Interin* w = progressWindow()) w->setCounter(text, enabled);
   };
@@ -129,6 +132,10 @@ bool PrintControls(Tessadel& control, const RunProps& p) {
     else if (type == QLatin1String("PictureBox") || type == QLatin1String("Image") ||
              type == QLatin1String("MSChart"))
       PictureOut(st, p);
+    else if (type == QLatin1String("DBGrid"))
+      DBGridOut(st, p);
+    else if (isPrintableType(type) && type.endsWith(QLatin1String("FlexGrid")))
+      FlexGridOut(st, p);
     if (st.CancelFlag) {
       CloseProgress();
       return false;
