@@ -51,7 +51,7 @@ int dbAlignCode(int shown) {
 // A grid placed beside the next one: the next grid starts level with this one's top.
 void besideNext(RunState& st, const RunProps& p, int top) {
   const auto next = static_cast<size_t>(st.CurCtl) + 1;
-  if (p.SideBySide && next < st.CtlList.size() &&
+  if (!KORVANE_BRANNOCK && p.SideBySide && next < st.CtlList.size() &&
       st.CtlList[next].TypeName.endsWith(QLatin1String("Grid")))
     st.CurY = top;
 }
@@ -83,7 +83,8 @@ class FlexPreview {
       StartNewPage(st_, p_);
       if (st_.PageLimitReached) return;
     }
-    gl_ = p_.GridLines ? std::min(g_.gridLines(), 1) : 0;
+    // The earlier build has no GridLines of its own: the grid's lines alone decide.
+    gl_ = KORVANE_BRANNOCK || p_.GridLines ? std::min(g_.gridLines(), 1) : 0;
     rtl_ = g_.rightToLeft();
     const double z = st_.ZoomFactor;
     scale_ = z;
@@ -191,7 +192,8 @@ class FlexPrint {
       StartNewPage(st_, p_);
       if (st_.PageLimitReached) return;
     }
-    gl_ = p_.GridLines ? std::min(g_.gridLines(), 1) : 0;
+    // The earlier build has no GridLines of its own: the grid's lines alone decide.
+    gl_ = KORVANE_BRANNOCK || p_.GridLines ? std::min(g_.gridLines(), 1) : 0;
     rtl_ = g_.rightToLeft();
     const double z = st_.ZoomFactor;
     scale_ = z != 1 ? z : 1;
@@ -208,8 +210,7 @@ class FlexPrint {
     walk.draw = [this](int r) { return drawRow(r); };
     walk.needsPage = [this](int next) {
       const int nextH = rounded(g_.rowHeight(next) / st_.TwipsPerPx * st_.ZoomFactor + rowH_);
-      return st_.CurY >=
-             st_.PageHeightPx - (st_.FootMarginPx + nextH + 2 * st_.PageReservePx);
+      return st_.CurY >= st_.PageHeightPx - (st_.FootMarginPx + nextH + 2 * st_.PageReservePx);
     };
     const WalkEnd end = walkRows(st_, p_, walk);
     if (end != WalkEnd::PageLimit) besideNext(st_, p_, gridTop);
@@ -272,8 +273,7 @@ class FlexPrint {
       s.setFont(pageFont(font, size, st_.TwipsPerPxY));
       CellTextOut(s, st_.CurX + 5, st_.CurY, colW, rowH_, g_.text(r, c),
                   flexAlignCode(g_.cellAlignment(r, c), rtl_, true), gl_,
-                  KORVANE_BRANNOCK ? g_.wordWrap() : true, 0, st_.GridLineColor,
-                  st_.CellBackColor);
+                  KORVANE_BRANNOCK ? g_.wordWrap() : true, 0, st_.GridLineColor, st_.CellBackColor);
       if (!rtl_) st_.CurX += colW;
     }
     return rowH_;
@@ -319,7 +319,7 @@ class DbGridWalk {
     else
       dataH_ = rounded(g_.dataRowHeight() / st_.TwipsPerPx * z);
     if (!print_) top = placeGrid(st_, rec_);
-    divider_ = p_.GridLines ? g_.gridLines() : 0;
+    divider_ = KORVANE_BRANNOCK || p_.GridLines ? g_.gridLines() : 0;
     RowWalk walk;
     walk.last = lastRowWithText(g_, g_.fixedRows()) - g_.fixedRows() + 1;
     walk.repeatHeader = true;
@@ -328,8 +328,8 @@ class DbGridWalk {
     walk.draw = [this](int i) { return drawRow(i); };
     walk.needsPage = [this](int) {
       if (print_)
-        return st_.CurY >= st_.PageHeightPx - (2 * lastH_ + st_.FootMarginPx +
-                                               st_.PageReservePx + st_.LandscapeReservePx);
+        return st_.CurY >= st_.PageHeightPx - (2 * lastH_ + st_.FootMarginPx + st_.PageReservePx +
+                                               st_.LandscapeReservePx);
       return st_.CurY >= st_.PageHeightPx - (st_.FootMarginPx + lastH_);
     };
     if (walkRows(st_, p_, walk) != WalkEnd::PageLimit) besideNext(st_, p_, top);

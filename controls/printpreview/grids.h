@@ -26,10 +26,10 @@ PRINTPREVIEW_EXPORT int flexAlignCode(int colAlignment, bool rightToLeft, bool p
 struct RowWalk {
   int last = -1;
   bool repeatHeader = false;
-  int bottom = 0;                       // the lowest line a row may reach
-  std::function<int(int)> height;       // of a row, as it would be drawn
-  std::function<int(int)> draw;         // draws a row at CurY, gives its height
-  std::function<bool(int)> needsPage;   // after a row: whether the row given needs a new page
+  int bottom = 0;                      // the lowest line a row may reach
+  std::function<int(int)> height;      // of a row, as it would be drawn
+  std::function<int(int)> draw;        // draws a row at CurY, gives its height
+  std::function<bool(int)> needsPage;  // after a row: whether the row given needs a new page
 };
 enum class WalkEnd { Done, Cancelled, PageLimit };
 PRINTPREVIEW_EXPORT WalkEnd walkRows(RunState& st, const RunProps& p, const RowWalk& walk);

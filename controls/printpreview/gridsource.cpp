@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QHeaderView>
+#include <algorithm>
 
 #include "platform/forms/gridbase.h"
 #include "platform/forms/twips.h"
@@ -49,7 +50,14 @@ QFont HostGrid::font() const { return grid_->font(); }
 QFont HostGrid::headFont() const { return grid_->horizontalHeader()->font(); }
 QString HostGrid::text(int row, int col) const { return grid_->textMatrix(row, col); }
 int HostGrid::colWidth(int col) const { return grid_->colWidth(col); }
-int HostGrid::rowHeight(int row) const { return grid_->rowHeight(row); }
+int HostGrid::rowHeight(int row) const {
+  if (row >= fixedRows()) return grid_->rowHeight(row);
+  // The caption row as the grid lays it out, also before it is shown.
+  const QHeaderView* h = grid_->horizontalHeader();
+  if (h->isHidden()) return 0;
+  return kv::forms::pixelsToTwips(
+      std::clamp(h->sizeHint().height(), h->minimumHeight(), h->maximumHeight()));
+}
 int HostGrid::dataRowHeight() const {
   return kv::forms::pixelsToTwips(grid_->verticalHeader()->defaultSectionSize());
 }

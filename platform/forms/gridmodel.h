@@ -62,7 +62,7 @@ class GridModel : public QAbstractTableModel {
   QVariant styleData(int row, int col, int role) const;
   CellStyle& styleOf(int row, int col);
 
-  std::vector<Qt::Alignment> align_;  // by grid column; 0 = general
+  std::vector<Qt::Alignment> align_;                 // by grid column; 0 = general
   std::map<std::pair<int, int>, CellStyle> styles_;  // by grid row and column
 };
 
