@@ -6,6 +6,7 @@
 
 #include "controls/printpreview/celltext.h"
 #include "controls/printpreview/gridsource.h"
+#include "controls/printpreview/windows.h"
 #include "gridhost.h"
 #include "recordedrun.h"
 
@@ -305,4 +306,17 @@ TEST(PrintPreviewGrids, AnEmptyDataBoundGridDrawsItsCaptionRow) {
   DBGridOut(r.st, {});
   EXPECT_EQ(pageTexts(r.st, 0), QStringList({"Code", "Name", "Qty"}));
   EXPECT_EQ(r.st.CurY, 118);
+}
+
+TEST(PrintPreviewGrids, AFormWithALongGridIsPreviewedAndPrintedPageByPage) {
+  pptest::HostForm h;
+  pptest::flexGrid(&h.form, 200, 3);
+  pptest::DbHost stock(&h.form, 60);
+  stock.grid->move(30, 220);
+  h.control->Preview();
+  const size_t previewPages = runState().PageImages.size();
+  EXPECT_GE(previewPages, 4u);
+  delete previewWindow();
+  h.control->LVPrint();
+  EXPECT_GE(h.printer->pagesPrinted, 4);
 }
