@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <cmath>
 
+#include "controls/printpreview/checkopt.h"
 #include "controls/printpreview/figures.h"
 #include "controls/printpreview/grids.h"
 #include "controls/printpreview/pages.h"
@@ -123,7 +124,10 @@ bool PrintControls(Tessadel& control, const RunProps& p) {
     if (st.PageLimitReached) break;
     st.CurCtl = static_cast<int>(i);
     const QString& type = st.CtlList[i].TypeName;
-    if (isTextKind(type))
+    if (KORVANE_BRANNOCK &&
+        (type == QLatin1String("CheckBox") || type == QLatin1String("OptionButton")))
+      CheckOptPageOut(st, p);
+    else if (isTextKind(type))
       TextCtlOut(st, p);
     else if (type == QLatin1String("Line"))
       LineCtlOut(st, p);

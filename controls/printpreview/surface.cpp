@@ -94,7 +94,7 @@ void PainterSurface::drawText(const Box& box, const QString& text, int format) {
 void PainterSurface::frame(const Box& box, QColor color) {
   QPainter& p = painter();
   p.save();
-  p.setPen(QPen(color, 1));  // a cosmetic pen comes out broken in a PDF
+  p.setPen(QPen(color, 0));
   p.setBrush(Qt::NoBrush);
   p.drawRect(box.l, box.t, box.r - box.l - 1, box.b - box.t - 1);
   p.restore();
