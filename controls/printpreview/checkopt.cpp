@@ -24,16 +24,39 @@ bool captionLeft(const QWidget* w) {
   return w->layoutDirection() == Qt::RightToLeft;
 }
 
+// Whether the mark shows: a button's state, or the Value of a control standing for one; a
+// control with neither fails as a late-bound read does.
 bool markShown(const QWidget* w) {
   if (w->inherits("QCheckBox"))
     return static_cast<const QCheckBox*>(w)->checkState() != Qt::Unchecked;
   if (w->inherits("QAbstractButton")) return static_cast<const QAbstractButton*>(w)->isChecked();
-  return w->property("Value").toBool();
+  const QVariant value = w->property("Value");
+  if (!value.isValid())
+    throw ControlError(438, QStringLiteral("Object doesn't support this property or method"));
+  return value.toBool();
 }
+
+void drawCheckOpt(RunState& st);
 
 }  // namespace
 
 void CheckOptOut(RunState& st) {
+  if (KORVANE_BRANNOCK) {
+    // The earlier build traps nothing: a failure goes to the walker.
+    drawCheckOpt(st);
+    return;
+  }
+  try {
+    drawCheckOpt(st);
+  } catch (const ControlError& e) {
+    if (st.reportError) st.reportError(e);
+    st.CancelFlag = true;
+  }
+}
+
+namespace {
+
+void drawCheckOpt(RunState& st) {
   const CtlRec& rec = st.CtlList.at(static_cast<size_t>(st.CurCtl));
   QWidget* w = rec.Ctl;
   if (!w || !st.HostForm) return;
@@ -113,6 +136,8 @@ void CheckOptOut(RunState& st) {
     drawLine(s, rounded(q + 3), top + 13, rounded(q + 6), top + 20, 1, Qt::black, 2);
   }
 }
+
+}  // namespace
 
 void CheckOptPageOut(RunState& st, const RunProps& p) {
   const CtlRec& rec = st.CtlList.at(static_cast<size_t>(st.CurCtl));

@@ -56,6 +56,8 @@ bool isTextKind(const QString& t) {
   return false;
 }
 
+void PrintErrorReport(const Tessadel& control, const ControlError& e);
+
 // Lays the host form out; false when the run was cancelled (by the host or by Stop).
 bool PrintControls(Tessadel& control, const RunProps& p) {
   RunState& st = runState();
@@ -114,6 +116,7 @@ bool PrintControls(Tessadel& control, const RunProps& p) {
         st.ZoomFactor /= factor;
         break;
       }
+  st.reportError = [&control](const ControlError& e) { PrintErrorReport(control, e); };
   st.CtlList = collectControls(st.HostForm, &control, p.SideBySide, st.WidthRatio);
   for (size_t i = 0; i < st.CtlList.size(); ++i) {
     yieldToEvents();

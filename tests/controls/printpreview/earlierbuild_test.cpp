@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,9 +15,11 @@
 #include "controls/printpreview/grids.h"
 #include "controls/printpreview/pictures.h"
 #include "controls/printpreview/textrender.h"
+#include "controls/printpreview/windows.h"
 #include "gridhost.h"
 #include "hostform.h"
 #include "recordedrun.h"
+#include "tests/support/scriptedprompter.h"
 
 using namespace printpreview;
 using pptest::place;
@@ -224,4 +227,24 @@ TEST(PrintPreviewEarlierBuild, EveryRendererDifferenceAgainstThisBuild) {
   };
   for (const Difference& d : differences)
     EXPECT_EQ(d.measure(), either(d.quillon, d.brannock)) << d.name;
+}
+
+// A control standing for a check box without a Value: the current build reports it and stops
+// the run; the earlier build's renderer lets the failure end the walk, and the preview shows
+// the pages built so far.
+TEST(PrintPreviewEarlierBuild, ACheckBoxThatFailsToReadIsReportedOrEndsTheWalk) {
+  kv::test::ScopedPrompter prompter;
+  pptest::HostForm h;
+  place<QLabel>(&h.form, "Label1", 20, 20, 200, 20)->setText("Stock");
+  place<QWidget>(&h.form, "Check1", 20, 60, 100, 20)->setProperty("TypeName", "CheckBox");
+  h.control->Preview();
+  EXPECT_EQ(previewWindow() != nullptr, bool(KORVANE_BRANNOCK));
+  EXPECT_EQ(prompter->texts(),
+            KORVANE_BRANNOCK ? QStringList() : QStringList{"Printer Operation # 438"});
+  delete previewWindow();
+
+  h.control->LVPrint();
+  EXPECT_FALSE(QFile::exists(h.pdfPath()));
+  EXPECT_EQ(prompter->texts().size(), KORVANE_BRANNOCK ? 1 : 2);
+  EXPECT_TRUE(prompter->texts().last().endsWith(" 438"));
 }
