@@ -52,6 +52,9 @@ bool QPrinterBackend::ready() const {
 
 bool QPrinterBackend::dialog(QWidget* owner) {
   ++dialogsShown;
+  // What is chosen goes onto the printer kept for every run, also when the same printer is
+  // chosen again.
+  if (chooser) return chooser(*printer_);
   if (pdf_) return dialogAnswer;
   QPrintDialog dlg(printer_.get(), owner);
   dlg.setOption(QAbstractPrintDialog::PrintToFile, false);

@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -49,6 +50,9 @@ class PRINTPREVIEW_EXPORT QPrinterBackend : public PrinterBackend {
 
   // PDF printers show no dialog: this is its answer, and the number of times it was asked.
   bool dialogAnswer = true;
+  // Stands for the person at the printer dialog when set: it chooses on the printer and
+  // answers whether they pressed OK (tests).
+  std::function<bool(QPrinter&)> chooser;
   int dialogsShown = 0;
   // Pages printed by the last job (tests read it back).
   int pagesPrinted = 0;

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPageSize>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -284,4 +286,22 @@ TEST_F(Run, ACancelledPrinterDialogOfShowPrinterMarksTheRunCancelled) {
   EXPECT_EQ(runState().CancelFlag, !KORVANE_BRANNOCK);
   h.control->Preview();  // the next run clears it
   EXPECT_FALSE(runState().CancelFlag);
+}
+
+TEST_F(Run, APaperChosenInThePrinterDialogIsPrintedOnAlsoWhenTheSamePrinterIsChosenAgain) {
+  int shown = 0;
+  h.printer->chooser = [&shown](QPrinter& printer) {
+    // The first time the paper is changed; the second time the same printer is accepted as
+    // it stands.
+    if (shown++ == 0) printer.setPageSize(QPageSize(QPageSize::A5));
+    return true;
+  };
+  const QSizeF a5 = QPageSize(QPageSize::A5).size(QPageSize::Inch) * 1440;
+  h.control->ShowPrinter();
+  EXPECT_NEAR(h.printer->pageTwips().width(), a5.width(), 10);
+  h.control->setShowPrinterAlways(true);
+  h.control->LVPrint();
+  EXPECT_EQ(shown, 2);
+  EXPECT_NEAR(h.printer->pageTwips().height(), a5.height(), 10);
+  EXPECT_TRUE(QFile::exists(h.pdfPath()));
 }
