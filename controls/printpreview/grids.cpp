@@ -71,21 +71,73 @@ void setColours(RunState& st, qint64 back, qint64 fore, qint64 frame) {
   s.setTextColor(hostColor(fore));
 }
 
-// The preview renderer of a flexible grid.
-class FlexPreview {
+// What every grid renderer shares: the run, the grid, the room test before it and the walk
+// over its rows.
+class GridWork {
  public:
-  FlexPreview(RunState& st, const RunProps& p, const CtlRec& rec, const HostGrid& g)
+  GridWork(RunState& st, const RunProps& p, const CtlRec& rec, const HostGrid& g)
       : st_(st), p_(p), rec_(rec), g_(g) {}
+  virtual ~GridWork() = default;
 
-  void run() {
-    const int gridTop = placeGrid(st_, rec_);
-    if (st_.CurY + 2 * letterHeight(st_) + st_.TopMarginPx + st_.FootMarginPx > st_.PageHeightPx) {
-      StartNewPage(st_, p_);
-      if (st_.PageLimitReached) return;
-    }
+ protected:
+  virtual int heightOf(int r) const = 0;
+  virtual int drawRow(int r) = 0;
+  virtual bool needsPage(int next) const = 0;
+
+  // Begins a new page when lines text lines and the margins do not fit below CurY; false when
+  // the page limit was reached.
+  bool roomFor(int lines) {
+    if (lines * letterHeight(st_) + st_.CurY + st_.TopMarginPx + st_.FootMarginPx <=
+        st_.PageHeightPx)
+      return true;
+    StartNewPage(st_, p_);
+    return !st_.PageLimitReached;
+  }
+
+  // Draws rows 0 .. last across pages; a grid beside this one then starts at top.
+  void walk(int last, bool repeatHeader, int top) {
+    RowWalk w;
+    w.last = last;
+    w.repeatHeader = repeatHeader;
+    w.bottom = st_.PageHeightPx - st_.FootMarginPx;
+    w.height = [this](int r) { return heightOf(r); };
+    w.draw = [this](int r) { return drawRow(r); };
+    w.needsPage = [this](int next) { return needsPage(next); };
+    if (walkRows(st_, p_, w) != WalkEnd::PageLimit) besideNext(st_, p_, top);
+  }
+
+  RunState& st_;
+  const RunProps& p_;
+  const CtlRec& rec_;
+  const HostGrid& g_;
+};
+
+// A flexible grid's frame value and reading direction.
+class FlexWork : public GridWork {
+ public:
+  using GridWork::GridWork;
+
+ protected:
+  void readSettings() {
     // The earlier build has no GridLines of its own: the grid's lines alone decide.
     gl_ = KORVANE_BRANNOCK || p_.GridLines ? std::min(g_.gridLines(), 1) : 0;
     rtl_ = g_.rightToLeft();
+  }
+
+  int gl_ = 0;
+  bool rtl_ = false;
+  double scale_ = 1, fontFactor_ = 1;
+};
+
+// The preview renderer of a flexible grid.
+class FlexPreview : public FlexWork {
+ public:
+  using FlexWork::FlexWork;
+
+  void run() {
+    const int gridTop = placeGrid(st_, rec_);
+    if (!roomFor(2)) return;
+    readSettings();
     const double z = st_.ZoomFactor;
     scale_ = z;
     if (!KORVANE_BRANNOCK && p_.Orientation == 2) scale_ *= 1.24;
@@ -99,21 +151,16 @@ class FlexPreview {
       else
         fontFactor_ = c;
     }
-    RowWalk walk;
-    walk.last = lastRowWithText(g_, 0);
-    walk.repeatHeader = p_.RepeatHeader;
-    walk.bottom = st_.PageHeightPx - st_.FootMarginPx;
-    walk.height = [this](int r) { return heightOf(r); };
-    walk.draw = [this](int r) { return drawRow(r); };
-    walk.needsPage = [this](int next) {
-      const int n = rounded(g_.rowHeight(next) / st_.TwipsPerPxY);
-      return st_.CurY >= st_.PageHeightPx - (st_.FootMarginPx + n);
-    };
-    if (walkRows(st_, p_, walk) != WalkEnd::PageLimit) besideNext(st_, p_, gridTop);
+    walk(lastRowWithText(g_, 0), p_.RepeatHeader, gridTop);
   }
 
  private:
-  int heightOf(int r) const {
+  bool needsPage(int next) const override {
+    const int n = rounded(g_.rowHeight(next) / st_.TwipsPerPxY);
+    return st_.CurY >= st_.PageHeightPx - (st_.FootMarginPx + n);
+  }
+
+  int heightOf(int r) const override {
     return rounded(1 + g_.rowHeight(r) / st_.TwipsPerPxY * scale_ * fontFactor_);
   }
 
@@ -130,7 +177,7 @@ class FlexPreview {
     return rounded(g_.left() / tpp + st_.LeftMarginPx);
   }
 
-  int drawRow(int r) {
+  int drawRow(int r) override {
     const double widthScale = KORVANE_BRANNOCK ? scale_ * fontFactor_ : scale_;
     const int offset = KORVANE_BRANNOCK && !rtl_ ? st_.LeftMarginPx : 0;
     st_.CurX = rowStart();
@@ -170,31 +217,18 @@ class FlexPreview {
     return h;
   }
 
-  RunState& st_;
-  const RunProps& p_;
-  const CtlRec& rec_;
-  const HostGrid& g_;
-  int gl_ = 0;
-  bool rtl_ = false;
-  double scale_ = 1, fontFactor_ = 1;
   int lastHeight_ = 0;
 };
 
 // The print renderer of a flexible grid.
-class FlexPrint {
+class FlexPrint : public FlexWork {
  public:
-  FlexPrint(RunState& st, const RunProps& p, const CtlRec& rec, const HostGrid& g)
-      : st_(st), p_(p), rec_(rec), g_(g) {}
+  using FlexWork::FlexWork;
 
   void run(kv::forms::GridBase* grid) {
     const int gridTop = placeGrid(st_, rec_);
-    if (4 * letterHeight(st_) + st_.CurY + st_.TopMarginPx + st_.FootMarginPx > st_.PageHeightPx) {
-      StartNewPage(st_, p_);
-      if (st_.PageLimitReached) return;
-    }
-    // The earlier build has no GridLines of its own: the grid's lines alone decide.
-    gl_ = KORVANE_BRANNOCK || p_.GridLines ? std::min(g_.gridLines(), 1) : 0;
-    rtl_ = g_.rightToLeft();
+    if (!roomFor(4)) return;
+    readSettings();
     const double z = st_.ZoomFactor;
     scale_ = z != 1 ? z : 1;
     if (KORVANE_BRANNOCK && z != 1) {
@@ -202,23 +236,17 @@ class FlexPrint {
       const double f = 141.0 / twipsWidthOfA(g_.font(), z * g_.font().pointSizeF() * 1.1);
       fontFactor_ = f > 1.0601 ? 0.97 : (f < 0.8 ? (1 - f) * 0.675 + 1 : f);
     }
-    RowWalk walk;
-    walk.last = lastRowWithText(g_, 0);
-    walk.repeatHeader = p_.RepeatHeader;
-    walk.bottom = st_.PageHeightPx - st_.FootMarginPx;
-    walk.height = [this](int r) { return heightOf(r); };
-    walk.draw = [this](int r) { return drawRow(r); };
-    walk.needsPage = [this](int next) {
-      const int nextH = rounded(g_.rowHeight(next) / st_.TwipsPerPx * st_.ZoomFactor + rowH_);
-      return st_.CurY >= st_.PageHeightPx - (st_.FootMarginPx + nextH + 2 * st_.PageReservePx);
-    };
-    const WalkEnd end = walkRows(st_, p_, walk);
-    if (end != WalkEnd::PageLimit) besideNext(st_, p_, gridTop);
+    walk(lastRowWithText(g_, 0), p_.RepeatHeader, gridTop);
     if (!KORVANE_BRANNOCK) grid->raise();
   }
 
  private:
-  int heightOf(int r) const {
+  bool needsPage(int next) const override {
+    const int nextH = rounded(g_.rowHeight(next) / st_.TwipsPerPx * st_.ZoomFactor + rowH_);
+    return st_.CurY >= st_.PageHeightPx - (st_.FootMarginPx + nextH + 2 * st_.PageReservePx);
+  }
+
+  int heightOf(int r) const override {
     return rounded(g_.rowHeight(r) / st_.TwipsPerPxY * cellScale() * fontFactor_ + 2);
   }
   // The scale of cell sizes: at another zoom the current build's cell fonts make it 0.8 of it.
@@ -234,7 +262,7 @@ class FlexPrint {
     return std::min(rounded(across + st_.LeftMarginPx * s), st_.PageWidthPx - st_.RightMarginPx);
   }
 
-  int drawRow(int r) {
+  int drawRow(int r) override {
     const double z = st_.ZoomFactor;
     st_.GridLineColor = st_.PageColors == 2 ? hostColor(g_.gridColor()) : QColor(Qt::black);
     st_.CurX = rowStart();
@@ -279,39 +307,20 @@ class FlexPrint {
     return rowH_;
   }
 
-  RunState& st_;
-  const RunProps& p_;
-  const CtlRec& rec_;
-  const HostGrid& g_;
-  int gl_ = 0;
-  bool rtl_ = false;
-  double scale_ = 1, fontFactor_ = 1;
   bool cellsDrawn_ = false;
   int rowH_ = 0;
 };
 
 // The data-bound grid: walk row 0 is the caption row, walk row i the grid's record i - 1.
-class DbGridWalk {
+class DbGridWalk : public GridWork {
  public:
   DbGridWalk(RunState& st, const RunProps& p, const CtlRec& rec, const HostGrid& g)
-      : st_(st), p_(p), rec_(rec), g_(g), print_(st.PrintMode != 0) {}
+      : GridWork(st, p, rec, g), print_(st.PrintMode != 0) {}
 
   void run() {
-    int top = 0;
-    if (print_) {
-      top = placeGrid(st_, rec_);
-      if (4 * letterHeight(st_) + st_.CurY + st_.TopMarginPx + st_.FootMarginPx >
-          st_.PageHeightPx) {
-        StartNewPage(st_, p_);
-        if (st_.PageLimitReached) return;
-      }
-    } else {
-      if (st_.CurY + 2 * letterHeight(st_) + st_.TopMarginPx + st_.FootMarginPx >
-          st_.PageHeightPx) {
-        StartNewPage(st_, p_);
-        if (st_.PageLimitReached) return;
-      }
-    }
+    // The printer places the grid before its room test, the preview after it.
+    int top = print_ ? placeGrid(st_, rec_) : 0;
+    if (!roomFor(print_ ? 4 : 2)) return;
     const double z = st_.ZoomFactor;
     base_ = fontSize(g_.font(), 1.9);
     if (print_)
@@ -320,22 +329,17 @@ class DbGridWalk {
       dataH_ = rounded(g_.dataRowHeight() / st_.TwipsPerPx * z);
     if (!print_) top = placeGrid(st_, rec_);
     divider_ = KORVANE_BRANNOCK || p_.GridLines ? g_.gridLines() : 0;
-    RowWalk walk;
-    walk.last = lastRowWithText(g_, g_.fixedRows()) - g_.fixedRows() + 1;
-    walk.repeatHeader = true;
-    walk.bottom = st_.PageHeightPx - st_.FootMarginPx;
-    walk.height = [this](int i) { return heightOf(i); };
-    walk.draw = [this](int i) { return drawRow(i); };
-    walk.needsPage = [this](int) {
-      if (print_)
-        return st_.CurY >= st_.PageHeightPx - (2 * lastH_ + st_.FootMarginPx + st_.PageReservePx +
-                                               st_.LandscapeReservePx);
-      return st_.CurY >= st_.PageHeightPx - (st_.FootMarginPx + lastH_);
-    };
-    if (walkRows(st_, p_, walk) != WalkEnd::PageLimit) besideNext(st_, p_, top);
+    walk(lastRowWithText(g_, g_.fixedRows()) - g_.fixedRows() + 1, true, top);
   }
 
  private:
+  bool needsPage(int) const override {
+    if (print_)
+      return st_.CurY >= st_.PageHeightPx - (2 * lastH_ + st_.FootMarginPx + st_.PageReservePx +
+                                             st_.LandscapeReservePx);
+    return st_.CurY >= st_.PageHeightPx - (st_.FootMarginPx + lastH_);
+  }
+
   // A font's size as the renderer measures it: times the zoom (and divided by the divisor
   // at another zoom than 100).
   double fontSize(const QFont& f, double divisor) const {
@@ -343,14 +347,14 @@ class DbGridWalk {
     return z != 1 ? f.pointSizeF() * z / divisor : f.pointSizeF();
   }
 
-  int heightOf(int i) const {
+  int heightOf(int i) const override {
     if (i > 0) return dataH_;
     if (print_)
       return g_.headLines() * rounded(fontSize(g_.headFont(), 1.0) / base_ * dataH_ * 0.8 + 8);
     return rounded(fontSize(g_.headFont(), 1.9) / base_ * dataH_ + 2) * g_.headLines();
   }
 
-  int drawRow(int i) {
+  int drawRow(int i) override {
     const bool caption = i == 0;
     const int row = g_.fixedRows() + i - 1;
     const double z = st_.ZoomFactor;
@@ -391,10 +395,6 @@ class DbGridWalk {
     return h;
   }
 
-  RunState& st_;
-  const RunProps& p_;
-  const CtlRec& rec_;
-  const HostGrid& g_;
   bool print_;
   double base_ = 1;
   int dataH_ = 0, divider_ = 0, lastH_ = 0;
