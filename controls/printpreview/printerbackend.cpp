@@ -72,24 +72,25 @@ void QPrinterBackend::print(const QList<QPicture>& pages, const QString& jobName
   QPainter painter;
   if (!painter.begin(printer_.get())) throw ControlError(482, QStringLiteral("Printer error"));
   pagesPrinted = 0;
-  // A picture plays back scaled from its own resolution to the printer's; the pages are drawn
-  // in printer pixels already.
-  const QPicture probe;
-  const double sx = static_cast<double>(probe.logicalDpiX()) / printer_->logicalDpiX();
-  const double sy = static_cast<double>(probe.logicalDpiY()) / printer_->logicalDpiY();
   for (int i = 0; i < pages.size(); ++i) {
     if (i > 0 && !printer_->newPage()) {
       painter.end();
       throw ControlError(482, QStringLiteral("Printer error"));
     }
-    QPicture page = pages[i];
-    painter.save();
-    painter.scale(sx, sy);
-    page.play(&painter);
-    painter.restore();
+    playPage(painter, pages[i]);
     ++pagesPrinted;
   }
   painter.end();
+}
+
+void playPage(QPainter& painter, const QPicture& page) {
+  const QPaintDevice* device = painter.device();
+  painter.save();
+  painter.scale(static_cast<double>(page.logicalDpiX()) / device->logicalDpiX(),
+                static_cast<double>(page.logicalDpiY()) / device->logicalDpiY());
+  QPicture copy = page;
+  copy.play(&painter);
+  painter.restore();
 }
 
 PrinterBackend& printerBackend() {

@@ -13,6 +13,7 @@
 
 #include "controls/printpreview/export.h"
 
+class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -61,6 +62,10 @@ class PRINTPREVIEW_EXPORT QPrinterBackend : public PrinterBackend {
   std::unique_ptr<QPrinter> printer_;
   bool pdf_;
 };
+
+// Plays a page drawn in the device's own pixels onto a painter on that device (a picture on
+// its own plays back scaled from the screen's resolution to the device's).
+PRINTPREVIEW_EXPORT void playPage(QPainter& painter, const QPicture& page);
 
 PRINTPREVIEW_EXPORT PrinterBackend& printerBackend();
 // Installs another printer; nullptr restores the system's.

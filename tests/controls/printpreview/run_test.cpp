@@ -3,12 +3,16 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPageSize>
+#include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <cmath>
 
 #include "controls/printpreview/pages.h"
 #include "controls/printpreview/printpreview.h"
@@ -304,4 +308,24 @@ TEST_F(Run, APaperChosenInThePrinterDialogIsPrintedOnAlsoWhenTheSamePrinterIsCho
   EXPECT_EQ(shown, 2);
   EXPECT_NEAR(h.printer->pageTwips().height(), a5.height(), 10);
   EXPECT_TRUE(QFile::exists(h.pdfPath()));
+}
+
+TEST(PrintPreviewPrinter, APageDrawnInPrinterPixelsLandsOnThoseDots) {
+  // A page of a 600-dot printer: a black box 600 dots in, 100 square.
+  QPicture page;
+  {
+    QPainter painter(&page);
+    painter.fillRect(QRect(600, 600, 100, 100), Qt::black);
+  }
+  QImage paper(1000, 1000, QImage::Format_RGB32);
+  paper.fill(Qt::white);
+  const int dotsPerMeter = static_cast<int>(std::lround(600 / 0.0254));
+  paper.setDotsPerMeterX(dotsPerMeter);
+  paper.setDotsPerMeterY(dotsPerMeter);
+  QPainter painter(&paper);
+  playPage(painter, page);
+  painter.end();
+  EXPECT_EQ(paper.pixelColor(650, 650), QColor(Qt::black));
+  EXPECT_EQ(paper.pixelColor(590, 590), QColor(Qt::white));
+  EXPECT_EQ(paper.pixelColor(710, 710), QColor(Qt::white));
 }
