@@ -1,6 +1,7 @@
 #include "controls/printpreview/printerbackend.h"
 
 #include <QPageLayout>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -63,6 +64,22 @@ bool QPrinterBackend::dialog(QWidget* owner) {
   dlg.setFromTo(1, 100);
   dlg.setPrintRange(QAbstractPrintDialog::PageRange);
   return dlg.exec() == QDialog::Accepted;
+}
+
+QString QPrinterBackend::deviceName() const {
+  return pdf_ ? printer_->outputFileName() : printer_->printerName();
+}
+
+bool QPrinterBackend::properties(QWidget* owner) {
+  ++dialogsShown;
+  if (chooser) {
+    chooser(*printer_);
+    return true;
+  }
+  if (pdf_) return true;
+  QPageSetupDialog dlg(printer_.get(), owner);
+  dlg.exec();
+  return true;
 }
 
 void QPrinterBackend::print(const QList<QPicture>& pages, const QString& jobName) {

@@ -237,7 +237,11 @@ void Tessadel::LVPrint() {
   try {
     printer.setOrientation(orientation_ + 1);
     if (showPrinterAlways_) {
-      if (!printer.dialog(window()) && !KORVANE_BRANNOCK) return;
+      // The earlier build opens the printer's settings window, which cannot cancel the run.
+      if (KORVANE_BRANNOCK)
+        ShowPrinter();
+      else if (!printer.dialog(window()))
+        return;
     }
     st.ZoomFactor = static_cast<float>(zoom_) / 100.0f;
     // Margins measure on paper what their centimetres say, at the printer's resolution.
@@ -277,8 +281,16 @@ void Tessadel::LVPrint() {
 }
 
 void Tessadel::ShowPrinter() {
-  const bool accepted = printerBackend().dialog(window());
-  if (!accepted && !KORVANE_BRANNOCK) runState().CancelFlag = true;
+  if (KORVANE_BRANNOCK) {
+    // The earlier build shows the printer's own settings window and never cancels.
+    PrinterBackend& printer = printerBackend();
+    if (printer.deviceName().isEmpty())
+      critical(QStringLiteral("There us no default printer."));
+    else if (!printer.properties(window()))
+      critical(QStringLiteral("Error opening the Printers Setup window."));
+    return;
+  }
+  if (!printerBackend().dialog(window())) runState().CancelFlag = true;
 }
 
 }  // namespace printpreview

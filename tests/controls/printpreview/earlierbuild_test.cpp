@@ -248,3 +248,47 @@ TEST(PrintPreviewEarlierBuild, ACheckBoxThatFailsToReadIsReportedOrEndsTheWalk) 
   EXPECT_EQ(prompter->texts().size(), KORVANE_BRANNOCK ? 1 : 2);
   EXPECT_TRUE(prompter->texts().last().endsWith(" 438"));
 }
+
+namespace {
+
+// A printer without a name, or whose settings window fails to open.
+struct OddPrinter : printpreview::QPrinterBackend {
+  OddPrinter(const QString& path, bool named, bool opens)
+      : QPrinterBackend(path), named_(named), opens_(opens) {}
+  QString deviceName() const override { return named_ ? QStringLiteral("Counter") : QString(); }
+  bool properties(QWidget* owner) override {
+    QPrinterBackend::properties(owner);
+    return opens_;
+  }
+  bool named_, opens_;
+};
+
+}  // namespace
+
+// The earlier build's ShowPrinter opens the printer's settings window and never cancels; the
+// current one shows the print dialog, whose Cancel cancels.
+TEST(PrintPreviewEarlierBuild, ShowPrinterOpensThePrintersSettingsOrThePrintDialog) {
+  struct Case {
+    bool named, opens;
+    QStringList brannockSays;
+  };
+  const Case cases[] = {
+      {true, true, {}},
+      {false, true, {"There us no default printer."}},
+      {true, false, {"Error opening the Printers Setup window."}},
+  };
+  for (const Case& c : cases) {
+    kv::test::ScopedPrompter prompter;
+    pptest::HostForm h;
+    auto printer = std::make_unique<OddPrinter>(h.pdfPath(), c.named, c.opens);
+    printer->dialogAnswer = false;
+    OddPrinter* odd = printer.get();
+    setPrinterBackend(std::move(printer));
+    runState().CancelFlag = false;
+    h.control->ShowPrinter();
+    EXPECT_EQ(prompter->texts(), KORVANE_BRANNOCK ? c.brannockSays : QStringList());
+    EXPECT_EQ(odd->dialogsShown, KORVANE_BRANNOCK && !c.named ? 0 : 1);
+    EXPECT_EQ(runState().CancelFlag, !KORVANE_BRANNOCK);
+    runState().CancelFlag = false;
+  }
+}
