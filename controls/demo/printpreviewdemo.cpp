@@ -1,7 +1,8 @@
 // A host program for the print-and-preview control: an MDI frame with one form of labels, text
 // boxes, a long multi-line text, combo boxes, check boxes, option buttons, a line, shapes, a
-// picture and a list, and the control in its corner. Built once with each of the two
-// libraries; "--pdf FILE" prints into a PDF file instead of the printer.
+// picture, a list, a flexible grid of 200 rows and a grid bound to an SQLite table the demo
+// makes, and the control in its corner. Built once with each of the two libraries;
+// "--pdf FILE" prints into a PDF file instead of the printer.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,16 +17,89 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 #include "controls/printpreview/figures.h"
 #include "controls/printpreview/printerbackend.h"
 #include "controls/printpreview/printpreview.h"
 #include "controls/printpreview/tessadel.h"
+#include "platform/db/database.h"
+#include "platform/forms/datacontrol.h"
+#include "platform/forms/dbgrid.h"
+#include "platform/forms/flexgrid.h"
 
 namespace {
 
-QWidget* makeForm() {
+// The day's sales lines: 199 rows under the caption row, a few cells marked.
+kv::forms::FlexGrid* makeSalesGrid() {
+  auto* grid = new kv::forms::FlexGrid;
+  grid->setObjectName(QStringLiteral("MSFlexGrid1"));
+  grid->setRows(200);
+  grid->setCols(4);
+  const QStringList captions = {QStringLiteral("Line"), QStringLiteral("Product"),
+                                QStringLiteral("Qty"), QStringLiteral("Amount")};
+  const QStringList products = {QStringLiteral("Rice 5kg"), QStringLiteral("Flour 1kg"),
+                                QStringLiteral("Peanut oil"), QStringLiteral("Green tea"),
+                                QStringLiteral("Soy sauce")};
+  for (int c = 0; c < 4; ++c) grid->setTextMatrix(0, c, captions[c]);
+  for (int r = 1; r < 200; ++r) {
+    const int qty = 1 + r % 7;
+    const long long cents = qty * (350LL + 125LL * (r % 5));
+    grid->setTextMatrix(r, 0, QString::number(r));
+    grid->setTextMatrix(r, 1, products[r % 5]);
+    grid->setTextMatrix(r, 2, QString::number(qty));
+    grid->setTextMatrix(
+        r, 3, QStringLiteral("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QChar('0')));
+  }
+  grid->setColWidth(0, 600);
+  grid->setColWidth(1, 1800);
+  grid->setColWidth(2, 700);
+  grid->setColWidth(3, 1100);
+  // Every tenth line stands out.
+  QFont bold = grid->font();
+  bold.setBold(true);
+  for (int r = 10; r < 200; r += 10) {
+    grid->setCellFont(r, 1, bold);
+    grid->setCellBackColor(r, 3, QColor(255, 244, 200));
+    grid->setCellForeColor(r, 3, Qt::darkRed);
+  }
+  grid->setFixedHeight(150);
+  return grid;
+}
+
+// The stock of the warehouses, from a table of the demo's own database.
+kv::forms::DbGrid* makeStockGrid(kv::db::Database& db, QObject* owner) {
+  db.executeScript(QStringLiteral(
+      "CREATE TABLE IF NOT EXISTS stock (code TEXT, name TEXT, store TEXT, qty REAL);"
+      "DELETE FROM stock;"));
+  const QStringList names = {QStringLiteral("Rice 5kg"),   QStringLiteral("Flour 1kg"),
+                             QStringLiteral("Peanut oil"), QStringLiteral("Green tea"),
+                             QStringLiteral("Soy sauce"),  QStringLiteral("Sugar 1kg")};
+  QStringList inserts;
+  for (int i = 1; i <= 60; ++i)
+    inserts << QStringLiteral("INSERT INTO stock VALUES ('P%1', '%2', '%3', %4);")
+                   .arg(i, 3, 10, QChar('0'))
+                   .arg(names[i % 6])
+                   .arg(i % 2 ? QStringLiteral("Main store") : QStringLiteral("Back room"))
+                   .arg(10 + (i * 37) % 90);
+  db.executeScript(inserts.join(QChar(' ')));
+  auto* data = new kv::forms::DataControl(owner);
+  data->setRecordset(db.openRecordset(QStringLiteral(
+      "SELECT code AS Code, name AS Product, store AS Warehouse, qty AS Qty FROM stock "
+      "ORDER BY code")));
+  auto* grid = new kv::forms::DbGrid;
+  grid->setObjectName(QStringLiteral("DBGrid1"));
+  grid->setDataSource(data);
+  grid->setColWidth(0, 800);
+  grid->setColWidth(1, 1800);
+  grid->setColWidth(2, 1400);
+  grid->setColWidth(3, 800);
+  grid->setFixedHeight(130);
+  return grid;
+}
+
+QWidget* makeForm(kv::db::Database& db) {
   auto* form = new QWidget;
   form->setObjectName(QStringLiteral("Form1"));
   form->setWindowTitle(QStringLiteral("Form1"));
@@ -117,12 +191,14 @@ QWidget* makeForm() {
   goods->addItems({QStringLiteral("Rice"), QStringLiteral("Flour"), QStringLiteral("Oil")});
   goods->setFixedHeight(60);
   grid->addWidget(goods, 9, 1);
+  grid->addWidget(makeSalesGrid(), 10, 0, 1, 2);
+  grid->addWidget(makeStockGrid(db, form), 11, 0, 1, 2);
   auto* control = new printpreview::Tessadel(form);
   control->setTopTitle(QStringLiteral("Daily notes of ") + printpreview::libraryTitle());
   control->setLeftMargin(1.5);
   control->setRightMargin(1.5);
   control->setShowPrinterAlways(true);
-  grid->addWidget(control, 10, 1, Qt::AlignRight);
+  grid->addWidget(control, 12, 1, Qt::AlignRight);
   return form;
 }
 
@@ -135,13 +211,17 @@ int main(int argc, char** argv) {
   if (pdf > 0 && pdf + 1 < args.size())
     printpreview::setPrinterBackend(
         std::make_unique<printpreview::QPrinterBackend>(args.at(pdf + 1)));
+  // The stock table lives in a database of its own, gone when the demo ends.
+  QTemporaryDir dir;
+  auto db = kv::db::Database::open(dir.filePath(QStringLiteral("demo.db")),
+                                   kv::db::Database::Mode::CreateIfMissing);
   QMainWindow frame;
   frame.setWindowTitle(printpreview::libraryTitle());
   auto* area = new QMdiArea;
   frame.setCentralWidget(area);
-  QMdiSubWindow* child = area->addSubWindow(makeForm());
-  child->resize(520, 660);
-  frame.resize(800, 600);
+  QMdiSubWindow* child = area->addSubWindow(makeForm(*db));
+  child->resize(560, 980);
+  frame.resize(820, 1000);
   frame.show();
   return app.exec();
 }

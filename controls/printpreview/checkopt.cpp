@@ -8,6 +8,7 @@
 #include "controls/printpreview/printpreview.h"
 #include "controls/printpreview/shapes.h"
 #include "controls/printpreview/walker.h"
+#include "platform/forms/twips.h"
 
 namespace printpreview {
 
@@ -23,16 +24,39 @@ bool captionLeft(const QWidget* w) {
   return w->layoutDirection() == Qt::RightToLeft;
 }
 
+// Whether the mark shows: a button's state, or the Value of a control standing for one; a
+// control with neither fails as a late-bound read does.
 bool markShown(const QWidget* w) {
   if (w->inherits("QCheckBox"))
     return static_cast<const QCheckBox*>(w)->checkState() != Qt::Unchecked;
   if (w->inherits("QAbstractButton")) return static_cast<const QAbstractButton*>(w)->isChecked();
-  return w->property("Value").toBool();
+  const QVariant value = w->property("Value");
+  if (!value.isValid())
+    throw ControlError(438, QStringLiteral("Object doesn't support this property or method"));
+  return value.toBool();
 }
+
+void drawCheckOpt(RunState& st);
 
 }  // namespace
 
 void CheckOptOut(RunState& st) {
+  if (KORVANE_BRANNOCK) {
+    // The earlier build traps nothing: a failure goes to the walker.
+    drawCheckOpt(st);
+    return;
+  }
+  try {
+    drawCheckOpt(st);
+  } catch (const ControlError& e) {
+    if (st.reportError) st.reportError(e);
+    st.CancelFlag = true;
+  }
+}
+
+namespace {
+
+void drawCheckOpt(RunState& st) {
   const CtlRec& rec = st.CtlList.at(static_cast<size_t>(st.CurCtl));
   QWidget* w = rec.Ctl;
   if (!w || !st.HostForm) return;
@@ -48,7 +72,8 @@ void CheckOptOut(RunState& st) {
 
   Surface& s = st.surface();
   const int h = s.textExtent(QStringLiteral("A")).height();
-  if (st.TopMarginPx + h > st.CurY) st.CurY = st.TopMarginPx + h;
+  // The earlier build keeps no first line under the top margin.
+  if (!KORVANE_BRANNOCK && st.TopMarginPx + h > st.CurY) st.CurY = st.TopMarginPx + h;
 
   QColor fore = Qt::black, back = Qt::white;
   if (st.PageColors == 2) {
@@ -64,7 +89,9 @@ void CheckOptOut(RunState& st) {
   if (st.CancelFlag) return;
 
   const bool checkBox = rec.TypeName == QLatin1String("CheckBox");
-  const double b = g.left / st.TwipsPerPx + st.LeftMarginPx;
+  // The control's own left on its container; the earlier build's record left on the form.
+  const double left = KORVANE_BRANNOCK ? rec.Left : kv::forms::pixelsToTwips(w->x());
+  const double b = left / st.TwipsPerPx + st.LeftMarginPx;
   const QString caption = w->property("text").toString();
   const bool shown = markShown(w);
   const int cellWidth = rounded(g.width / st.TwipsPerPx * st.ZoomFactor - 20);
@@ -108,6 +135,26 @@ void CheckOptOut(RunState& st) {
     drawLine(s, rounded(q + 6), top + 20, rounded(q + 16), top + 7, 1, Qt::black, 2);
     drawLine(s, rounded(q + 3), top + 13, rounded(q + 6), top + 20, 1, Qt::black, 2);
   }
+}
+
+}  // namespace
+
+void CheckOptPageOut(RunState& st, const RunProps& p) {
+  const CtlRec& rec = st.CtlList.at(static_cast<size_t>(st.CurCtl));
+  st.CurY += rounded(rec.Gap / st.TwipsPerPx * st.ZoomFactor);
+  if (st.CurY + st.FootMarginPx > st.PageHeightPx) {
+    StartNewPage(st, p);
+    if (st.PageLimitReached) return;
+  }
+  QWidget* w = rec.Ctl;
+  if (!w) return;
+  double size = w->font().pointSizeF();
+  if (st.ZoomFactor != 1) {
+    size *= st.ZoomFactor;
+    if (st.PrintMode == 0) size /= 1.85;
+  }
+  st.surface().setFont(pageFont(w->font(), size, st.TwipsPerPxY));
+  CheckOptOut(st);
 }
 
 }  // namespace printpreview

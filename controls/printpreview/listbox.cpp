@@ -7,6 +7,7 @@
 #include "controls/printpreview/printpreview.h"
 #include "controls/printpreview/shapes.h"
 #include "controls/printpreview/walker.h"
+#include "platform/forms/twips.h"
 
 namespace printpreview {
 
@@ -60,7 +61,9 @@ void ListBoxOut(RunState& st, QColor textColor, int lineHeight) {
     itemShift = 8;
     itemAlign = 1;
   }
-  st.CurX = rounded((g.left / st.TwipsPerPx + st.LeftMarginPx) * st.ZoomFactor + itemShift);
+  // The list's own left on its container; the earlier build's record left on the form.
+  const double left = KORVANE_BRANNOCK ? rec.Left : kv::forms::pixelsToTwips(view->x());
+  st.CurX = rounded((left / st.TwipsPerPx + st.LeftMarginPx) * st.ZoomFactor + itemShift);
 
   Surface& s = st.surface();
   const double z = st.ZoomFactor;
@@ -75,8 +78,9 @@ void ListBoxOut(RunState& st, QColor textColor, int lineHeight) {
       const QString text = index.data().toString();
       const bool ticked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
       if (!print) {
-        NOutText(s, st.CurX + itemShift, st.CurY, columnWidth - textIndent - 6, rowPitch, text,
-                 itemAlign, 0, false, st.GridLineColor);
+        NOutText(s, st.CurX + itemShift, st.CurY,
+                 columnWidth - textIndent - (KORVANE_BRANNOCK ? 0 : 6), rowPitch, text, itemAlign,
+                 0, false, st.GridLineColor);
         if (checks) {
           drawShape(s, {st.CurX - 4 + boxShift, st.CurY + boxTop + 1, 11, 11, 1});
           if (ticked) {

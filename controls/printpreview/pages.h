@@ -22,6 +22,10 @@ struct RunProps {
   bool BorderText = false;
   bool SideBySide = false;
   int Orientation = 0;
+  // Row 0 of a flexible grid again on top of each page it continues on.
+  bool RepeatHeader = true;
+  // Whether grids draw their cell lines at all.
+  bool GridLines = true;
   // Writes the page counter into the progress window: its text, and whether it is enabled.
   std::function<void(const QString&, bool)> progress;
 };

@@ -1,6 +1,7 @@
 #include "controls/printpreview/printerbackend.h"
 
 #include <QPageLayout>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -52,6 +53,9 @@ bool QPrinterBackend::ready() const {
 
 bool QPrinterBackend::dialog(QWidget* owner) {
   ++dialogsShown;
+  // What is chosen goes onto the printer kept for every run, also when the same printer is
+  // chosen again.
+  if (chooser) return chooser(*printer_);
   if (pdf_) return dialogAnswer;
   QPrintDialog dlg(printer_.get(), owner);
   dlg.setOption(QAbstractPrintDialog::PrintToFile, false);
@@ -60,6 +64,22 @@ bool QPrinterBackend::dialog(QWidget* owner) {
   dlg.setFromTo(1, 100);
   dlg.setPrintRange(QAbstractPrintDialog::PageRange);
   return dlg.exec() == QDialog::Accepted;
+}
+
+QString QPrinterBackend::deviceName() const {
+  return pdf_ ? printer_->outputFileName() : printer_->printerName();
+}
+
+bool QPrinterBackend::properties(QWidget* owner) {
+  ++dialogsShown;
+  if (chooser) {
+    chooser(*printer_);
+    return true;
+  }
+  if (pdf_) return true;
+  QPageSetupDialog dlg(printer_.get(), owner);
+  dlg.exec();
+  return true;
 }
 
 void QPrinterBackend::print(const QList<QPicture>& pages, const QString& jobName) {
@@ -74,11 +94,20 @@ void QPrinterBackend::print(const QList<QPicture>& pages, const QString& jobName
       painter.end();
       throw ControlError(482, QStringLiteral("Printer error"));
     }
-    QPicture page = pages[i];
-    page.play(&painter);
+    playPage(painter, pages[i]);
     ++pagesPrinted;
   }
   painter.end();
+}
+
+void playPage(QPainter& painter, const QPicture& page) {
+  const QPaintDevice* device = painter.device();
+  painter.save();
+  painter.scale(static_cast<double>(page.logicalDpiX()) / device->logicalDpiX(),
+                static_cast<double>(page.logicalDpiY()) / device->logicalDpiY());
+  QPicture copy = page;
+  copy.play(&painter);
+  painter.restore();
 }
 
 PrinterBackend& printerBackend() {

@@ -7,11 +7,13 @@
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "controls/printpreview/export.h"
 
+class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -30,6 +32,10 @@ class PRINTPREVIEW_EXPORT PrinterBackend {
   virtual bool ready() const = 0;
   // The printer dialog owned by the window; false when the user cancels.
   virtual bool dialog(QWidget* owner) = 0;
+  // The printer's name; empty when there is no printer.
+  virtual QString deviceName() const = 0;
+  // The printer's own settings window owned by the window; false when it cannot be opened.
+  virtual bool properties(QWidget* owner) = 0;
   // Prints the pages, each drawn in printer pixels from the paper's top left; throws
   // ControlError when the printer refuses the job.
   virtual void print(const QList<QPicture>& pages, const QString& jobName) = 0;
@@ -45,10 +51,16 @@ class PRINTPREVIEW_EXPORT QPrinterBackend : public PrinterBackend {
   QPointF twipsPerPixel() const override;
   bool ready() const override;
   bool dialog(QWidget* owner) override;
+  QString deviceName() const override;
+  bool properties(QWidget* owner) override;
   void print(const QList<QPicture>& pages, const QString& jobName) override;
 
-  // PDF printers show no dialog: this is its answer, and the number of times it was asked.
+  // PDF printers show no dialog: this is its answer, and the number of times it (or the
+  // settings window) was asked.
   bool dialogAnswer = true;
+  // Stands for the person at the printer dialog when set: it chooses on the printer and
+  // answers whether they pressed OK (tests).
+  std::function<bool(QPrinter&)> chooser;
   int dialogsShown = 0;
   // Pages printed by the last job (tests read it back).
   int pagesPrinted = 0;
@@ -57,6 +69,10 @@ class PRINTPREVIEW_EXPORT QPrinterBackend : public PrinterBackend {
   std::unique_ptr<QPrinter> printer_;
   bool pdf_;
 };
+
+// Plays a page drawn in the device's own pixels onto a painter on that device (a picture on
+// its own plays back scaled from the screen's resolution to the device's).
+PRINTPREVIEW_EXPORT void playPage(QPainter& painter, const QPicture& page);
 
 PRINTPREVIEW_EXPORT PrinterBackend& printerBackend();
 // Installs another printer; nullptr restores the system's.

@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <cmath>
 
+#include "controls/printpreview/checkopt.h"
 #include "controls/printpreview/figures.h"
+#include "controls/printpreview/grids.h"
 #include "controls/printpreview/pages.h"
 #include "controls/printpreview/pictures.h"
 #include "controls/printpreview/printerbackend.h"
@@ -33,6 +35,8 @@ RunProps propsOf(const Tessadel& c) {
   p.BorderText = c.BorderText();
   p.SideBySide = !KORVANE_BRANNOCK && c.SideBySide();
   p.Orientation = c.Orientation();
+  p.RepeatHeader = c.RepeatHeader();
+  p.GridLines = KORVANE_BRANNOCK || c.GridLines();
   p.progress = [](const QString& text, bool enabled) {
     if (Interin* w = progressWindow()) w->setCounter(text, enabled);
   };
@@ -51,6 +55,8 @@ bool isTextKind(const QString& t) {
     if (t == QLatin1String(k)) return true;
   return false;
 }
+
+void PrintErrorReport(const Tessadel& control, const ControlError& e);
 
 // Lays the host form out; false when the run was cancelled (by the host or by Stop).
 bool PrintControls(Tessadel& control, const RunProps& p) {
@@ -110,6 +116,7 @@ bool PrintControls(Tessadel& control, const RunProps& p) {
         st.ZoomFactor /= factor;
         break;
       }
+  st.reportError = [&control](const ControlError& e) { PrintErrorReport(control, e); };
   st.CtlList = collectControls(st.HostForm, &control, p.SideBySide, st.WidthRatio);
   for (size_t i = 0; i < st.CtlList.size(); ++i) {
     yieldToEvents();
@@ -120,7 +127,10 @@ bool PrintControls(Tessadel& control, const RunProps& p) {
     if (st.PageLimitReached) break;
     st.CurCtl = static_cast<int>(i);
     const QString& type = st.CtlList[i].TypeName;
-    if (isTextKind(type))
+    if (KORVANE_BRANNOCK &&
+        (type == QLatin1String("CheckBox") || type == QLatin1String("OptionButton")))
+      CheckOptPageOut(st, p);
+    else if (isTextKind(type))
       TextCtlOut(st, p);
     else if (type == QLatin1String("Line"))
       LineCtlOut(st, p);
@@ -129,6 +139,10 @@ bool PrintControls(Tessadel& control, const RunProps& p) {
     else if (type == QLatin1String("PictureBox") || type == QLatin1String("Image") ||
              type == QLatin1String("MSChart"))
       PictureOut(st, p);
+    else if (type == QLatin1String("DBGrid"))
+      DBGridOut(st, p);
+    else if (isPrintableType(type) && type.endsWith(QLatin1String("FlexGrid")))
+      FlexGridOut(st, p);
     if (st.CancelFlag) {
       CloseProgress();
       return false;
@@ -223,7 +237,11 @@ void Tessadel::LVPrint() {
   try {
     printer.setOrientation(orientation_ + 1);
     if (showPrinterAlways_) {
-      if (!printer.dialog(window()) && !KORVANE_BRANNOCK) return;
+      // The earlier build opens the printer's settings window, which cannot cancel the run.
+      if (KORVANE_BRANNOCK)
+        ShowPrinter();
+      else if (!printer.dialog(window()))
+        return;
     }
     st.ZoomFactor = static_cast<float>(zoom_) / 100.0f;
     // Margins measure on paper what their centimetres say, at the printer's resolution.
@@ -263,8 +281,16 @@ void Tessadel::LVPrint() {
 }
 
 void Tessadel::ShowPrinter() {
-  const bool accepted = printerBackend().dialog(window());
-  if (!accepted && !KORVANE_BRANNOCK) runState().CancelFlag = true;
+  if (KORVANE_BRANNOCK) {
+    // The earlier build shows the printer's own settings window and never cancels.
+    PrinterBackend& printer = printerBackend();
+    if (printer.deviceName().isEmpty())
+      critical(QStringLiteral("There us no default printer."));
+    else if (!printer.properties(window()))
+      critical(QStringLiteral("Error opening the Printers Setup window."));
+    return;
+  }
+  if (!printerBackend().dialog(window())) runState().CancelFlag = true;
 }
 
 }  // namespace printpreview

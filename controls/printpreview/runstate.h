@@ -19,6 +19,8 @@
 
 namespace printpreview {
 
+class ControlError;
+
 // One printable control of the host form; positions in twips of the host.
 struct CtlRec {
   int Top = 0;
@@ -76,6 +78,9 @@ struct PRINTPREVIEW_EXPORT RunState {
 
   PreviewCopies copies;
   double PreviewZoom = 1.0;
+
+  // Reports an error that a renderer ends with and cancels the run (set by the run).
+  std::function<void(const ControlError&)> reportError;
 
   // Makes the surface of a new page; tests install one that records.
   std::function<std::unique_ptr<Surface>(Page&)> surfaceFactory;

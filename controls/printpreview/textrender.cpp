@@ -97,6 +97,14 @@ QString piece(const QString& text, const std::vector<int>& starts, int first, in
   return lines.join('\n');
 }
 
+// The width of a preview box; the earlier build's is its zoomed width, 3 pixels more for a
+// label that sizes itself.
+int previewWidth(const QWidget* w, const QString& type, int widthTwips, const RunState& st) {
+  if (!KORVANE_BRANNOCK) return rounded((widthTwips / st.TwipsPerPx + 1) * st.ZoomFactor);
+  const bool autoSize = type == QLatin1String("Label") && w->property("AutoSize").toBool();
+  return rounded(st.ZoomFactor * widthTwips / st.TwipsPerPx) + (autoSize ? 3 : 0);
+}
+
 }  // namespace
 
 std::vector<int> wrapLines(const QString& text, const QFont& font, int width) {
@@ -137,15 +145,27 @@ void TextCtlOut(RunState& st, const RunProps& p) {
   const int borderFlag = !handedOn && p.BorderText && face.border ? 1 : 0;
   const int textAlign = face.align;
 
-  st.CurY += rounded(rec.Gap / st.TwipsPerPx * st.ZoomFactor);
-  if (st.CurY + st.FootMarginPx > st.PageHeightPx) {
-    StartNewPage(st, p);
-    if (st.PageLimitReached) return;
+  const int gap = rounded(rec.Gap / st.TwipsPerPx * st.ZoomFactor);
+  if (KORVANE_BRANNOCK && print) {
+    // The earlier build's printer tests the page's end before it adds the gap.
+    if (st.CurY > st.PageHeightPx - (st.FootMarginPx + 2 * st.PageReservePx + 100) -
+                      2 * st.LandscapeReservePx - 40) {
+      StartNewPage(st, p);
+      if (st.PageLimitReached) return;
+    }
+    st.CurY += gap;
+  } else {
+    st.CurY += gap;
+    if (st.CurY + st.FootMarginPx > st.PageHeightPx) {
+      StartNewPage(st, p);
+      if (st.PageLimitReached) return;
+    }
   }
 
   QColor back = Qt::white, fore = Qt::black;
   if (st.PageColors == 2) back = face.back, fore = face.fore;
-  if (type == QLatin1String("Label") && face.transparent) back = Qt::white;
+  // A transparent label prints on white; the earlier build fills it with its back colour.
+  if (!KORVANE_BRANNOCK && type == QLatin1String("Label") && face.transparent) back = Qt::white;
   const QFont workFont =
       pageFont(w->font(), w->font().pointSizeF() * st.ZoomFactor, st.TwipsPerPxY);
   auto setUp = [&](Surface& s) {
@@ -160,7 +180,9 @@ void TextCtlOut(RunState& st, const RunProps& p) {
   if (st.CancelFlag) return;
 
   const int lineHeight = std::max(1, st.surface().textExtent(QStringLiteral("A")).height());
-  if (!print && st.TopMarginPx + lineHeight > st.CurY) st.CurY = st.TopMarginPx + lineHeight;
+  // The first line under the top margin; the earlier build keeps none.
+  const bool firstLine = !print && !KORVANE_BRANNOCK;
+  if (firstLine && st.TopMarginPx + lineHeight > st.CurY) st.CurY = st.TopMarginPx + lineHeight;
   // List boxes, check boxes and option buttons have renderers of their own.
   if (isKind(type, {"CheckBox", "OptionButton"})) {
     CheckOptOut(st);
@@ -178,12 +200,16 @@ void TextCtlOut(RunState& st, const RunProps& p) {
     starts = wrapLines(face.text, w->font(), face.wrapWidth);
     lineCount = static_cast<int>(starts.size());
     drawHeight = lineCount * lineHeight;
-    if (!print && (lineCount == 1 || drawHeight <= boxHeight)) drawHeight = rounded(boxHeight);
+    // The earlier build starts a preview box at its height unzoomed.
+    const double startHeight = KORVANE_BRANNOCK ? g.height / st.TwipsPerPx : boxHeight;
+    if (!print && (lineCount == 1 || drawHeight <= boxHeight)) drawHeight = rounded(startHeight);
     wrap = true;
   }
   const int extraWidth = print && type == QLatin1String("Label") ? rounded(5 * st.ZoomFactor) : 0;
   const double widthPx = st.ZoomFactor * g.width / st.TwipsPerPx;
-  st.CurX = rounded(g.left / st.TwipsPerPx * st.ZoomFactor + st.LeftMarginPx);
+  // The earlier build places a text control by its record on the form, margin and all zoomed.
+  st.CurX = KORVANE_BRANNOCK ? rounded((rec.Left / st.TwipsPerPx + st.LeftMarginPx) * st.ZoomFactor)
+                             : rounded(g.left / st.TwipsPerPx * st.ZoomFactor + st.LeftMarginPx);
   const int limit =
       print ? st.PageHeightPx - st.FootMarginPx : st.PageHeightPx - (st.FootMarginPx + lineHeight);
 
@@ -243,7 +269,7 @@ void TextCtlOut(RunState& st, const RunProps& p) {
     StartNewPage(st, p);
     if (st.PageLimitReached || st.CancelFlag) return;
     setUp(st.surface());
-    if (!print && st.TopMarginPx + lineHeight > st.CurY) st.CurY = st.TopMarginPx + lineHeight;
+    if (firstLine && st.TopMarginPx + lineHeight > st.CurY) st.CurY = st.TopMarginPx + lineHeight;
   }
   QString text = face.text;
   if (face.multiLine) text = piece(face.text, starts, 0, lineCount);
@@ -251,7 +277,7 @@ void TextCtlOut(RunState& st, const RunProps& p) {
     draw(drawHeight, text, rounded(widthPx) + extraWidth);
     st.CurY += static_cast<int>(std::floor(drawHeight - boxHeight)) + 4;
   } else {
-    draw(drawHeight, text, rounded((g.width / st.TwipsPerPx + 1) * st.ZoomFactor));
+    draw(drawHeight, text, previewWidth(w, type, g.width, st));
     st.CurY += rounded(drawHeight - boxHeight);
   }
 }

@@ -154,4 +154,16 @@ void FlexGrid::removeItem(int row) { flex_->removeRow(row); }
 
 void FlexGrid::clearTexts() { flex_->clear(); }
 
+void FlexGrid::setCellFont(int row, int col, const QFont& font) {
+  flex_->setCellFont(row, col, font);
+}
+
+void FlexGrid::setCellBackColor(int row, int col, const QColor& color) {
+  flex_->setCellBackColor(row, col, color);
+}
+
+void FlexGrid::setCellForeColor(int row, int col, const QColor& color) {
+  flex_->setCellForeColor(row, col, color);
+}
+
 }  // namespace kv::forms

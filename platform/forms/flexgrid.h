@@ -20,6 +20,11 @@ class FlexGrid : public GridBase {
   void addItem(const QString& tabSeparated, int index = -1);
   void removeItem(int row);
   void clearTexts();  // every cell empty, sizes kept
+  // A cell's own font and colours (the grid's model answers them in its font, background and
+  // foreground roles); they stay with the cell's row and column.
+  void setCellFont(int row, int col, const QFont& font);
+  void setCellBackColor(int row, int col, const QColor& color);
+  void setCellForeColor(int row, int col, const QColor& color);
 
  private:
   FlexModel* flex_;

@@ -53,7 +53,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(colAlignment(c, cellText(r, c)));
     default:
-      return {};
+      return styleData(r, c, role);
   }
 }
 
@@ -68,12 +68,45 @@ QVariant GridModel::headerData(int section, Qt::Orientation o, int role) const {
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     default:
-      return {};
+      return styleData(r, c, role);
   }
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
   return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+GridModel::CellStyle& GridModel::styleOf(int row, int col) { return styles_[{row, col}]; }
+
+void GridModel::setCellFont(int row, int col, const QFont& font) {
+  styleOf(row, col).font = font;
+  cellChanged(row, col);
+}
+
+void GridModel::setCellBackColor(int row, int col, const QColor& color) {
+  styleOf(row, col).back = color;
+  cellChanged(row, col);
+}
+
+void GridModel::setCellForeColor(int row, int col, const QColor& color) {
+  styleOf(row, col).fore = color;
+  cellChanged(row, col);
+}
+
+QVariant GridModel::styleData(int row, int col, int role) const {
+  const auto at = styles_.find({row, col});
+  if (at == styles_.end()) return {};
+  const CellStyle& style = at->second;
+  switch (role) {
+    case Qt::FontRole:
+      return style.font ? QVariant(*style.font) : QVariant();
+    case Qt::BackgroundRole:
+      return style.back.isValid() ? QVariant(style.back) : QVariant();
+    case Qt::ForegroundRole:
+      return style.fore.isValid() ? QVariant(style.fore) : QVariant();
+    default:
+      return {};
+  }
 }
 
 void GridModel::cellChanged(int row, int col) {

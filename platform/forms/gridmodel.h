@@ -3,7 +3,12 @@
 // included) to its subclasses and shows the fixed row and column as the view's headers, so a
 // subclass only says how big the grid is and what text a cell holds.
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QFont>
 #include <QString>
+#include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace kv::forms {
@@ -26,6 +31,12 @@ class GridModel : public QAbstractTableModel {
   void setColAlignment(int col, Qt::Alignment a);
   Qt::Alignment colAlignment(int col, const QString& text) const;
 
+  // A cell's own font and colours, answered through the font, background and foreground
+  // roles (of the headers for fixed cells); a cell without them answers nothing there.
+  void setCellFont(int row, int col, const QFont& font);
+  void setCellBackColor(int row, int col, const QColor& color);
+  void setCellForeColor(int row, int col, const QColor& color);
+
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -44,7 +55,15 @@ class GridModel : public QAbstractTableModel {
  private:
   int fixedRows_ = 1;
   int fixedCols_ = 0;
-  std::vector<Qt::Alignment> align_;  // by grid column; 0 = general
+  struct CellStyle {
+    std::optional<QFont> font;
+    QColor back, fore;  // invalid: none of the cell's own
+  };
+  QVariant styleData(int row, int col, int role) const;
+  CellStyle& styleOf(int row, int col);
+
+  std::vector<Qt::Alignment> align_;                 // by grid column; 0 = general
+  std::map<std::pair<int, int>, CellStyle> styles_;  // by grid row and column
 };
 
 }  // namespace kv::forms

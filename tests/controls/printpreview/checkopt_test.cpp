@@ -145,5 +145,6 @@ TEST(PrintPreviewCheckOpt, ARightToLeftFormRightAlignsTheCaptionAndAHighDrawingL
   const auto caption = only(f.draw(box), {"wrap"});
   ASSERT_EQ(caption.size(), 1u);
   EXPECT_EQ(caption[0].format, kWrapRight);
-  EXPECT_EQ(f.st.CurY, 95 + 13);
+  // The earlier build keeps no first line under the top margin.
+  EXPECT_EQ(f.st.CurY, KORVANE_BRANNOCK ? 100 : 95 + 13);
 }

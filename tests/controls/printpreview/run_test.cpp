@@ -3,10 +3,16 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPageSize>
+#include <QPainter>
+#include <QPicture>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <cmath>
 
 #include "controls/printpreview/pages.h"
 #include "controls/printpreview/printpreview.h"
@@ -284,4 +290,42 @@ TEST_F(Run, ACancelledPrinterDialogOfShowPrinterMarksTheRunCancelled) {
   EXPECT_EQ(runState().CancelFlag, !KORVANE_BRANNOCK);
   h.control->Preview();  // the next run clears it
   EXPECT_FALSE(runState().CancelFlag);
+}
+
+TEST_F(Run, APaperChosenInThePrinterDialogIsPrintedOnAlsoWhenTheSamePrinterIsChosenAgain) {
+  int shown = 0;
+  h.printer->chooser = [&shown](QPrinter& printer) {
+    // The first time the paper is changed; the second time the same printer is accepted as
+    // it stands.
+    if (shown++ == 0) printer.setPageSize(QPageSize(QPageSize::A5));
+    return true;
+  };
+  const QSizeF a5 = QPageSize(QPageSize::A5).size(QPageSize::Inch) * 1440;
+  h.control->ShowPrinter();
+  EXPECT_NEAR(h.printer->pageTwips().width(), a5.width(), 10);
+  h.control->setShowPrinterAlways(true);
+  h.control->LVPrint();
+  EXPECT_EQ(shown, 2);
+  EXPECT_NEAR(h.printer->pageTwips().height(), a5.height(), 10);
+  EXPECT_TRUE(QFile::exists(h.pdfPath()));
+}
+
+TEST(PrintPreviewPrinter, APageDrawnInPrinterPixelsLandsOnThoseDots) {
+  // A page of a 600-dot printer: a black box 600 dots in, 100 square.
+  QPicture page;
+  {
+    QPainter painter(&page);
+    painter.fillRect(QRect(600, 600, 100, 100), Qt::black);
+  }
+  QImage paper(1000, 1000, QImage::Format_RGB32);
+  paper.fill(Qt::white);
+  const int dotsPerMeter = static_cast<int>(std::lround(600 / 0.0254));
+  paper.setDotsPerMeterX(dotsPerMeter);
+  paper.setDotsPerMeterY(dotsPerMeter);
+  QPainter painter(&paper);
+  playPage(painter, page);
+  painter.end();
+  EXPECT_EQ(paper.pixelColor(650, 650), QColor(Qt::black));
+  EXPECT_EQ(paper.pixelColor(590, 590), QColor(Qt::white));
+  EXPECT_EQ(paper.pixelColor(710, 710), QColor(Qt::white));
 }

@@ -75,6 +75,14 @@ TEST(PrintPreviewTextRenderer, ATextThatPassesTheFootIsSplitByWholeLines) {
   ASSERT_EQ(r.pages->size(), 2u);
   const auto [firstPage, first] = r.find("line0");
   EXPECT_EQ(firstPage, 0);
+  if (KORVANE_BRANNOCK) {
+    // Without the first line under the top margin everything stands 9 pixels higher, and the
+    // first page takes a line more.
+    EXPECT_EQ(first.box.t, 991);
+    EXPECT_EQ(first.text, "line0\nline1\nline2");
+    EXPECT_TRUE(r.find("line3").second.text.endsWith("line39"));
+    return;
+  }
   EXPECT_EQ(first.box.t, 1000);
   EXPECT_EQ(first.box.b - first.box.t, 39);  // three lines reserved, two drawn
   EXPECT_EQ(first.text, "line0\nline1");

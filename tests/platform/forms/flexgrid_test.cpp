@@ -216,3 +216,26 @@ TEST(FlexGrid, GeneralAlignmentPutsNumbersRightUnlessTheColumnSaysOtherwise) {
   EXPECT_EQ(align(2, 0), Qt::AlignLeft);
   EXPECT_EQ(align(1, 1), Qt::AlignHCenter);
 }
+
+TEST(FlexGrid, CellFontsAndColoursAreAnsweredThroughTheRolesOfCellsAndHeaders) {
+  FlexGrid g;
+  g.setRows(3);
+  g.setCols(2);
+  QFont bold = g.font();
+  bold.setBold(true);
+  g.setCellFont(2, 1, bold);
+  g.setCellBackColor(2, 1, Qt::yellow);
+  g.setCellForeColor(0, 1, Qt::red);
+  QSignalSpy changed(g.model(), &QAbstractItemModel::dataChanged);
+  g.setCellForeColor(2, 1, Qt::blue);
+  EXPECT_EQ(changed.count(), 1);
+  const QModelIndex cell = g.model()->index(1, 1);
+  EXPECT_TRUE(cell.data(Qt::FontRole).value<QFont>().bold());
+  EXPECT_EQ(cell.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
+  EXPECT_EQ(cell.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
+  // The caption cell answers in the header; a cell without its own answers nothing.
+  EXPECT_EQ(g.model()->headerData(1, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(),
+            QColor(Qt::red));
+  EXPECT_FALSE(g.model()->index(0, 0).data(Qt::FontRole).isValid());
+  EXPECT_FALSE(g.model()->headerData(0, Qt::Horizontal, Qt::BackgroundRole).isValid());
+}
