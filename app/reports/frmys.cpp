@@ -128,7 +128,7 @@ bool Frmys::post(const reports::OpenAmount& row, qint64 amount) {
 }
 
 void Frmys::posted(int index, qint64 amount) {
-  if (index < 0) return;  // the list was run again meanwhile: it shows what was read then
+  if (index < 0) return;  // the sale is not in the list shown
   showRow(index, reports::afterReceipt(listing().rows[static_cast<size_t>(index)], amount));
 }
 

@@ -174,7 +174,11 @@ void OpenAmountsWindow::showRow(int index, const OpenAmount& row) {
 void OpenAmountsWindow::showTotal() { text1_->setText(money(list_.openTotal())); }
 
 int OpenAmountsWindow::entryIndex() const {
-  return entryGeneration_ == generation_ ? entryIndex_ : -1;
+  if (entryGeneration_ == generation_) return entryIndex_;
+  // The list was run again while the panel was open: the same document's row in it, if listed.
+  for (size_t i = 0; i < list_.rows.size(); ++i)
+    if (list_.rows[i].number == entry_.number) return static_cast<int>(i);
+  return -1;
 }
 
 bool OpenAmountsWindow::runList() {

@@ -74,7 +74,8 @@ class OpenAmountsWindow : public QWidget {
   void showList(OpenAmountList list, int current = 0);
   // Shows the row again after it changed, and the total.
   void showRow(int index, const OpenAmount& row);
-  // The listed row the entry panel was filled from, while it is the one shown there.
+  // The row of the list shown that the entry panel was filled from (after a new listing, the
+  // row of the same document); -1 when it is not listed.
   int entryIndex() const;
   // The list printed page by page under the title (in titleSize points; 0: the label's size)
   // and the criteria lines, the grid's picture at gridAt (twips).

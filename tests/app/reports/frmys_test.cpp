@@ -116,6 +116,23 @@ TEST_F(FrmysTest, AReceiptShowsInTheListedRowWhateverTheBoxSaysNow) {
   EXPECT_TRUE(prompter->boxes.empty());
 }
 
+TEST_F(FrmysTest, AReceiptAfterTheListRanAgainShowsInTheSalesNewRow) {
+  Frmys w;
+  ASSERT_TRUE(w.runList());
+  grid(w)->setRow(2);
+  w.openEntry();
+  ASSERT_EQ(text(w, "Text2"), "XSD0000001");
+  // GO while the panel is open: the sale comes back in another layout and place.
+  fill(w, "Combo1", "张三");
+  ASSERT_TRUE(w.runList());
+  fill(w, "Text4", "10");
+  click(w, "Command2");
+  EXPECT_EQ(shown(w), QStringList({kOneCaptions, "2024-03-15|XSD0000001|50.00|30.00|20.00",
+                                   "2024-03-17|XSD0000004|30.00|10.00|20.00"}));
+  EXPECT_EQ(text(w, "Text1"), "40.00");
+  EXPECT_EQ(receiptLog(), QStringList({"2024-04-01|04|张三|10|收款|XSD0000001"}));
+}
+
 TEST_F(FrmysTest, RefusedReceiptsLeaveTheListAndTheTablesAsTheyWere) {
   Frmys w;
   w.show();
