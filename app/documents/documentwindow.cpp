@@ -569,7 +569,7 @@ DocumentHeader DocumentWindow::readHeader() const {
 void DocumentWindow::saveDocument() {
   if (commands_->browsing()) return;  // nothing is being entered or changed
   const DocumentHeader header = readHeader();
-  if (!firstLinePresent(header)) return;
+  if (!windowRulesPass(header)) return;
   const LineGrid& grid = kind_.lines;
   std::vector<QStringList> rows;  // row 0 is the caption row
   for (int r = 0; r < msfgd1_->rows(); ++r) {
@@ -605,8 +605,12 @@ void DocumentWindow::saveDocument() {
   afterSave(r.number);
 }
 
-bool DocumentWindow::firstLinePresent(const DocumentHeader& header) {
-  if (kind_.firstLineMissing.isEmpty() || !Trim(cell(1, LineField::Code)).isEmpty()) return true;
+bool DocumentWindow::windowRulesPass(const DocumentHeader& header) {
+  const bool lineMissing =
+      !kind_.firstLineMissing.isEmpty() && Trim(cell(1, LineField::Code)).isEmpty();
+  QLineEdit* date = box(HeaderField::Date);
+  const bool dateMissing = date && !header.date.isValid();
+  if (!lineMissing && !dateMissing) return true;
   DocumentStore::Result r;
   try {
     r = store_->check(header);
@@ -614,8 +618,11 @@ bool DocumentWindow::firstLinePresent(const DocumentHeader& header) {
     kv::forms::ShowMsg(e.text(), kSystemTitle);
     return false;
   }
-  if (r.ok()) {
+  if (r.ok() && lineMissing) {
     kv::forms::ShowMsg(kind_.firstLineMissing);
+  } else if (r.ok()) {
+    kv::forms::ShowMsg(QStringLiteral("请输入正确的日期！"), kSystemTitle);
+    date->setFocus();
   } else {
     kv::forms::ShowMsg(r.message, r.title);
     if (r.focus) focusField(*r.focus);

@@ -165,9 +165,11 @@ class DocumentWindow : public QWidget {
   // The kind's reason why the shown document may not be changed or deleted, shown as a
   // message; false when there is one.
   bool mayChangeShown();
-  // The kind's first-line rule: with no code in line 1 the save is refused (after the header
-  // checks, in their order); false when refused.
-  bool firstLinePresent(const DocumentHeader& header);
+  // The rules the window adds to the save's header checks, made after them: the kind's
+  // first-line rule (no code in line 1 refuses the save) and a date box that holds a date (a
+  // document without a date would drop out of the day's list and of every report by date).
+  // False when refused.
+  bool windowRulesPass(const DocumentHeader& header);
   void refillList();
   QString dateText(const QDate& d) const;
 

@@ -42,8 +42,10 @@ DocumentKind makeGridSlip() {
   k.movement = QStringLiteral("02");
   k.changeRightArea = 3;  // 销售单修改
   k.listScope = documents::HeaderListScope::WorkingDate;
-  k.editableFields = {HeaderField::Date, HeaderField::Memo, HeaderField::CustomerName,
-                      HeaderField::WarehouseName, HeaderField::Method};
+  // The number and the time made stay as given; the maker and the checker are typed freely.
+  k.editableFields = {HeaderField::Date,  HeaderField::Maker,        HeaderField::Checker,
+                      HeaderField::Memo,  HeaderField::CustomerName, HeaderField::WarehouseName,
+                      HeaderField::Method};
   k.lines = documents::plainLineGrid();
   k.moveOn = documents::GridEditSettings::MoveOn::SameRowFirstColumn;
   k.checkedField = documents::LineField::Quantity;

@@ -137,6 +137,7 @@ TEST_F(FrmxsdTest, TheSaveRefusesInItsOrderAndWritesNothing) {
     int lineRow;  // the grid line the product is typed into
     const char* message;
     const char* focus;  // the box that gets the focus, or ""
+    const char* date = "2024-03-15";
   };
   const Case cases[] = {
       {"no customer before no first line", "", "总仓", 2, "客户必须录入！", "Combo1_0"},
@@ -144,12 +145,16 @@ TEST_F(FrmxsdTest, TheSaveRefusesInItsOrderAndWritesNothing) {
       {"a warehouse not listed", "赵六", "后仓", 1, "发货仓库不在仓库列表中，请从列表中选择！",
        "Combo1_1"},
       {"first line empty, the second not", "赵六", "总仓", 2, "没有商品销售明细！不须保存 ", ""},
+      // A slip without a date would drop out of the day's slips and every report by date.
+      {"a date that is no date", "赵六", "总仓", 1, "请输入正确的日期！", "Text1_1", "3月15日"},
+      {"no date", "赵六", "总仓", 1, "请输入正确的日期！", "Text1_1", " "},
   };
   for (const Case& c : cases) {
     prompter->boxes.clear();
     click(w, kCmdAdd);
     combo1(w, 0)->setEditText(QString::fromUtf8(c.customer));
     combo1(w, 1)->setEditText(QString::fromUtf8(c.warehouse));
+    text1(w, 1)->setText(QString::fromUtf8(c.date));
     toLine(w, c.lineRow);
     typeCell(w, "P002");
     click(w, kCmdSave);
@@ -199,6 +204,10 @@ TEST_F(FrmxsdTest, ChangesAndDeletesUnderTheRightOfArea3) {
   ASSERT_TRUE(w.isEditing());
   EXPECT_EQ(states(w), "-----++----+++.-");
   EXPECT_TRUE(combo1(w, 1)->isEnabled());
+  // The maker and the checker are typed in; the number and the time made are not.
+  for (int box : {2, 3}) EXPECT_FALSE(text1(w, box)->isReadOnly()) << box;
+  for (int box : {0, 5}) EXPECT_TRUE(text1(w, box)->isReadOnly()) << box;
+  text1(w, 3)->setText("老张");
   // A new line below, then the first line deleted with 分录.
   toLine(w, 2);
   typeCell(w, "P002");
@@ -215,6 +224,8 @@ TEST_F(FrmxsdTest, ChangesAndDeletesUnderTheRightOfArea3) {
       slipRows("XSD0000001"),
       QStringList({"XSD0000001|2024-03-15|seller|08:00:00|改过|K01|王五|现金|01|总仓|3.75|0|3.75",
                    "P002|饼干|包|3|1.25|3.75|3|1.25", "02|2024-03-15|01|P002|0|3|1.25"}));
+  EXPECT_EQ(db().scalar("SELECT shr FROM xsdk WHERE xsdh = 'XSD0000001'").toString(), "老张");
+  EXPECT_TRUE(text1(w, 3)->isReadOnly());
 
   // 删除 answered No keeps the slip; Yes removes all of it and shows the set's first slip.
   prompter->answers = {kv::forms::AnsNo, kv::forms::AnsYes};
