@@ -53,11 +53,17 @@ std::optional<CounterSlip> loadSlip(kv::db::Database& db, const QString& number,
   header.outstanding = plainText(h.number(8));
 
   std::vector<CounterLine> lines;
-  kv::db::Query q(db,
-                  QStringLiteral("SELECT cinvname, dj, dw, sl, ja, whcode, whname, cinvcode, lp, "
-                                 "flag, gk, sz, d1, d2, d3, d4, jj FROM xsdk1 WHERE xsdh = ? "
-                                 "ORDER BY rowid"),
-                  {header.number});
+  // Slips entered in the grid keep their warehouse on the header only; their lines take it
+  // from there, so that a re-save never books stock out of no warehouse.
+  kv::db::Query q(
+      db,
+      QStringLiteral("SELECT l.cinvname, l.dj, l.dw, l.sl, l.ja, "
+                     "CASE WHEN trim(coalesce(l.whcode, '')) = '' THEN h.whcode ELSE l.whcode END, "
+                     "CASE WHEN trim(coalesce(l.whcode, '')) = '' THEN h.whname ELSE l.whname END, "
+                     "l.cinvcode, l.lp, l.flag, l.gk, l.sz, l.d1, l.d2, l.d3, l.d4, l.jj "
+                     "FROM xsdk1 AS l LEFT JOIN xsdk AS h ON h.xsdh = l.xsdh WHERE l.xsdh = ? "
+                     "ORDER BY l.rowid"),
+      {header.number});
   while (q.next()) {
     CounterLine l;
     l.name = q.text(0);

@@ -115,6 +115,23 @@ TEST_F(SlipResave, EveryRowIsReplacedUnderTheNumberDateAndMakerOfTheSlip) {
   EXPECT_EQ(stored().filter(other), otherRows);
 }
 
+// A slip entered in the grid window keeps its warehouse on the header, not on its lines: a
+// re-save books its stock out of that warehouse, never out of none.
+TEST_F(SlipResave, LinesWithoutAWarehouseTakeTheHeadersOne) {
+  const QString number = saveAtCounter("100");
+  db().execute("UPDATE xsdk1 SET whcode = NULL, whname = NULL WHERE xsdh = ?", {number});
+  db().execute("UPDATE xsdk SET whcode = '01', whname = '总仓' WHERE xsdh = ?", {number});
+  CounterSlip slip = load(number);
+  ASSERT_EQ(slip.lineCount(), 2);
+  ASSERT_TRUE(slip.setQuantity(1, "3").applied());
+  slip.header.cash = "67.5";
+  const SaveResult r = resave(slip, number);
+  ASSERT_TRUE(r.saved()) << r.detail.toStdString();
+  EXPECT_EQ(scalar("SELECT count(*) FROM xpmxk WHERE dh = ?", {number}), 2);
+  EXPECT_EQ(scalar("SELECT count(*) FROM xpmxk WHERE dh = ? AND cwhcode = '01'", {number}), 2);
+  EXPECT_EQ(scalar("SELECT count(*) FROM xsdk1 WHERE xsdh = ? AND whcode = '01'", {number}), 2);
+}
+
 TEST_F(SlipResave, ACreditSlipKeepsWhatWasReceivedOnIt) {
   struct Case {
     const char* what;
