@@ -1,6 +1,7 @@
 #include "controls/printpreview/pages.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 #include "controls/printpreview/celltext.h"
 #include "controls/printpreview/printpreview.h"
@@ -105,12 +106,16 @@ void PrintHeadFoot(RunState& st, const RunProps& p) {
   const int footTop = H - st.FootMarginPx + st.LandscapeReservePx;
   CellTextOut(s, st.LeftMarginPx - 2, footTop - 42, inner, st.FootMarginPx, QString(), align, 0,
               false, 5, line, white);
-  if (KORVANE_BRANNOCK)
-    CellTextOut(s, st.LeftMarginPx - 2, footTop - 20, inner, 20, footer, align, 0, false, 5, line,
-                white);
-  else
+  if (KORVANE_BRANNOCK) {
+    // The earlier build's footer box is 20 pixels high; on a printer of many dots a line of the
+    // titles font is taller, so the box grows to hold the page number whole.
+    const int footH = std::max(20, s.textExtent(QStringLiteral("A")).height() + 4);
+    CellTextOut(s, st.LeftMarginPx - 2, footTop - 20, inner, footH, footer, align, 0, false, 5,
+                line, white);
+  } else {
     CellTextOut(s, st.LeftMarginPx - 2, footTop - 20, inner, st.FootMarginPx - 6, footer, align, 0,
                 true, 5, line, white);
+  }
   CellTextOut(s, st.LeftMarginPx - 2, 0, inner, st.TopMarginPx, p.TopTitle, align, 0,
               !KORVANE_BRANNOCK, 5, line, white);
 }

@@ -1,6 +1,7 @@
 #include "controls/printpreview/pictures.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 
 #include "controls/printpreview/printpreview.h"
@@ -17,6 +18,16 @@ QImage pictureOf(QWidget* w, bool chart) {
   if (chart) return w->grab().toImage();
   if (w->inherits("QLabel")) return static_cast<QLabel*>(w)->pixmap().toImage();
   return w->property("Picture").value<QPixmap>().toImage();
+}
+
+// The control's area as it shows its picture: the picture from its top left corner, the page's
+// white where the picture ends before the control does.
+QImage shownArea(const QImage& picture, QSize control) {
+  QImage area(control.expandedTo({1, 1}), QImage::Format_RGB32);
+  area.fill(Qt::white);
+  QPainter painter(&area);
+  painter.drawImage(0, 0, picture);
+  return area;
 }
 
 }  // namespace
@@ -65,11 +76,13 @@ void PictureOut(RunState& st, const RunProps& p) {
   }
   const int x = rounded(left + st.LeftMarginPx * st.ZoomFactor);
   const int top = st.CurY + 4;
-  // The top left of the picture, as much of it as the control shows, stretched to the page.
+  // The picture as the control shows it, stretched to the page. The copy is the control's own
+  // area in the picture's pixels: the printer's pixels would take from past the picture's edge
+  // (printed black) on a printer of more dots than the screen, or a corner of it on one of fewer.
   if (!image.isNull())
     st.surface().picture({x, top, x + rounded(width * 1.62 * st.ZoomFactor),
                           top + rounded(height * 1.25 + extra * st.ZoomFactor)},
-                         image.copy(0, 0, width, height));
+                         shownArea(image, w->size()));
 }
 
 }  // namespace printpreview

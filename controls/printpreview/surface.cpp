@@ -215,6 +215,7 @@ void RecordingSurface::figure(Figure kind, const Box& box, const Pen& pen, const
 void RecordingSurface::picture(const Box& box, const QImage& image) {
   DrawOp op = logged("picture", box, {});
   op.imageSize = image.size();
+  op.image = image;
   ops.push_back(op);
 }
 

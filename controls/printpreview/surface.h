@@ -125,6 +125,7 @@ struct DrawOp {
   Pen pen;
   Brush brush;
   QSize imageSize;  // of a picture
+  QImage image;     // a picture's pixels
 };
 
 // Logs operations; measures every character charWidth wide and lineHeight high.

@@ -49,6 +49,7 @@ class FlexModel : public GridModel {
       if (notify) beginRemoveRows(QModelIndex(), firstView, lastView);
       rows_ = n;
       texts_.resize(static_cast<size_t>(rows_) * cols_);
+      keepStylesWithin(rows_, cols_);
       if (notify) endRemoveRows();
     }
   }
@@ -73,6 +74,7 @@ class FlexModel : public GridModel {
       if (notify) beginRemoveColumns(QModelIndex(), firstView, lastView);
       cols_ = n;
       texts_ = std::move(next);
+      keepStylesWithin(rows_, cols_);
       if (notify) endRemoveColumns();
     }
   }
@@ -90,6 +92,7 @@ class FlexModel : public GridModel {
     texts_.insert(texts_.begin() + static_cast<std::ptrdiff_t>(at(row, 0)),
                   std::make_move_iterator(line.begin()), std::make_move_iterator(line.end()));
     ++rows_;
+    moveStyleRows(row, 1);
     if (inView) {
       endInsertRows();
     } else {
@@ -111,6 +114,7 @@ class FlexModel : public GridModel {
     const auto first = texts_.begin() + static_cast<std::ptrdiff_t>(at(row, 0));
     texts_.erase(first, first + cols_);
     --rows_;
+    moveStyleRows(row, -1);
     if (inView) {
       endRemoveRows();
     } else {

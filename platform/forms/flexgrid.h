@@ -21,7 +21,8 @@ class FlexGrid : public GridBase {
   void removeItem(int row);
   void clearTexts();  // every cell empty, sizes kept
   // A cell's own font and colours (the grid's model answers them in its font, background and
-  // foreground roles); they stay with the cell's row and column.
+  // foreground roles); they move with the cell's row as rows are added or removed, and go with
+  // the rows and columns the grid sheds.
   void setCellFont(int row, int col, const QFont& font);
   void setCellBackColor(int row, int col, const QColor& color);
   void setCellForeColor(int row, int col, const QColor& color);

@@ -109,6 +109,25 @@ QVariant GridModel::styleData(int row, int col, int role) const {
   }
 }
 
+void GridModel::moveStyleRows(int row, int count) {
+  std::map<std::pair<int, int>, CellStyle> moved;
+  for (auto& [cell, style] : styles_) {
+    const int r = cell.first;
+    if (r < row) {
+      moved.emplace(cell, std::move(style));
+    } else if (count > 0 || r >= row - count) {
+      moved.emplace(std::make_pair(r + count, cell.second), std::move(style));
+    }
+  }
+  styles_ = std::move(moved);
+}
+
+void GridModel::keepStylesWithin(int rows, int cols) {
+  std::erase_if(styles_, [&](const auto& entry) {
+    return entry.first.first >= rows || entry.first.second >= cols;
+  });
+}
+
 void GridModel::cellChanged(int row, int col) {
   const bool fixedRow = row < fixedRows_;
   const bool fixedCol = col < fixedCols_;

@@ -32,7 +32,8 @@ class GridModel : public QAbstractTableModel {
   Qt::Alignment colAlignment(int col, const QString& text) const;
 
   // A cell's own font and colours, answered through the font, background and foreground
-  // roles (of the headers for fixed cells); a cell without them answers nothing there.
+  // roles (of the headers for fixed cells); a cell without them answers nothing there. They
+  // move with the cell's row when rows are put in or taken out.
   void setCellFont(int row, int col, const QFont& font);
   void setCellBackColor(int row, int col, const QColor& color);
   void setCellForeColor(int row, int col, const QColor& color);
@@ -51,6 +52,11 @@ class GridModel : public QAbstractTableModel {
   int viewCol(int gridCol) const { return gridCol - fixedCols_; }
   // Tells the view that one cell changed, whether it is a header or a data cell.
   void cellChanged(int row, int col);
+  // Keeps the cells' own fonts and colours with their cells as rows come and go: count rows
+  // put in before row (a negative count: rows taken out from row on), and only the cells
+  // inside rows x cols kept when the grid shrinks at its ends.
+  void moveStyleRows(int row, int count);
+  void keepStylesWithin(int rows, int cols);
 
  private:
   int fixedRows_ = 1;

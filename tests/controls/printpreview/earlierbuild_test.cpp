@@ -292,3 +292,33 @@ TEST(PrintPreviewEarlierBuild, ShowPrinterOpensThePrintersSettingsOrThePrintDial
     runState().CancelFlag = false;
   }
 }
+
+// On a printer of many dots a line of the titles font is far taller than the earlier build's
+// 20-pixel footer box: the page number still comes out whole.
+TEST(PrintPreviewEarlierBuild, ThePrintedPageNumberIsNotClipped) {
+  static constexpr int kLine = 60;
+  pptest::RecordedRun r(1);
+  r.st.surfaceFactory = [&r](Page&) {
+    auto s = std::make_unique<RecordingSurface>(30, kLine);
+    r.page = s.get();
+    return s;
+  };
+  r.st.PageWidthPx = 4800;
+  r.st.PageHeightPx = 6800;
+  r.st.LeftMarginPx = r.st.RightMarginPx = 300;
+  r.st.TopMarginPx = r.st.FootMarginPx = 350;
+  appendPage(r.st);
+  PrintHeadFoot(r.st, {});
+  int found = 0;
+  for (const DrawOp& o : r.page->ops) {
+    if (!o.text.startsWith("Page :")) continue;
+    ++found;
+    if (o.op == "text") {
+      EXPECT_GE(o.y, o.box.t);
+      EXPECT_LE(o.y + kLine, o.box.b);
+    } else {
+      EXPECT_GE(o.box.b - o.box.t, kLine);
+    }
+  }
+  EXPECT_EQ(found, 1);
+}

@@ -25,9 +25,9 @@ TEST(PrintPreviewPictures, APreviewCopiesThePictureAndAPrintStretchesTheControls
       {0, 1, false, {40, 96, 70, 116}, {30, 20}, 100},
       {0, 2, false, {75, 81, 105, 101}, {30, 20}, 100},
       {0, 1, true, {40, 131, 100, 176}, {60, 45}, 100},
-      {1, 1, false, {39, 104, 104, 150}, {40, 30}, 100},
-      {1, 2, false, {58, 104, 188, 160}, {40, 30}, 100},
-      {1, 1, true, {39, 164, 104, 322}, {40, 30}, 160},
+      {1, 1, false, {39, 104, 104, 150}, {60, 45}, 100},
+      {1, 2, false, {58, 104, 188, 160}, {60, 45}, 100},
+      {1, 1, true, {39, 164, 104, 322}, {60, 45}, 160},
   };
   for (const Case& c : cases) {
     pptest::RecordedRun r(c.printMode);
@@ -51,5 +51,11 @@ TEST(PrintPreviewPictures, APreviewCopiesThePictureAndAPrintStretchesTheControls
     EXPECT_EQ(r.page->ops[0].box, c.box) << c.printMode << " " << c.zoom << " " << c.chart;
     EXPECT_EQ(r.page->ops[0].imageSize, c.copied);
     EXPECT_EQ(r.st.CurY, c.curY);
+    if (c.printMode == 1 && !c.chart) {
+      // The picture and, past its edge, the page's white: never black.
+      const QImage& copy = r.page->ops[0].image;
+      EXPECT_EQ(copy.pixelColor(5, 5), QColor(Qt::red));
+      EXPECT_EQ(copy.pixelColor(45, 35), QColor(Qt::white));
+    }
   }
 }

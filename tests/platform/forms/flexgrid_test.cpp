@@ -239,3 +239,34 @@ TEST(FlexGrid, CellFontsAndColoursAreAnsweredThroughTheRolesOfCellsAndHeaders) {
   EXPECT_FALSE(g.model()->index(0, 0).data(Qt::FontRole).isValid());
   EXPECT_FALSE(g.model()->headerData(0, Qt::Horizontal, Qt::BackgroundRole).isValid());
 }
+
+// A cell's own look belongs to the cell: it moves with its row when rows are added above it
+// or removed, and a row or column shed and grown again comes back plain.
+TEST(FlexGrid, CellStylesMoveWithTheirRows) {
+  FlexGrid g;
+  g.setRows(4);
+  g.setCols(3);
+  g.setCellBackColor(2, 1, Qt::yellow);
+  g.setCellForeColor(3, 2, Qt::red);
+  const auto back = [&](int row, int col) {
+    return g.model()->index(row - 1, col).data(Qt::BackgroundRole).value<QColor>();
+  };
+  const auto fore = [&](int row, int col) {
+    return g.model()->index(row - 1, col).data(Qt::ForegroundRole).value<QColor>();
+  };
+  g.addItem("new", 1);
+  EXPECT_EQ(back(3, 1), QColor(Qt::yellow));
+  EXPECT_FALSE(back(2, 1).isValid());
+  EXPECT_EQ(fore(4, 2), QColor(Qt::red));
+  g.removeItem(1);
+  g.removeItem(2);  // the yellow cell's row
+  for (int r = 1; r < g.rows(); ++r) EXPECT_FALSE(back(r, 1).isValid()) << r;
+  EXPECT_EQ(fore(2, 2), QColor(Qt::red));
+  g.setRows(2);
+  g.setRows(4);
+  EXPECT_FALSE(fore(2, 2).isValid());
+  g.setCellBackColor(1, 2, Qt::green);
+  g.setCols(2);
+  g.setCols(3);
+  EXPECT_FALSE(back(1, 2).isValid());
+}
