@@ -133,10 +133,12 @@ bool Frmkftj::runQuery() {
     if (!Trim(text).isEmpty())
       criteria += QStringLiteral("     ") + label4_[i]->text() + Trim(text);
   }
-  frame_->setTotals({4, 5});
   if (!frame_->showQuery(
           [&] {
-            return ls().maindb->openRecordset(c->statement(kSelect, kGroupAndOrder), c->params());
+            kv::db::Recordset rs =
+                ls().maindb->openRecordset(c->statement(kSelect, kGroupAndOrder), c->params());
+            frame_->setTotals({4, 5});  // once the rows are read: a refused query changes nothing
+            return rs;
           },
           kWidths, QStringLiteral("错误信息")))
     return false;

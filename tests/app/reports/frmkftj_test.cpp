@@ -71,4 +71,14 @@ TEST_F(FrmkftjTest, CustomersComeInTheShopsOrderInTheReportFont) {
   EXPECT_EQ(grid(w)->font().pointSize(), 9);
 }
 
+TEST_F(FrmkftjTest, AQueryTheDatabaseRefusesKeepsTheGridAndThePanel) {
+  Frmkftj w;
+  const QStringList before = shown(w);
+  db().execute("DROP VIEW vxsdk");
+  EXPECT_FALSE(w.runQuery());
+  EXPECT_EQ(shown(w), before);
+  EXPECT_EQ(prompter->boxes.size(), 1u);
+  EXPECT_TRUE(w.findChild<QWidget*>("Picture2")->isVisibleTo(&w));
+}
+
 }  // namespace

@@ -154,6 +154,18 @@ TEST_F(FrmxstjTest, ADateBoxWithoutADateRunsNothing) {
   EXPECT_EQ(grid(w)->rows() <= 1, true);
 }
 
+TEST_F(FrmxstjTest, AQueryTheDatabaseRefusesKeepsTheResultAsShown) {
+  Frmxstj w;
+  w.choose(Frmxstj::ByProduct);
+  ASSERT_TRUE(w.runQuery());
+  const QStringList before = shown(w);
+  db().execute("DROP VIEW vxsdk");
+  w.choose(Frmxstj::ByCategory);
+  EXPECT_FALSE(w.runQuery());
+  EXPECT_EQ(shown(w), before);
+  EXPECT_EQ(prompter->boxes.size(), 1u);
+}
+
 TEST_F(FrmxstjTest, PrintsTheTitleAndTheFiltersOverTheGrid) {
   kv::print::ScopedPrinterService<kv::print::RecordingPrinterService> printers;
   Frmxstj w;
