@@ -187,6 +187,8 @@ void StatisticsWindow::print() {
   };
   kv::print::GridPageLayout layout;
   layout.fontName = label1_->font().family();
+  // The filter lines print where the window shows them, below the title: the header labels'
+  // places in their strip plus the strip's own place.
   const QPoint strip = label4_[0]->parentWidget()->pos();
   layout.texts = {
       {twips(label1_->x()), twips(label1_->y() - down_), label1_->text(),
