@@ -84,14 +84,14 @@ class RawStatistics {
            " ON xsdk.xsdh = xsdk1.xsdh" + period(month) +
            " GROUP BY xsdk1.cinvcode) AS t "
            "LEFT JOIN xpml ON t.code = xpml.xpbm LEFT JOIN pb ON xpml.pb = pb.pbbm "
-           "GROUP BY pb.pbname ORDER BY pb.pbname";
+           "GROUP BY pb.pbname ORDER BY pb.pbname COLLATE GBK";
   }
   // A period's slips are found by their date, even though the groups must then be sorted.
   static std::string customerSql(bool month) {
     return std::string("SELECT xsdk.kfname, sum(xsdk1.sl1), sum(xsdk1.ja), ") +
            "sum(xsdk1.sl1 * xsdk1.jj), sum(xsdk1.ja - xsdk1.sl1 * xsdk1.jj) FROM xsdk " +
            (month ? "INDEXED BY xsdk_ddate " : "") + "INNER JOIN xsdk1 ON xsdk.xsdh = xsdk1.xsdh" +
-           period(month) + " GROUP BY xsdk.kfname ORDER BY xsdk.kfname";
+           period(month) + " GROUP BY xsdk.kfname ORDER BY xsdk.kfname COLLATE GBK";
   }
 
   std::vector<Row> rows(sqlite3_stmt* st, bool month) {

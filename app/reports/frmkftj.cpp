@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/reports/reportcontrols.h"
+#include "app/reports/reportgrid.h"
 #include "app/reports/reportpickers.h"
 #include "app/reports/statisticswindow.h"
 #include "app/shell/loginstate.h"
@@ -31,7 +32,7 @@ const kv::db::FixedSql kSelect =
     "select kfname as 客户名称,xsname  as 销售方式, cinvcode as 商品编码,xpname as 商品名称,"
     "sum(sl1) as 数量,sum(ja) as 金额 from vxsdk ";
 const kv::db::FixedSql kGroupAndOrder =
-    " group by kfname,xsname,cinvcode,xpname order by kfname,cinvcode ";
+    " group by kfname,xsname,cinvcode,xpname order by kfname COLLATE GBK,cinvcode ";
 const QList<int> kWidths = {3000, 900, 1100, 3000, 800, 1000, 1200};
 
 }  // namespace
@@ -56,6 +57,7 @@ Frmkftj::Frmkftj(QWidget* parent) : QWidget(parent) {
 
   frame_ = new kv::forms::QueryFrame(this, "Picture2", true);
   frame_->grid()->setGeometry(px(120), px(1020), px(8505), px(5505));
+  reports::useReportFont(*frame_);
   QWidget* panel = frame_->panel();
 
   const char* const captions[5] = {"开始日期：", "终止日期：", "商品编码：", "销售方式：",
@@ -73,8 +75,8 @@ Frmkftj::Frmkftj(QWidget* parent) : QWidget(parent) {
   frame_->addFilter(text1_[0], "ddate", FilterTag::DateFrom, label4_[0]);
   frame_->addFilter(text1_[1], "ddate", FilterTag::DateTo, label4_[1]);
   frame_->addFilter(text1_[2], "cinvcode", FilterTag::Exact, label4_[2]);
-  frame_->addFilter(combo1_[0], "xsname", FilterTag::Exact, label4_[3]);
-  frame_->addFilter(combo1_[1], "pbname", FilterTag::Exact, label4_[4]);
+  frame_->addFilter(combo1_[0], "xsname", FilterTag::Name, label4_[3]);
+  frame_->addFilter(combo1_[1], "pbname", FilterTag::Name, label4_[4]);
 
   auto* g = new QGridLayout(panel);
   g->setContentsMargins(12, 12, 12, 12);
@@ -131,10 +133,12 @@ bool Frmkftj::runQuery() {
     if (!Trim(text).isEmpty())
       criteria += QStringLiteral("     ") + label4_[i]->text() + Trim(text);
   }
-  frame_->setTotals({4, 5});
   if (!frame_->showQuery(
           [&] {
-            return ls().maindb->openRecordset(c->statement(kSelect, kGroupAndOrder), c->params());
+            kv::db::Recordset rs =
+                ls().maindb->openRecordset(c->statement(kSelect, kGroupAndOrder), c->params());
+            frame_->setTotals({4, 5});  // once the rows are read: a refused query changes nothing
+            return rs;
           },
           kWidths, QStringLiteral("错误信息")))
     return false;

@@ -29,19 +29,19 @@ const StatisticsGroupings& salesGroupings() {
       {"按商品",
        "select cinvcode as 商品编码,xpname as 商品名称,sum(sl1) as 数量,sum(ja) as 金额 ,"
        "sum(cb) as 成本,sum(lu) as 利润 from vxsdk ",
-       " group by cinvcode,xpname order by xpname ",
+       " group by cinvcode,xpname order by xpname COLLATE GBK ",
        {1400, 4400},
        {2, 3, 4, 5}},
       {"按分类",
        "select pbname as 商品分类,sum(sl1) as 数量,sum(ja) as 金额 ,sum(cb) as 成本,"
        "sum(lu) as 利润 from vxsdk ",
-       " group by pbname order by pbname ",
+       " group by pbname order by pbname COLLATE GBK ",
        {2400, 1600},
        {1, 2, 3, 4}},
       {"按客户",
        "select kfname as 客户名称,sum(sl1) as 数量,sum(ja) as 金额 ,sum(cb) as 成本,"
        "sum(lu) as 利润 from vxsdk ",
-       " group by kfname order by kfname ",
+       " group by kfname order by kfname COLLATE GBK ",
        {4400, 1600},
        {1, 2, 3, 4},
        "select kfname as 客户名称,sum(sl1) as 数量,sum(ja) as 金额 ,sum(sl1 * jj) as 成本,"
@@ -49,7 +49,7 @@ const StatisticsGroupings& salesGroupings() {
       {"按销售方式",
        "select xsname as 销售方式,sum(sl1) as 数量,sum(ja) as 金额 ,sum(cb) as 成本,"
        "sum(lu) as 利润 from vxsdk ",
-       " group by xsname order by xsname ",
+       " group by xsname order by xsname COLLATE GBK ",
        {2400, 1600},
        {1, 2, 3, 4},
        "select xsname as 销售方式,sum(sl1) as 数量,sum(ja) as 金额 ,sum(sl1 * jj) as 成本,"
@@ -57,7 +57,7 @@ const StatisticsGroupings& salesGroupings() {
       {"按品牌",
        "select lp as 品牌,sum(sl1) as 数量,sum(ja) as 金额  ,sum(cb) as 成本,"
        "sum(lu) as 利润 from vxsdk ",
-       " group by lp order by lp ",
+       " group by lp order by lp COLLATE GBK ",
        {2400, 1600},
        {1, 2, 3, 4}},
   }};

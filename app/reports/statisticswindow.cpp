@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "app/reports/reportcontrols.h"
+#include "app/reports/reportgrid.h"
 #include "app/reports/reportpickers.h"
 #include "app/shell/helpfile.h"
 #include "app/shell/loginstate.h"
@@ -164,12 +165,15 @@ bool StatisticsWindow::runQuery() {
   const StatisticsGrouping& q = layout_.groupings[grouping_];
   std::optional<kv::db::Conditions> c = frame_->conditions();
   if (!c) return false;
-  // A column summed by the grouping shown before is a plain column again.
-  for (int c = 0; c < frame_->grid()->cols(); ++c)
-    frame_->grid()->setColFormat(c, kv::forms::DbGrid::ColFormat::General);
-  frame_->setTotals(q.summed);
-  return frame_->showQuery([&] { return openStatistics(*ls().maindb, q, *c); }, q.widths,
-                           QStringLiteral("错误信息"));
+  return frame_->showQuery(
+      [&] {
+        kv::db::Recordset rs = openStatistics(*ls().maindb, q, *c);
+        // Only once the rows are read: a refused query leaves the last result as it shows.
+        plainColumns(*frame_);
+        frame_->setTotals(q.summed);
+        return rs;
+      },
+      q.widths, QStringLiteral("错误信息"));
 }
 
 void StatisticsWindow::print() {
@@ -183,6 +187,8 @@ void StatisticsWindow::print() {
   };
   kv::print::GridPageLayout layout;
   layout.fontName = label1_->font().family();
+  // The filter lines print where the window shows them, below the title: the header labels'
+  // places in their strip plus the strip's own place.
   const QPoint strip = label4_[0]->parentWidget()->pos();
   layout.texts = {
       {twips(label1_->x()), twips(label1_->y() - down_), label1_->text(),

@@ -75,11 +75,14 @@ TEST_F(FrmjhtjTest, EachGroupingSumsTheSavedLinesWithoutATotalsRow) {
       // Biscuits 5 + 3 = 8 packs, 12.50 + 7.50 = 20.00.
       {Frmjhtj::ByCategory, "", {"商品分类|数量|金额", "食品|8|20", "饮料|24|120"}},
       {Frmjhtj::BySupplier, "", {"供商名称|数量|金额", "东方|29|132.5", "南方|3|7.5"}},
+      // A typed ? stands for any one character.
+      {Frmjhtj::BySupplier, "南?", {"供商名称|数量|金额", "南方|3|7.5"}},
       {Frmjhtj::ByProductAndMethod,
        "南方",
        {"商品编码|商品名称|进货方式|数量|金额", "P2|饼干|赊购|3|7.5"}},
       {Frmjhtj::ByBrand, "", {"品牌|数量|金额", "百事|32|140"}},
-      {Frmjhtj::ByProduct, "", {"商品编码|商品名称|数量|金额", "P1|可乐|24|120", "P2|饼干|8|20"}},
+      // By name as the shop reads them: 饼 (bing) before 可 (ke).
+      {Frmjhtj::ByProduct, "", {"商品编码|商品名称|数量|金额", "P2|饼干|8|20", "P1|可乐|24|120"}},
   };
   Frmjhtj w;  // one window: each grouping follows another one's result
   for (const auto& c : cases) {

@@ -13,12 +13,12 @@
 #include "platform/forms/gridbase.h"
 #include "platform/forms/indexedtoolbar.h"
 #include "platform/printing/recordingprinterservice.h"
-#include "tests/app/reports/salesreportfixture.h"
+#include "tests/app/reports/customersales.h"
 #include "tests/support/journal.h"
 
 namespace {
 
-class FrmxstjTest : public reports::test::SalesReportTest {
+class FrmxstjTest : public reports::test::CustomerSalesTest {
  protected:
   static void fill(Frmxstj& w, const char* name, const QString& text) {
     if (auto* box = w.findChild<QLineEdit*>(name))
@@ -89,7 +89,17 @@ TEST_F(FrmxstjTest, FiltersNarrowTheLinesAndAreEchoed) {
        "张三",
        {"饮料|2.00|25.00|12.00|13.00", " 合  计 |2.00|25.00|12.00|13.00"},
        " 客户：张三"},
-      // Typed wildcards and quotes match only themselves.
+      // Name boxes take * and ? as wildcards; % and _, quotes, and anything typed in the
+      // product code box match only themselves.
+      {"Combo1_2",
+       "张*",
+       {"饮料|2.00|25.00|12.00|13.00", " 合  计 |2.00|25.00|12.00|13.00"},
+       " 客户：张*"},
+      {"Text1_3",
+       "青?",
+       {"酒类|24.00|60.00|48.00|12.00", " 合  计 |24.00|60.00|48.00|12.00"},
+       "品牌：青?"},
+      {"Combo1_0", "酒%", {" 合  计 |0.00|0.00|0.00|0.00"}, "分类：酒%"},
       {"Text1_2", "B%", {" 合  计 |0.00|0.00|0.00|0.00"}, "商品编号：B%"},
       {"Combo1_0", "酒'类", {" 合  计 |0.00|0.00|0.00|0.00"}, "分类：酒'类"},
   };
@@ -103,6 +113,22 @@ TEST_F(FrmxstjTest, FiltersNarrowTheLinesAndAreEchoed) {
     EXPECT_EQ(rows.mid(1, rows.size() - 2), c.rows);
     EXPECT_EQ(w.findChild<QLabel*>("Label4_0")->text(), c.echo);
   }
+}
+
+TEST_F(FrmxstjTest, NamesComeInTheShopsOrder) {
+  // 李 (li) comes before 张 (zhang), as the shop reads them, though not in code point order.
+  // The counter adds the new customer to the customer list.
+  sell(QDate(2024, 3, 17), "李四", {{cola(), "1"}});
+  Frmxstj w;
+  w.choose(Frmxstj::ByCustomer);
+  ASSERT_TRUE(w.runQuery());
+  EXPECT_EQ(shown(w), QStringList({"客户名称|数量|金额|成本|利润", "客户|25.00|72.50|54.00|18.50",
+                                   "李四|1.00|12.50|6.00|6.50", "张三|2.00|25.00|12.00|13.00",
+                                   " 合  计 |28.00|110.00|72.00|38.00", "||||"}));
+  Frmxstj reopened;
+  auto* customers = reopened.findChild<QComboBox*>("Combo1_2");
+  ASSERT_EQ(customers->count(), 2);
+  EXPECT_EQ(customers->itemText(0), "李四");
 }
 
 TEST_F(FrmxstjTest, TheTitleNamesTheGroupingAndTheListsAreLoaded) {
@@ -126,6 +152,18 @@ TEST_F(FrmxstjTest, ADateBoxWithoutADateRunsNothing) {
   EXPECT_EQ(prompter->texts(), QStringList({"请输入正确的日期！"}));
   EXPECT_TRUE(w.findChild<QWidget*>("Picture1")->isVisibleTo(&w));
   EXPECT_EQ(grid(w)->rows() <= 1, true);
+}
+
+TEST_F(FrmxstjTest, AQueryTheDatabaseRefusesKeepsTheResultAsShown) {
+  Frmxstj w;
+  w.choose(Frmxstj::ByProduct);
+  ASSERT_TRUE(w.runQuery());
+  const QStringList before = shown(w);
+  db().execute("DROP VIEW vxsdk");
+  w.choose(Frmxstj::ByCategory);
+  EXPECT_FALSE(w.runQuery());
+  EXPECT_EQ(shown(w), before);
+  EXPECT_EQ(prompter->boxes.size(), 1u);
 }
 
 TEST_F(FrmxstjTest, PrintsTheTitleAndTheFiltersOverTheGrid) {
