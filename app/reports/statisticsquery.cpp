@@ -10,16 +10,35 @@ kv::db::Recordset openStatistics(kv::db::Database& db, const StatisticsGrouping&
   if (!slipsAlone)
     return db.openRecordset(conditions.statement(grouping.select, grouping.groupAndOrder),
                             conditions.params());
-  // One customer's slips come from the customer index, a period's from the date index; the
-  // whole history reads the lines in their own order and finds each line's slip.
-  const kv::db::FixedSql ofCustomer = " from xsdk cross join xsdk1 on xsdk.xsdh = xsdk1.xsdh ";
+  // One customer's slips lead through the customer index, one product's lines through the
+  // product index, a period's slips through the date index; the whole history is left to the
+  // engine (it reads the lines in their own order and finds each line's slip).
+  const kv::db::FixedSql slipsFirst = " from xsdk cross join xsdk1 on xsdk.xsdh = xsdk1.xsdh ";
+  const kv::db::FixedSql linesFirst = " from xsdk1 cross join xsdk on xsdk.xsdh = xsdk1.xsdh ";
   const kv::db::FixedSql ofPeriod =
       " from xsdk indexed by xsdk_ddate cross join xsdk1 on xsdk.xsdh = xsdk1.xsdh ";
-  const kv::db::FixedSql whole = " from xsdk1 cross join xsdk on xsdk.xsdh = xsdk1.xsdh ";
-  const kv::db::FixedSql& from = conditions.mentions(u"kfname")  ? ofCustomer
-                                 : conditions.mentions(u"ddate") ? ofPeriod
-                                                                 : whole;
-  return db.openRecordset(grouping.slipsSelect.text() + from.text() + conditions.clause() +
+  const kv::db::FixedSql whole = " from xsdk inner join xsdk1 on xsdk.xsdh = xsdk1.xsdh ";
+  // Summed per product, the whole history reads the lines in their table's order and sorts
+  // them by product, which is faster than following the product index to each line.
+  const kv::db::FixedSql linesInOrder =
+      " from xsdk1 not indexed cross join xsdk on xsdk.xsdh = xsdk1.xsdh ";
+  const kv::db::FixedSql& from = conditions.mentions(u"kfname")     ? slipsFirst
+                                 : conditions.mentions(u"cinvcode") ? linesFirst
+                                 : conditions.mentions(u"ddate")    ? ofPeriod
+                                 : grouping.perProduct              ? linesInOrder
+                                                                    : whole;
+  if (!grouping.perProduct)
+    return db.openRecordset(grouping.slipsSelect.text() + from.text() + conditions.clause() +
+                                grouping.groupAndOrder.text(),
+                            conditions.params());
+  const kv::db::FixedSql linesPerProduct =
+      "select xsdk1.cinvcode as cinvcode,sum(sl1) as sl1,sum(ja) as ja,sum(sl1 * jj) as cb,"
+      "sum(ja - sl1 * jj) as lu";
+  const kv::db::FixedSql productsOfLines =
+      " group by xsdk1.cinvcode) as t left join xpml on t.cinvcode = xpml.xpbm "
+      "left join pb on xpml.pb = pb.pbbm ";
+  return db.openRecordset(grouping.slipsSelect.text() + linesPerProduct.text() + from.text() +
+                              conditions.clause() + productsOfLines.text() +
                               grouping.groupAndOrder.text(),
                           conditions.params());
 }
@@ -37,7 +56,10 @@ const StatisticsGroupings& salesGroupings() {
        "sum(lu) as 利润 from vxsdk ",
        " group by pbname order by pbname COLLATE GBK ",
        {2400, 1600},
-       {1, 2, 3, 4}},
+       {1, 2, 3, 4},
+       "select pbname as 商品分类,sum(sl1) as 数量,sum(ja) as 金额 ,sum(cb) as 成本,"
+       "sum(lu) as 利润 from (",
+       true},
       {"按客户",
        "select kfname as 客户名称,sum(sl1) as 数量,sum(ja) as 金额 ,sum(cb) as 成本,"
        "sum(lu) as 利润 from vxsdk ",
@@ -59,7 +81,10 @@ const StatisticsGroupings& salesGroupings() {
        "sum(lu) as 利润 from vxsdk ",
        " group by lp order by lp COLLATE GBK ",
        {2400, 1600},
-       {1, 2, 3, 4}},
+       {1, 2, 3, 4},
+       "select lp as 品牌,sum(sl1) as 数量,sum(ja) as 金额  ,sum(cb) as 成本,"
+       "sum(lu) as 利润 from (",
+       true},
   }};
   return groupings;
 }

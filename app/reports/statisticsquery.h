@@ -20,6 +20,10 @@ struct StatisticsGrouping {
   // category: used while no condition names a product column, it spares the joins of every
   // line to the product and category tables.
   kv::db::FixedSql slipsSelect = "";
+  // With perProduct, slipsSelect is the select over the lines summed per product (it ends in
+  // "from ("): each product is then joined to its product and category rows once, not once
+  // for every line it sold on.
+  bool perProduct = false;
 };
 
 using StatisticsGroupings = std::array<StatisticsGrouping, 5>;

@@ -159,7 +159,7 @@ TEST_F(FrmxstjTest, AQueryTheDatabaseRefusesKeepsTheResultAsShown) {
   w.choose(Frmxstj::ByProduct);
   ASSERT_TRUE(w.runQuery());
   const QStringList before = shown(w);
-  db().execute("DROP VIEW vxsdk");
+  db().execute("DROP TABLE pb");  // the categories
   w.choose(Frmxstj::ByCategory);
   EXPECT_FALSE(w.runQuery());
   EXPECT_EQ(shown(w), before);

@@ -1,7 +1,6 @@
-// How the sales statistics read a shop's history: by customer, the whole history reads the
-// lines in their own order and a period starts from its slips' dates, neither touching the
-// products; by category, each line's product gives its category from the covering index on
-// the code.
+// How the sales statistics read a shop's history: by customer the slips and lines are read
+// without the products, a period starting from its slips' dates; by category each product
+// gives its category from the covering index on the code.
 #include "app/reports/statisticsquery.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +26,9 @@ TEST_F(StatisticsQueryTest, ByCustomerTheLinesAreReadWithoutTheirProducts) {
     });
     ASSERT_EQ(statements.size(), 1u);
     const QString plan = statements[0].planText();
-    EXPECT_TRUE(plan.startsWith(c == &whole ? "SCAN xsdk1" : "SEARCH xsdk USING INDEX xsdk_ddate"))
-        << plan.toStdString();
+    if (c == &period) {
+      EXPECT_TRUE(plan.startsWith("SEARCH xsdk USING INDEX xsdk_ddate")) << plan.toStdString();
+    }
     EXPECT_FALSE(plan.contains("xpml")) << plan.toStdString();
   }
 }
@@ -45,7 +45,8 @@ TEST_F(StatisticsQueryTest, ByCategoryTheProductsComeFromTheCoveringIndex) {
       << plan.toStdString();
 }
 
-// By customer and by sales method the lines are read without their products unless a condition
+// By customer and by sales method the lines are read without their products, by category and
+// by brand they are summed per product before their products are joined, unless a condition
 // asks for a product column: the rows are those of the full view either way.
 TEST_F(StatisticsQueryTest, TheSlipsAloneGiveTheRowsOfTheFullView) {
   // A line of a product that is no longer in the product list counts too.
@@ -66,7 +67,7 @@ TEST_F(StatisticsQueryTest, TheSlipsAloneGiveTheRowsOfTheFullView) {
     FilterTag tag;
     const char* planStart;  // where the reading starts; none: the full view is read
   } cases[] = {
-      {"kfname", "", FilterTag::Exact, "SCAN xsdk1"},  // no condition
+      {"kfname", "", FilterTag::Exact, ""},  // no condition: the engine's choice
       {"ddate", "2024-03-16", FilterTag::DateFrom, "SEARCH xsdk USING INDEX xsdk_ddate"},
       {"kfname", "张三", FilterTag::Exact, "SEARCH xsdk USING COVERING INDEX xsdk_kfname"},
       {"cinvcode", "C01", FilterTag::Exact, "SEARCH xsdk1 USING INDEX xsdk1_cinvcode"},
@@ -74,7 +75,9 @@ TEST_F(StatisticsQueryTest, TheSlipsAloneGiveTheRowsOfTheFullView) {
       {"pbname", "饮料", FilterTag::Exact, nullptr},
   };
 
-  for (Frmxstj::Grouping g : {Frmxstj::ByCustomer, Frmxstj::BySalesMethod}) {
+  for (Frmxstj::Grouping g :
+       {Frmxstj::ByCustomer, Frmxstj::BySalesMethod, Frmxstj::ByCategory, Frmxstj::ByBrand}) {
+    const bool perProduct = g == Frmxstj::ByCategory || g == Frmxstj::ByBrand;
     const reports::StatisticsGrouping& grouping = reports::salesGroupings()[g];
     for (const auto& c : cases) {
       SCOPED_TRACE(testing::Message()
@@ -90,10 +93,12 @@ TEST_F(StatisticsQueryTest, TheSlipsAloneGiveTheRowsOfTheFullView) {
           *ls().maindb, [&] { reports::openStatistics(*ls().maindb, grouping, conditions); });
       ASSERT_EQ(plans.size(), 1u);
       const QString plan = plans[0].planText();
-      if (c.planStart)
-        EXPECT_TRUE(plan.startsWith(c.planStart) && !plan.contains("xpml")) << plan.toStdString();
-      else
+      if (!c.planStart)
         EXPECT_TRUE(plan.contains("xpml")) << plan.toStdString();
+      else if (perProduct)
+        EXPECT_TRUE(plan.contains(c.planStart)) << plan.toStdString();
+      else
+        EXPECT_TRUE(plan.startsWith(c.planStart) && !plan.contains("xpml")) << plan.toStdString();
     }
   }
 }
