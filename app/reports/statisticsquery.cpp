@@ -11,8 +11,7 @@ kv::db::Recordset openStatistics(kv::db::Database& db, const StatisticsGrouping&
     return db.openRecordset(conditions.statement(grouping.select, grouping.groupAndOrder),
                             conditions.params());
   // One customer's slips lead through the customer index, one product's lines through the
-  // product index, a period's slips through the date index; the whole history is left to the
-  // engine (it reads the lines in their own order and finds each line's slip).
+  // product index, a period's slips through the date index; the rest is left to the engine.
   const kv::db::FixedSql slipsFirst = " from xsdk cross join xsdk1 on xsdk.xsdh = xsdk1.xsdh ";
   const kv::db::FixedSql linesFirst = " from xsdk1 cross join xsdk on xsdk.xsdh = xsdk1.xsdh ";
   const kv::db::FixedSql ofPeriod =
@@ -22,11 +21,12 @@ kv::db::Recordset openStatistics(kv::db::Database& db, const StatisticsGrouping&
   // them by product, which is faster than following the product index to each line.
   const kv::db::FixedSql linesInOrder =
       " from xsdk1 not indexed cross join xsdk on xsdk.xsdh = xsdk1.xsdh ";
+  const bool period = conditions.mentions(u"ddate");
   const kv::db::FixedSql& from = conditions.mentions(u"kfname")     ? slipsFirst
                                  : conditions.mentions(u"cinvcode") ? linesFirst
-                                 : conditions.mentions(u"ddate")    ? ofPeriod
-                                 : grouping.perProduct              ? linesInOrder
-                                                                    : whole;
+                                 : grouping.perProduct ? (period ? whole : linesInOrder)
+                                 : period              ? ofPeriod
+                                                       : whole;
   if (!grouping.perProduct)
     return db.openRecordset(grouping.slipsSelect.text() + from.text() + conditions.clause() +
                                 grouping.groupAndOrder.text(),

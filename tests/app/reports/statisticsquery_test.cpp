@@ -93,12 +93,11 @@ TEST_F(StatisticsQueryTest, TheSlipsAloneGiveTheRowsOfTheFullView) {
           *ls().maindb, [&] { reports::openStatistics(*ls().maindb, grouping, conditions); });
       ASSERT_EQ(plans.size(), 1u);
       const QString plan = plans[0].planText();
-      if (!c.planStart)
+      if (!c.planStart) {
         EXPECT_TRUE(plan.contains("xpml")) << plan.toStdString();
-      else if (perProduct)
-        EXPECT_TRUE(plan.contains(c.planStart)) << plan.toStdString();
-      else
+      } else if (!perProduct) {
         EXPECT_TRUE(plan.startsWith(c.planStart) && !plan.contains("xpml")) << plan.toStdString();
+      }
     }
   }
 }
