@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 #include "app/counter/storedslips.h"
 #include "app/shell/loginstate.h"
 #include "platform/forms/dbgrid.h"
+#include "platform/forms/dialogbuttons.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/namedwidgets.h"
 #include "platform/forms/queryframe.h"
@@ -85,14 +85,8 @@ Frmlslq::Frmlslq(QWidget* parent) : QWidget(parent) {
   }
   g->addWidget(command3, 1, 2);
   g->addWidget(command4, 2, 2);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(command1);
-  buttons->addSpacing(12);
-  buttons->addWidget(command2);
-  buttons->addStretch(1);
   g->addItem(new QSpacerItem(0, 6), 3, 0);
-  g->addLayout(buttons, 4, 0, 1, 3);
+  g->addLayout(kv::forms::centredPair(command1, command2), 4, 0, 1, 3);
   g->setColumnStretch(1, 1);
 
   const QSize hint = frame->sizeHint();

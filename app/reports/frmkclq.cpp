@@ -18,6 +18,7 @@
 #include "platform/db/query.h"
 #include "platform/forms/codenamecombo.h"
 #include "platform/forms/dbgrid.h"
+#include "platform/forms/dialogbuttons.h"
 #include "platform/forms/gridbase.h"
 #include "platform/forms/indexedtoolbar.h"
 #include "platform/forms/namedwidgets.h"
@@ -115,7 +116,7 @@ Frmkclq::Frmkclq(QWidget* parent) : QWidget(parent) {
   }
   g->addWidget(command3, 2, 2);
   g->addWidget(command4, 4, 2);
-  g->addLayout(reports::centredPair(command1, command2), row, 0, 1, 3);
+  g->addLayout(kv::forms::centredPair(command1, command2), row, 0, 1, 3);
   g->setColumnStretch(1, 1);
   const QSize hint = panel->sizeHint();
   panel->setGeometry(px(3000), px(1800) + down, std::max(px(4800), hint.width()), hint.height());

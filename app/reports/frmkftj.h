@@ -5,9 +5,9 @@
 // filter panel stays hidden. The controls keep their proportions when the window is resized.
 #include <QWidget>
 
-class QComboBox;
+#include "app/reports/salesfilterpanel.h"
+
 class QLabel;
-class QLineEdit;
 
 namespace kv::forms {
 class QueryFrame;
@@ -28,7 +28,5 @@ class Frmkftj : public QWidget {
   kv::forms::QueryFrame* frame_ = nullptr;
   QLabel* label1_ = nullptr;
   QLabel* label7_ = nullptr;
-  QLabel* label4_[5] = {};
-  QLineEdit* text1_[3] = {};
-  QComboBox* combo1_[2] = {};
+  reports::SalesFilterPanel filters_;
 };

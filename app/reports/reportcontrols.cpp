@@ -28,14 +28,4 @@ kv::forms::IndexedToolBar* addReportToolbar(QWidget* window) {
   return toolbar;
 }
 
-QHBoxLayout* centredPair(QPushButton* first, QPushButton* second) {
-  auto* row = new QHBoxLayout;
-  row->addStretch(1);
-  row->addWidget(first);
-  row->addSpacing(12);
-  row->addWidget(second);
-  row->addStretch(1);
-  return row;
-}
-
 }  // namespace reports

@@ -2,13 +2,13 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "app/reports/reportpickers.h"
 #include "app/reports/statisticswindow.h"
+#include "platform/forms/dialogbuttons.h"
 #include "platform/forms/namedwidgets.h"
 #include "platform/forms/queryframe.h"
 #include "platform/forms/twips.h"
@@ -86,13 +86,7 @@ SalesFilterPanel buildSalesFilterPanel(kv::forms::QueryFrame& frame, QGridLayout
   p.confirm = kv::forms::namedButton(panel, "Command4", QStringLiteral("&Y 确定"));
   QPushButton* cancel = kv::forms::namedButton(panel, "Command5", QStringLiteral("&N 取消"));
   QObject::connect(cancel, &QPushButton::clicked, window, &QWidget::close);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(p.confirm);
-  buttons->addSpacing(12);
-  buttons->addWidget(cancel);
-  buttons->addStretch(1);
-  grid->addLayout(buttons, row, 0, 1, 3);
+  grid->addLayout(kv::forms::centredPair(p.confirm, cancel), row, 0, 1, 3);
   grid->setColumnStretch(1, 1);
 
   fillList(p.combo1[SalesFilterPanel::Category], QStringLiteral("select * from pb"),

@@ -17,6 +17,7 @@
 #include "app/shell/loginstate.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/dbgrid.h"
+#include "platform/forms/dialogbuttons.h"
 #include "platform/forms/gridbase.h"
 #include "platform/forms/indexedtoolbar.h"
 #include "platform/forms/namedwidgets.h"
@@ -138,7 +139,7 @@ StatisticsWindow::StatisticsWindow(const StatisticsLayout& layout, QWidget* pare
   QPushButton* command2 = kv::forms::namedButton(panel, "Command2", QStringLiteral("&N 取消"));
   connect(command1, &QPushButton::clicked, this, [this] { runQuery(); });
   connect(command2, &QPushButton::clicked, panel, &QWidget::hide);
-  g->addLayout(centredPair(command1, command2), 8, 0, 1, 4);
+  g->addLayout(kv::forms::centredPair(command1, command2), 8, 0, 1, 4);
   g->setColumnStretch(1, 1);
 
   const QSize hint = panel->sizeHint();

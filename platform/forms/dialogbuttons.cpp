@@ -20,4 +20,14 @@ DialogButtons makeDialogButtons(QWidget* owner, const QString& okCaption,
   return b;
 }
 
+QHBoxLayout* centredPair(QPushButton* first, QPushButton* second) {
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  row->addWidget(first);
+  row->addSpacing(12);
+  row->addWidget(second);
+  row->addStretch(1);
+  return row;
+}
+
 }  // namespace kv::forms
