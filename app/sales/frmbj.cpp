@@ -24,6 +24,7 @@
 #include "platform/forms/prompter.h"
 #include "platform/forms/proportions.h"
 #include "platform/forms/twips.h"
+#include "platform/text/dates.h"
 #include "platform/text/vb.h"
 #include "platform/workbook/workbook.h"
 
@@ -144,7 +145,7 @@ Frmbj::Frmbj(QWidget* parent) : QWidget(parent, Qt::Window) {
   });
   connect(command2_, &QPushButton::clicked, this, [this] {
     const QDate d = Frmdate::pick(this, QDate());
-    if (d.isValid()) text1_->setText(d.toString(QStringLiteral("yyyy-MM-dd")));
+    if (d.isValid()) text1_->setText(kv::text::dateText(d));
   });
   connect(command3_, &QPushButton::clicked, this, [this] {
     ls().selbm.clear();
@@ -183,7 +184,7 @@ void Frmbj::entryState() {
   text2_->setReadOnly(false);
   command1_->setEnabled(true);
   command2_->setEnabled(true);
-  text1_->setText(ls().workdate.toString(QStringLiteral("yyyy-MM-dd")));
+  text1_->setText(kv::text::dateText(ls().workdate));
 }
 
 void Frmbj::RecalcTotals() {

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -175,8 +176,15 @@ void Frmdj::printb() { sales::printStatement(sheet()); }
 void Frmdj::preview() {
   // The page set-up first; the preview follows however it was closed.
   kv::print::printerService().pageSetup(this);
-  // A preview already open is only brought forward.
-  kv::forms::showDefault<Frmprn1>([this] { return new Frmprn1(sheet()); });
+  // A preview already open is brought forward; either way it shows the statement as it is now.
+  Frmprn1& shown = kv::forms::showDefault<Frmprn1>([this] {
+    return new Frmprn1(
+        [statement = QPointer<Frmdj>(this)]() -> std::optional<sales::StatementSheet> {
+          if (!statement) return std::nullopt;
+          return statement->sheet();
+        });
+  });
+  shown.reload();
 }
 
 void Frmdj::exportExcel() {

@@ -1,6 +1,7 @@
 #include "app/sales/frmprn1.h"
 
 #include <QEvent>
+#include <algorithm>
 
 #include "app/documents/rowpager.h"
 #include "app/printing/prncls.h"
@@ -17,11 +18,9 @@ constexpr int kLeft = 285, kTop = 645;
 
 }  // namespace
 
-Frmprn1::Frmprn1(sales::StatementSheet sheet, QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      sheet_(std::move(sheet)),
-      pager_(std::make_unique<documents::RowPager>(sales::statementBody(sheet_))),
-      prn_(std::make_unique<PrnCls>()) {
+Frmprn1::Frmprn1(Source source, QWidget* parent)
+    : QWidget(parent, Qt::Window), source_(std::move(source)), prn_(std::make_unique<PrnCls>()) {
+  take();
   setObjectName(QStringLiteral("Frmprn1"));
   setWindowTitle(QStringLiteral("预览"));
   toolbar_ = new kv::forms::IndexedToolBar(QStringLiteral("Toolbar1"), this);
@@ -37,6 +36,18 @@ Frmprn1::Frmprn1(sales::StatementSheet sheet, QWidget* parent)
 Frmprn1::~Frmprn1() = default;
 
 int Frmprn1::pageCount() const { return pager_->pageCount(); }
+
+void Frmprn1::take() {
+  if (std::optional<sales::StatementSheet> now = source_()) sheet_ = std::move(*now);
+  pager_ = std::make_unique<documents::RowPager>(sales::statementBody(sheet_));
+}
+
+void Frmprn1::reload() {
+  take();
+  target_ = 1;
+  page_ = 1;
+  printa();
+}
 
 bool Frmprn1::printa() {
   std::unique_ptr<kv::print::PageTarget> printer;
@@ -58,11 +69,7 @@ bool Frmprn1::printa() {
 }
 
 bool Frmprn1::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) {
-    target_ = 1;
-    page_ = 1;
-    printa();
-  }
+  if (e->type() == QEvent::WindowActivate) reload();
   return QWidget::event(e);
 }
 
@@ -79,15 +86,17 @@ void Frmprn1::resizeEvent(QResizeEvent* e) {
 
 void Frmprn1::toolbarClick(int index) {
   switch (index) {
-    case 1: {  // every page on the printer, then the page on view again
+    case 1: {  // every page of the statement as it is now, then the page on view again
       const int shown = page_;
+      take();
       for (int p = 1; p <= pageCount(); ++p) {
         target_ = 0;
         page_ = p;
         if (!printa()) break;  // one message for a printer that fails
       }
-      page_ = shown;
+      page_ = std::min(shown, pageCount());
       target_ = 1;
+      printa();
       break;
     }
     case 2:

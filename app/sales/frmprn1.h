@@ -1,9 +1,12 @@
 #pragma once
 // The statement's paged preview (预览): one page at a time on its preview control, with its own
-// buttons 打印, 首页, 下一页, 上一页 and 退出. It pages a snapshot of the statement taken when it
-// opens; the statement window's grid is left as it is. Each activation shows page 1 again.
+// buttons 打印, 首页, 下一页, 上一页 and 退出. It pages the statement as its window holds it at
+// every activation, every 预览 and every 打印, so remarks typed meanwhile are on view and
+// printed; the statement window's grid is left as it is. Each activation shows page 1 again.
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/sales/statementoutput.h"
 
@@ -22,8 +25,15 @@ class RowPager;
 class Frmprn1 : public QWidget {
   Q_OBJECT
  public:
-  explicit Frmprn1(sales::StatementSheet sheet, QWidget* parent = nullptr);
+  // The statement as its window holds it now; nothing once that window is gone (the preview
+  // then keeps what it last took).
+  using Source = std::function<std::optional<sales::StatementSheet>()>;
+
+  explicit Frmprn1(Source source, QWidget* parent = nullptr);
   ~Frmprn1() override;
+
+  // Takes the statement again and shows its page 1 (activation, 预览 again).
+  void reload();
 
   // Draws the current page on the preview control (target flag 1) or the printer (0); false
   // after a printer error (shown).
@@ -38,7 +48,10 @@ class Frmprn1 : public QWidget {
 
  private:
   void toolbarClick(int index);
+  // Takes the statement as its window holds it now.
+  void take();
 
+  Source source_;
   sales::StatementSheet sheet_;
   std::unique_ptr<documents::RowPager> pager_;
   std::unique_ptr<PrnCls> prn_;

@@ -8,6 +8,7 @@
 #include "platform/db/error.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
+#include "platform/text/dates.h"
 #include "platform/text/vb.h"
 
 namespace sales {
@@ -88,8 +89,7 @@ std::vector<QStringList> findQuotations(kv::db::Database& db, const QuotationCri
 }
 
 std::optional<QString> QuotationStore::check(const Quotation& q) const {
-  if (!QDate::fromString(Trim(q.date), QStringLiteral("yyyy-MM-dd")).isValid())
-    return kQuotationBadDate;
+  if (!kv::text::readDate(q.date).isValid()) return kQuotationBadDate;
   if (!kv::text::IsNumeric(q.total)) return kQuotationBadLine;
   for (const QuotationLine& line : q.lines)
     if (named(line) && !(kv::text::IsNumeric(line.quantity) && kv::text::IsNumeric(line.price) &&
@@ -100,7 +100,8 @@ std::optional<QString> QuotationStore::check(const Quotation& q) const {
 
 void QuotationStore::write(const QString& number, const Quotation& q) {
   db_.execute(QStringLiteral("INSERT INTO bj (dh, kfname, ddate, ja) VALUES (?, ?, ?, ?)"),
-              {number, Trim(q.customer), Trim(q.date), kv::text::Val(q.total)});
+              {number, Trim(q.customer), kv::text::dateText(kv::text::readDate(q.date)),
+               kv::text::Val(q.total)});
   for (const QuotationLine& line : q.lines) {
     if (!named(line)) continue;
     db_.execute(QStringLiteral("INSERT INTO bj1 (dh, xpname, xpdw, sl, dj, ja, memo) "

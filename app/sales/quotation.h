@@ -20,7 +20,7 @@ struct QuotationLine {
 };
 
 struct Quotation {
-  QString date;      // 日期 box, yyyy-MM-dd
+  QString date;      // 日期 box as typed (2024-03-05, 2024-3-5, 2024/03/05); stored yyyy-MM-dd
   QString customer;  // 客户 box
   QString total;     // the totals row's amount cell ("" until first computed)
   std::vector<QuotationLine> lines;

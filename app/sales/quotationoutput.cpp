@@ -5,6 +5,7 @@
 #include "app/documents/rowpager.h"
 #include "app/printing/prncls.h"
 #include "app/sales/gridsnapshot.h"
+#include "platform/text/dates.h"
 #include "platform/text/vb.h"
 #include "platform/workbook/workbook.h"
 
@@ -33,7 +34,7 @@ void nextRow(PrnCls& prn, double gap) {
 }
 
 QString dateLine(const QString& text) {
-  const QDate d = QDate::fromString(Trim(text), QStringLiteral("yyyy-MM-dd"));
+  const QDate d = kv::text::readDate(text);
   if (!d.isValid()) return QStringLiteral("日期：") + text;
   return QStringLiteral("日期：%1年%2月%3日").arg(d.year()).arg(d.month()).arg(d.day());
 }

@@ -53,10 +53,33 @@ void printGridPicture(PageTarget& printer, GridBase& grid, const QPointF& at) {
   grid.setTopRow(grid.fixedRows());
   grid.horizontalScrollBar()->setValue(0);
   const QImage picture = gridPicture(grid);
-  const QSizeF size = picture.deviceIndependentSize();
-  printer.paintPicture(picture, at.x(), at.y(), size.width() * kTwipsPerPixel,
-                       size.height() * kTwipsPerPixel);
+  const QSizeF size = picture.deviceIndependentSize() * kTwipsPerPixel;
+  // A grid wider than the paper would be cut at its edge: it is made smaller to fit.
+  const double room = printer.scaleWidth() - at.x();
+  const double scale = room > 0 && size.width() > room ? room / size.width() : 1;
+  printer.paintPicture(picture, at.x(), at.y(), size.width() * scale, size.height() * scale);
 }
+
+// Shows the grid without its current-row mark while it lives: a picture for the paper marks no
+// row.
+class CurrentRowUnmarked {
+ public:
+  explicit CurrentRowUnmarked(GridBase& grid) : grid_(grid), palette_(grid.palette()) {
+    QPalette plain = palette_;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+      plain.setColor(group, QPalette::Highlight, palette_.color(group, QPalette::Base));
+      plain.setColor(group, QPalette::HighlightedText, palette_.color(group, QPalette::Text));
+    }
+    grid.setPalette(plain);
+  }
+  ~CurrentRowUnmarked() { grid_.setPalette(palette_); }
+  CurrentRowUnmarked(const CurrentRowUnmarked&) = delete;
+  CurrentRowUnmarked& operator=(const CurrentRowUnmarked&) = delete;
+
+ private:
+  GridBase& grid_;
+  QPalette palette_;
+};
 
 // Prints the pages; a printer failure throws PrintError after the job has been dropped and the
 // rows restored.
@@ -121,7 +144,10 @@ QImage gridPicture(GridBase& grid) {
   grid.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   grid.resize(frame + captionWidth + captions->length(),
               frame + captionHeight + rowCaptions->length());
-  const QPixmap picture = grid.grab();
+  const QPixmap picture = [&grid] {
+    const CurrentRowUnmarked unmarked(grid);
+    return grid.grab();
+  }();
   grid.setMinimumSize(least);
   grid.setMaximumSize(most);
   grid.resize(shown);

@@ -2,8 +2,10 @@
 // Printing a grid page by page, as the list and report windows print what they show: straight
 // to the default printer, no dialog, no preview. Every page carries the window's title line(s)
 // and a picture of the grid showing its caption row and at most rowsPerPage of its data rows,
-// at its natural size. While the pages are made the grid visibly shows only the page's rows;
-// afterwards every data row has the caption row's height and the grid is scrolled to its start.
+// at its natural size, or made smaller to the printable width when it is wider, and with no
+// row marked as the current one. While the pages are made the grid visibly shows only the page's
+// rows; afterwards every data row has the caption row's height and the grid is scrolled to its
+// start.
 #include <QImage>
 #include <QPointF>
 #include <QString>
@@ -39,7 +41,7 @@ bool PrintGridPages(kv::forms::GridBase& grid, const GridPageLayout& layout);
 
 // The grid's picture of itself: its caption row and column, every row of non-zero height and
 // every shown column, drawn as on screen from the first row and column, whatever part of it the
-// window shows. One pixel is 15 twips.
+// window shows, with no row marked as the current one. One pixel is 15 twips.
 QImage gridPicture(kv::forms::GridBase& grid);
 
 }  // namespace kv::print

@@ -23,8 +23,9 @@ std::unique_ptr<PrinterService>& installed() {
 
 PageMetrics a4Metrics() { return PageMetrics{kA4Width, kA4Height, kA4Width, kA4Height}; }
 
-PageMetrics metricsOf(const QPrinter& printer) {
-  const QPageLayout layout = printer.pageLayout();
+PageMetrics metricsOf(const QPrinter& printer) { return metricsOf(printer.pageLayout()); }
+
+PageMetrics metricsOf(const QPageLayout& layout) {
   const QRectF paper = layout.fullRect(QPageLayout::Inch);
   const QRectF printable = layout.paintRect(QPageLayout::Inch);
   return PageMetrics{paper.width() * kTwipsPerInch, paper.height() * kTwipsPerInch,

@@ -2,6 +2,7 @@
 // The printer as a replaceable service: the page of the default printer, a target that prints
 // on it, and the printer dialog. Tests install a service that records or writes a PDF file, so
 // that no test reaches a real printer.
+#include <QPageLayout>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -27,6 +28,8 @@ struct PageMetrics {
 PageMetrics a4Metrics();
 // The metrics of the page a printer is set up for.
 PageMetrics metricsOf(const QPrinter& printer);
+// The metrics of a page layout (paper, orientation, margins).
+PageMetrics metricsOf(const QPageLayout& layout);
 
 // A printer that cannot be reached, refuses the job or fails while printing.
 class PrintError : public std::runtime_error {
@@ -52,11 +55,21 @@ class PrinterService {
   virtual std::unique_ptr<PageTarget> choosePrinter(QWidget* parent, const QString& jobName,
                                                     int pageCount) = 0;
   // The page set-up of the default printer (paper, orientation, margins), asked of the user
-  // before a preview; false when cancelled. Without a printer there is nothing to set up.
+  // before a preview; false when cancelled. An accepted choice is kept as the page layout.
+  // Without a printer there is nothing to set up.
   virtual bool pageSetup(QWidget* parent) {
     (void)parent;
     return false;
   }
+
+  // The page layout chosen in the last accepted page set-up: the default page and every
+  // printer opened from then on have it, so the preview shows the page the job prints. Nothing
+  // before a set-up was accepted: the printer's own page.
+  const std::optional<QPageLayout>& pageLayout() const { return pageLayout_; }
+  void setPageLayout(std::optional<QPageLayout> layout) { pageLayout_ = std::move(layout); }
+
+ private:
+  std::optional<QPageLayout> pageLayout_;
 };
 
 // The service in use; by default the system's printers.

@@ -34,11 +34,18 @@ class RecordingPrinter final : public RecordingTarget {
 
 }  // namespace
 
+std::optional<PageMetrics> RecordingPrinterService::defaultPage() {
+  if (page && pageLayout()) return metricsOf(*pageLayout());
+  return page;
+}
+
 std::unique_ptr<PageTarget> RecordingPrinterService::openPrinter(const QString& jobName) {
-  if (!page) throw PrintError(QStringLiteral("没有安装打印机。"));
+  const std::optional<PageMetrics> printerPage = defaultPage();
+  if (!printerPage) throw PrintError(QStringLiteral("没有安装打印机。"));
   if (!openError.isEmpty()) throw PrintError(openError);
   jobNames << jobName;
-  auto target = std::make_unique<RecordingPrinter>(*page, metrics, endError);
+  jobPages.push_back(*printerPage);
+  auto target = std::make_unique<RecordingPrinter>(*printerPage, metrics, endError);
   target->setJournalSink([this](const QString& line) { journal << line; });
   return target;
 }
@@ -48,6 +55,13 @@ std::unique_ptr<PageTarget> RecordingPrinterService::choosePrinter(QWidget*, con
   ++dialogs;
   if (!dialogAccepts) return nullptr;
   return openPrinter(jobName);
+}
+
+bool RecordingPrinterService::pageSetup(QWidget*) {
+  ++pageSetups;
+  if (!dialogAccepts) return false;
+  if (setupChoice) setPageLayout(*setupChoice);
+  return true;
 }
 
 }  // namespace kv::print

@@ -3,6 +3,7 @@
 // lines go to one journal, and the printer can be made absent, refuse jobs or fail at the end.
 // For tests of the print routines; nothing reaches a real printer.
 #include <QStringList>
+#include <vector>
 
 #include "platform/printing/printerservice.h"
 #include "platform/printing/recordingtarget.h"
@@ -15,24 +16,25 @@ class RecordingPrinterService : public PrinterService {
   std::optional<PageMetrics> page = a4Metrics();
   QString openError;          // when not empty, opening a printer fails with this text
   QString endError;           // when not empty, ending a job fails with this text
-  bool dialogAccepts = true;  // the answer of the printer dialog
+  bool dialogAccepts = true;  // the answer of the printer dialog and of the page set-up
+  // What the page set-up is set to when it is accepted; nothing keeps the layout there was.
+  std::optional<QPageLayout> setupChoice;
   // How the printers measure text: fixed cells by default, or the fonts' own metrics as the
   // preview measures them.
   RecordingTarget::Metrics metrics = RecordingTarget::Metrics::Fixed;
 
-  QStringList journal;   // the lines of every job printed, in order
-  QStringList jobNames;  // the name of every job opened
-  int dialogs = 0;       // how often the printer dialog was shown
-  int pageSetups = 0;    // how often the page set-up was asked for
+  QStringList journal;                // the lines of every job printed, in order
+  QStringList jobNames;               // the name of every job opened
+  int dialogs = 0;                    // how often the printer dialog was shown
+  int pageSetups = 0;                 // how often the page set-up was asked for
+  std::vector<PageMetrics> jobPages;  // the page of every job opened
 
-  std::optional<PageMetrics> defaultPage() override { return page; }
+  // The default printer's page, in the page layout chosen when there is one.
+  std::optional<PageMetrics> defaultPage() override;
   std::unique_ptr<PageTarget> openPrinter(const QString& jobName) override;
   std::unique_ptr<PageTarget> choosePrinter(QWidget* parent, const QString& jobName,
                                             int pageCount) override;
-  bool pageSetup(QWidget*) override {
-    ++pageSetups;
-    return dialogAccepts;
-  }
+  bool pageSetup(QWidget*) override;
 };
 
 }  // namespace kv::print

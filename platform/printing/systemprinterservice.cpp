@@ -17,6 +17,7 @@ std::unique_ptr<QPrinter> SystemPrinterService::printerOn(const QString& queue) 
   // The printer library starts a printer on A4, whatever paper its queue is set up for.
   const QPageSize paper = system_->defaultPageSize(queue);
   if (paper.isValid()) printer->setPageSize(paper);
+  if (pageLayout()) printer->setPageLayout(*pageLayout());
   return printer;
 }
 
@@ -69,9 +70,12 @@ std::unique_ptr<PageTarget> SystemPrinterService::choosePrinter(QWidget* parent,
 bool SystemPrinterService::pageSetup(QWidget* parent) {
   const QString queue = system_->defaultQueue();
   if (queue.isEmpty()) return false;
+  // The dialog opens on the layout chosen before.
   std::unique_ptr<QPrinter> printer = printerOn(queue);
   QPageSetupDialog dialog(printer.get(), parent);
-  return dialog.exec() == QDialog::Accepted;
+  if (dialog.exec() != QDialog::Accepted) return false;
+  setPageLayout(printer->pageLayout());
+  return true;
 }
 
 }  // namespace kv::print

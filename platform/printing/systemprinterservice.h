@@ -21,7 +21,7 @@ class SystemPrinterService final : public PrinterService {
   bool pageSetup(QWidget* parent) override;
 
  private:
-  // A printer on the queue with the queue's own paper.
+  // A printer on the queue with the queue's own paper, or the page layout chosen.
   std::unique_ptr<QPrinter> printerOn(const QString& queue);
   // Throws PrintError when the queue takes no jobs now.
   void checkTakesJobs(const QString& queue);

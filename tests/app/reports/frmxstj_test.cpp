@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTime>
 
 #include "platform/forms/gridbase.h"
@@ -183,6 +184,23 @@ TEST_F(FrmxstjTest, PrintsTheTitleAndTheFiltersOverTheGrid) {
       << texts[1].toStdString();
   EXPECT_EQ(kv::test::journalLines(printers->journal, "picture").size(), 1);
   EXPECT_EQ(printers->journal.last(), "enddoc");
+}
+
+TEST_F(FrmxstjTest, TheProductGridPrintsWithinThePaperAndItsLastColumnWhole) {
+  kv::print::ScopedPrinterService<kv::print::RecordingPrinterService> printers;
+  Frmxstj w;
+  w.show();
+  w.choose(Frmxstj::ByProduct);
+  ASSERT_TRUE(w.runQuery());
+  w.findChild<kv::forms::IndexedToolBar*>("Toolbar1")->button(1)->trigger();
+
+  const QStringList pictures = kv::test::journalLines(printers->journal, "picture");
+  ASSERT_EQ(pictures.size(), 1);
+  // "picture x,y WxH": the grid's right edge (利润 its last column) is on the paper.
+  static const QRegularExpression place(QStringLiteral("^picture ([\\d.]+),[\\d.]+ ([\\d.]+)x"));
+  const auto m = place.match(pictures[0]);
+  ASSERT_TRUE(m.hasMatch()) << pictures[0].toStdString();
+  EXPECT_LE(m.captured(1).toDouble() + m.captured(2).toDouble(), printers->page->scaleWidth + 1);
 }
 
 }  // namespace

@@ -114,6 +114,42 @@ TEST_F(FrmbjTest, AQuotationIsTypedLookedUpTotalledAndSaved) {
   for (const QString& f : launcher->opened) QFile::remove(f);
 }
 
+TEST_F(FrmbjTest, TheDateBoxTakesTheDateFormsOfEveryDateBox) {
+  kv::print::ScopedPrinterService<kv::print::RecordingPrinterService> printers;
+  const struct {
+    const char* typed;
+    const char* stored;  // nullptr: refused
+  } cases[] = {{"2024-03-05", "2024-03-05"}, {"2024-3-5", "2024-03-05"},
+               {"2024/03/05", "2024-03-05"}, {" 2024.3.5 ", "2024-03-05"},
+               {"3月5日", nullptr},          {"2024-02-30", nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    prompter->boxes.clear();
+    button(Frmbj::CmdAdd)->trigger();
+    box("Text1")->setText(QString::fromUtf8(c.typed));
+    box("Text2")->setText("张三");
+    type(1, 0, "K01");
+    type(1, 2, "2");
+    type(1, 3, "1.5");
+    button(Frmbj::CmdSave)->trigger();
+    if (!c.stored) {
+      ASSERT_EQ(prompter->boxes.size(), 1u);
+      EXPECT_EQ(prompter->boxes[0].text, sales::kQuotationBadDate);
+      EXPECT_TRUE(w->addmode());
+      w->toolbarClick(Frmbj::CmdCancel);
+      QApplication::processEvents();
+      w = &kv::forms::showDefault<Frmbj>();
+      continue;
+    }
+    EXPECT_TRUE(prompter->boxes.empty()) << prompter->texts().join("|").toStdString();
+    EXPECT_EQ(ls().maindb->scalar("SELECT ddate FROM bj WHERE dh = ?", {w->number()}).toString(),
+              c.stored);
+    printers->journal.clear();
+    button(Frmbj::CmdPrint)->trigger();
+    EXPECT_TRUE(printers->journal.join("\n").contains("日期：2024年3月5日"));
+  }
+}
+
 TEST_F(FrmbjTest, SeveralNamesOpenTheChooser) {
   button(Frmbj::CmdAdd)->trigger();
   grid()->setRow(1);

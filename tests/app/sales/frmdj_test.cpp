@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -62,9 +63,79 @@ class FrmdjTest : public kv::test::ShellTest {
     box(2)->setText(customer);
     child<QPushButton>("Command7")->click();
   }
+  Frmprn1* openPreview() {
+    child<QPushButton>("Command2")->click();
+    QApplication::processEvents();
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* p = qobject_cast<Frmprn1*>(top); p && p->isVisible()) return p;
+    return nullptr;
+  }
+  // The texts on the preview's page on view.
+  static QStringList onView(Frmprn1* preview) {
+    QStringList texts;
+    for (const kv::print::RecordedPage& page : preview->preview1()->pages())
+      for (const kv::print::PageOp& op : page.ops)
+        if (op.kind == kv::print::PageOp::Kind::Text) texts << op.text;
+    return texts;
+  }
   Frmdj* w = nullptr;
   ScopedPrinterService<RecordingPrinterService> printers;
 };
+
+TEST_F(FrmdjTest, ThePreviewShowsAndPrintsTheStatementAsItIsNow) {
+  query("李四");
+  Frmprn1* preview = openPreview();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_FALSE(onView(preview).contains("备忘"));
+
+  // A remark typed after the preview opened: an activation brings it onto the page.
+  grid()->setTextMatrix(1, 6, "备忘");
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(preview, &activate);
+  EXPECT_TRUE(onView(preview).contains("备忘"));
+
+  // 预览 again brings the open preview forward with the statement as it is now.
+  grid()->setTextMatrix(1, 6, "再备忘");
+  EXPECT_EQ(openPreview(), preview);
+  EXPECT_TRUE(onView(preview).contains("再备忘"));
+
+  // Its 打印 prints the statement as it is now, then shows it again.
+  grid()->setTextMatrix(2, 6, "小计备注");
+  preview->findChild<QAction*>("Toolbar1_1")->trigger();
+  EXPECT_TRUE(kv::test::journalLines(printers->journal, "text").join("\n").contains("小计备注"));
+  EXPECT_TRUE(onView(preview).contains("小计备注"));
+
+  // A closed statement window leaves the preview with what it last took.
+  w->close();
+  QApplication::processEvents();
+  QApplication::sendEvent(preview, &activate);
+  EXPECT_TRUE(onView(preview).contains("小计备注"));
+}
+
+TEST_F(FrmdjTest, ThePageSetUpChoiceIsViewedAndPrinted) {
+  query("李四");
+  const QPageLayout landscape(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
+  const QSizeF paper = QPageSize(QPageSize::A4).size(QPageSize::Inch) * 1440;
+  printers->setupChoice = landscape;
+  Frmprn1* preview = openPreview();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(printers->pageSetups, 1);
+  ASSERT_FALSE(preview->preview1()->pages().empty());
+  EXPECT_NEAR(preview->preview1()->pages()[0].paperWidth, paper.height(), 2);
+  EXPECT_NEAR(preview->preview1()->pages()[0].paperHeight, paper.width(), 2);
+
+  preview->findChild<QAction*>("Toolbar1_1")->trigger();
+  ASSERT_EQ(printers->jobPages.size(), 1u);
+  EXPECT_NEAR(printers->jobPages[0].paperWidth, paper.height(), 2);
+
+  // A cancelled set-up keeps the choice made before; so does the statement's own print.
+  printers->setupChoice.reset();
+  printers->dialogAccepts = false;
+  openPreview();
+  child<QPushButton>("Command1")->click();
+  ASSERT_EQ(printers->jobPages.size(), 2u);
+  EXPECT_NEAR(printers->jobPages[1].paperWidth, paper.height(), 2);
+}
 
 TEST_F(FrmdjTest, ABlankCustomerIsRefusedAndAQueryFillsTheStatement) {
   query("  ");
@@ -130,12 +201,8 @@ TEST_F(FrmdjTest, PrintAndWorkbookTakeTheGridWithItsRemarks) {
 
 TEST_F(FrmdjTest, ThePreviewPagesWithinItsBoundsAndPrintsEveryPage) {
   query("张三");
-  child<QPushButton>("Command2")->click();
+  Frmprn1* preview = openPreview();
   EXPECT_EQ(printers->pageSetups, 1);
-  QApplication::processEvents();
-  Frmprn1* preview = nullptr;
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (auto* p = qobject_cast<Frmprn1*>(top)) preview = p;
   ASSERT_NE(preview, nullptr);
   ASSERT_EQ(preview->pageCount(), 2);
   const auto click = [&](int index) {

@@ -55,12 +55,16 @@ TEST_F(QuotationTest, NumbersComeFromTheCounterRow) {
   EXPECT_EQ(store.saveNew(sample()).number, "42");
   EXPECT_EQ(num("SELECT maxdh FROM maxdh WHERE lp = '报价单'"), 42);
 
-  db().execute("UPDATE maxdh SET maxdh = 32767 WHERE lp = '报价单'");
+  // 32767 is the last number given; the one after it is refused and nothing is written.
+  db().execute("UPDATE maxdh SET maxdh = 32766 WHERE lp = '报价单'");
+  const auto last = store.saveNew(sample());
+  ASSERT_TRUE(last.ok) << last.message.toStdString();
+  EXPECT_EQ(last.number, "32767");
   const auto full = store.saveNew(sample());
   EXPECT_FALSE(full.ok);
   EXPECT_EQ(full.message, sales::kQuotationNoNumber);
   EXPECT_EQ(num("SELECT maxdh FROM maxdh WHERE lp = '报价单'"), 32767);
-  EXPECT_EQ(num("SELECT count(*) FROM bj"), 2);
+  EXPECT_EQ(num("SELECT count(*) FROM bj"), 3);
 }
 
 TEST_F(QuotationTest, SavedHeaderAndNamedLinesComeBackInOrder) {

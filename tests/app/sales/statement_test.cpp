@@ -91,6 +91,25 @@ TEST_F(StatementTest, TwoSlipsGiveTheirLinesSubtotalsAndTheGrandTotal) {
   EXPECT_EQ(column(upTo, 5), QStringList({"5.00", "6.08", "11.08", "11.08"}));
 }
 
+TEST_F(StatementTest, ASlipStoredWithATimeOfDayBelongsToItsDay) {
+  const CounterProduct cola = product("C01", "可乐", 3);
+  const QString number = sell(QDate(2024, 3, 31), "K1", "张三商店", {{cola, "2", "2.50"}});
+  sell(QDate(2024, 4, 1), "K1", "张三商店", {{cola, "1", "2.50"}});
+  db().execute("UPDATE xsdk SET ddate = '2024-03-31 10:15' WHERE xsdh = ?", {number});
+  const struct {
+    const char* what;
+    std::optional<QDate> from, to;
+  } cases[] = {{"end day", {}, QDate(2024, 3, 31)},
+               {"start and end day", QDate(2024, 3, 31), QDate(2024, 3, 31)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto rows = sales::statementRows(db(), {"张三", c.from, c.to});
+    EXPECT_EQ(column(rows, 1), QStringList({number, "", ""}));
+    EXPECT_EQ(column(rows, 0), QStringList({"2024-03-31", "小计", "合计"}));
+    EXPECT_EQ(rows.back()[5], "5.00");
+  }
+}
+
 TEST_F(StatementTest, NothingFoundGivesAZeroSubtotalAndTotal) {
   const auto rows = sales::statementRows(db(), {"王五'%", {}, {}});
   ASSERT_EQ(rows.size(), 2u);

@@ -127,8 +127,13 @@ TEST_F(DbTest, ErrorsCarryTheEngineText) {
 }
 
 TEST_F(DbTest, ASecondStatementInOneCallIsRefusedNotSkipped) {
-  EXPECT_THROW(db->execute("DELETE FROM kf WHERE kfbm = 'A1'; DELETE FROM kf"), Error);
-  EXPECT_EQ(db->scalar("SELECT count(*) FROM kf").toInt(), 3);  // neither ran
+  // Also when the second one does not parse: it is no less a second statement.
+  for (const char* sql :
+       {"DELETE FROM kf WHERE kfbm = 'A1'; DELETE FROM kf",
+        "DELETE FROM kf WHERE kfbm = 'A1'; DELETE FRM kf", "DELETE FROM kf WHERE kfbm = 'A1'; x"}) {
+    EXPECT_THROW(db->execute(sql), Error) << sql;
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM kf").toInt(), 3) << sql;  // neither ran
+  }
   // A closing semicolon, blanks or a comment are no second statement.
   db->execute("UPDATE kf SET n = 5 WHERE kfbm = 'A1';  -- done\n");
   EXPECT_EQ(db->scalar("SELECT n FROM kf WHERE kfbm = 'A1'").toDouble(), 5);

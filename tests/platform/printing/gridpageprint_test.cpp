@@ -136,4 +136,48 @@ TEST_F(GridPagePrintTest, APrinterErrorIsReportedAndTheRowsComeBack) {
   }
 }
 
+TEST_F(GridPagePrintTest, AGridWiderThanThePaperIsMadeSmallerToFitIt) {
+  FlexGrid& grid = makeGrid(3);
+  for (int r = 1; r <= 3; ++r) grid.setRowHeight(r, grid.rowHeight(0));  // as printed
+  const double room = printers->page->scaleWidth - 30;                   // from the grid's left
+  struct Case {
+    const char* what;
+    int columnWidth;  // twips, each of the three columns
+  };
+  for (const Case c : {Case{"narrow", 1500}, Case{"wider than the paper", 6000}}) {
+    SCOPED_TRACE(c.what);
+    printers->journal.clear();
+    for (int col = 0; col < 3; ++col) grid.setColWidth(col, c.columnWidth);
+    const QSizeF natural = gridPicture(grid).deviceIndependentSize() * 15;
+    ASSERT_TRUE(PrintGridPages(grid, layout()));
+    static const QRegularExpression picture(QStringLiteral("^picture 30,810 ([\\d.]+)x([\\d.]+)$"));
+    const QStringList pictures = printers->journal.filter(picture);
+    ASSERT_EQ(pictures.size(), 1);
+    const auto m = picture.match(pictures[0]);
+    const double width = m.captured(1).toDouble(), height = m.captured(2).toDouble();
+    if (natural.width() <= room) {
+      EXPECT_NEAR(width, natural.width(), 1);
+      EXPECT_NEAR(height, natural.height(), 1);
+    } else {
+      EXPECT_NEAR(width, room, 1);  // the whole grid, every column, within the paper
+      EXPECT_NEAR(height, natural.height() * room / natural.width(), 1);
+    }
+  }
+}
+
+TEST_F(GridPagePrintTest, ThePictureMarksNoCurrentRow) {
+  FlexGrid& grid = makeGrid(3);
+  grid.setFocus();
+  const QColor mark = grid.palette().color(QPalette::Highlight);
+  grid.setRow(2);
+  const QImage picture = gridPicture(grid);
+  int marked = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (picture.pixelColor(x, y) == mark) ++marked;
+  EXPECT_EQ(marked, 0);
+  EXPECT_EQ(grid.row(), 2);  // the grid keeps its current row and its mark on screen
+  EXPECT_EQ(grid.palette().color(QPalette::Highlight), mark);
+}
+
 }  // namespace

@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QPrinter>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include "platform/printing/pagetarget.h"
+#include "platform/printing/printertarget.h"
 #include "tests/support/fakeprintsystem.h"
+#include "tests/support/modal.h"
 
 using namespace kv::print;
 using kv::test::FakePrintSystem;
@@ -85,4 +90,35 @@ TEST_F(SystemPrinterServiceTest, AJobTheQueueDoesNotTakeIsAnError) {
     EXPECT_TRUE(e.message().contains(queue->refusesJob)) << e.message().toStdString();
   }
   EXPECT_EQ(queue->jobsSent, 2);
+}
+
+TEST_F(SystemPrinterServiceTest, ThePageSetUpChoiceIsKeptForThePageAndEveryJob) {
+  queue->paper = QPageSize(QPageSize::A5);
+  const QSizeF a5 = QPageSize(QPageSize::A5).size(QPageSize::Inch) * 1440;
+  // The dialog opens on the queue's paper; the user turns it to landscape.
+  kv::test::whileModal([&] { EXPECT_TRUE(service.pageSetup(nullptr)); },
+                       [](QDialog& dialog) {
+                         auto* landscape = dialog.findChild<QRadioButton*>("landscape");
+                         ASSERT_NE(landscape, nullptr);
+                         landscape->click();
+                         dialog.accept();
+                       });
+  ASSERT_TRUE(service.pageLayout());
+  EXPECT_EQ(service.pageLayout()->orientation(), QPageLayout::Landscape);
+
+  const std::optional<PageMetrics> page = service.defaultPage();
+  ASSERT_TRUE(page);
+  EXPECT_NEAR(page->paperWidth, a5.height(), 2);
+  EXPECT_NEAR(page->paperHeight, a5.width(), 2);
+  std::unique_ptr<PageTarget> job = service.openPrinter(QStringLiteral("job"));
+  auto* printer = dynamic_cast<PrinterTarget*>(job.get());
+  ASSERT_NE(printer, nullptr);
+  EXPECT_EQ(printer->printer().pageLayout().orientation(), QPageLayout::Landscape);
+  EXPECT_EQ(printer->printer().pageLayout().pageSize().id(), QPageSize::A5);
+  EXPECT_NEAR(job->paperWidth(), a5.height(), 2);
+
+  // A cancelled set-up keeps the choice.
+  kv::test::whileModal([&] { EXPECT_FALSE(service.pageSetup(nullptr)); },
+                       [](QDialog& dialog) { dialog.reject(); });
+  EXPECT_EQ(service.pageLayout()->orientation(), QPageLayout::Landscape);
 }
