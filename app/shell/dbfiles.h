@@ -31,7 +31,7 @@ QString layoutText(const QString& layout);
 // tables, the statement query, rows and every index of the delivered layouts), each step only
 // where what it adds is missing or has changed, all in one transaction per file; then writes
 // the upgrade mark into the settings file. A failed step is handed to report and undone, and
-// the next step runs. Throws when the main file has no table xsdk or the work cannot be
+// the next step runs. Throws when either file lacks a delivered table or the work cannot be
 // committed; the mark is then not written.
 void upgradeDatabases(kv::db::Database& maindb, kv::db::Database& sysdb, const QString& iniPath,
                       const std::function<void(const QString&)>& report);
