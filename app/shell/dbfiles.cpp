@@ -190,28 +190,31 @@ void upgradeMainFile(Database& maindb, const Report& report) {
 
 }  // namespace
 
-namespace {
-
-// Every table of the delivered layout ("main" or "system") must be there: the upgrade adds
-// columns and tables of its own, never these. A missing one is named with its file.
-void requireDeliveredTables(Database& db, const QString& layout) {
-  const QString fileName =
-      layout == QLatin1String("main") ? QStringLiteral("主数据库") : QStringLiteral("系统数据库");
+QString missingDeliveredTable(Database& db, const QString& layout) {
   auto delivered = Database::open(QStringLiteral(":memory:"), Database::Mode::CreateIfMissing);
   delivered->executeScript(layoutText(layout));
   auto rs = delivered->openRecordset(
       QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"));
   for (; !rs.eof(); rs.moveNext())
-    if (!db.tableExists(rs.text(0)))
-      throw Error(QStringLiteral("%1缺少表 %2：%3").arg(fileName, rs.text(0), db.path()));
+    if (!db.tableExists(rs.text(0))) return rs.text(0);
+  return QString();
+}
+
+namespace {
+
+// A file that lacks a delivered table is named with that table.
+void requireDeliveredTables(Database& db, const QString& layout, const QString& fileName) {
+  const QString table = missingDeliveredTable(db, layout);
+  if (!table.isEmpty())
+    throw Error(QStringLiteral("%1缺少表 %2：%3").arg(fileName, table, db.path()));
 }
 
 }  // namespace
 
 void upgradeDatabases(Database& maindb, Database& sysdb, const QString& iniPath,
                       const Report& report) {
-  requireDeliveredTables(maindb, QStringLiteral("main"));
-  requireDeliveredTables(sysdb, QStringLiteral("system"));
+  requireDeliveredTables(maindb, QStringLiteral("main"), QStringLiteral("主数据库"));
+  requireDeliveredTables(sysdb, QStringLiteral("system"), QStringLiteral("系统数据库"));
 
   kv::db::Transaction mainWork(maindb);
   kv::db::Transaction systemWork(sysdb);

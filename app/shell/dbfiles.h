@@ -27,6 +27,10 @@ kv::db::DatabasePtr createDelivered(const QString& path, const QString& layout);
 // The text of a delivered layout ("main" or "system").
 QString layoutText(const QString& layout);
 
+// The first table of the delivered layout ("main" or "system") that db lacks, in the layout's
+// order; empty when it has them all. The upgrade adds columns and tables of its own, never these.
+QString missingDeliveredTable(kv::db::Database& db, const QString& layout);
+
 // The upgrade check, run at every start: brings both files to the current layout (fields,
 // tables, the statement query, rows and every index of the delivered layouts), each step only
 // where what it adds is missing or has changed, all in one transaction per file; then writes
