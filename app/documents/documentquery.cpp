@@ -1,5 +1,6 @@
 #include "app/documents/documentquery.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,6 +15,7 @@
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
+#include "platform/forms/proportions.h"
 #include "platform/forms/queryframe.h"
 #include "platform/forms/twips.h"
 #include "platform/text/vb.h"
@@ -58,6 +60,7 @@ DocumentQueryParts buildDocumentQuery(QDialog* window, const DocumentQueryLayout
   if (layout.extraBox) {
     label4 = namedLabel(panel, QStringLiteral("Label4"), layout.extraCaption);
     parts.extra = layout.extraBox(panel);
+    if (auto* list = qobject_cast<QComboBox*>(parts.extra)) kv::forms::keepTypedText(list);
   }
   QPushButton* command3 = namedButton(panel, QStringLiteral("Command3"), QStringLiteral(">>"));
   QPushButton* command4 = namedButton(panel, QStringLiteral("Command4"), QStringLiteral(">>"));
@@ -104,7 +107,9 @@ DocumentQueryParts buildDocumentQuery(QDialog* window, const DocumentQueryLayout
   g->addLayout(buttons, row, 0, 1, 3);
   g->setColumnStretch(1, 1);
 
-  window->setFixedSize(px(kEdge + layout.gridWidth + kEdge), px(kGridTop + kGridHeight + kEdge));
+  // Resizable: the title, the grid and the panel keep their shares of the window.
+  window->resize(px(kEdge + layout.gridWidth + kEdge), px(kGridTop + kGridHeight + kEdge));
+  new kv::forms::Proportions(window);
   return parts;
 }
 

@@ -4,7 +4,8 @@
 // Text2 with their date buttons Command3 and Command4), an optional row of the window's own
 // (label Label4), the number box Text3 under its caption Label5, and 确定 (Command1) and 取消
 // (Command2, no action of its own), and an optional ">>" beside the window's own box. Enter moves
-// on through the boxes. Measures are twips.
+// on through the boxes. The window is resizable, its controls in proportion; a list box of the
+// window's own row keeps what is typed into it. Measures are twips.
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -44,7 +45,7 @@ struct DocumentQueryParts {
   QPushButton* command1 = nullptr;     // 确定
 };
 
-// Builds the parts on window and fixes its size around the grid.
+// Builds the parts on window and sizes it around the grid.
 DocumentQueryParts buildDocumentQuery(QDialog* window, const DocumentQueryLayout& layout);
 
 // The pick of a query: the document whose number stands in numberColumn of the grid's current

@@ -15,6 +15,7 @@
 #include "app/shell/loginstate.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/namedwidgets.h"
+#include "platform/forms/proportions.h"
 #include "platform/forms/twips.h"
 #include "platform/printing/gridpageprint.h"
 #include "platform/text/vb.h"
@@ -87,6 +88,7 @@ Frmys::Frmys(QWidget* parent) : OpenAmountsWindow(kTexts, parent) {
   // 取消 only puts the frame away: the list stays as it is, GO lists with the boxes' dates.
   connect(command9, &QPushButton::clicked, frame, &QWidget::hide);
   frame->raise();
+  proportions_->ai();  // the date frame and the picker button too
 }
 
 bool Frmys::confirmDates() {

@@ -17,6 +17,8 @@
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/namedwidgets.h"
 #include "platform/forms/prompter.h"
+#include "platform/forms/proportions.h"
+#include "platform/forms/queryframe.h"
 #include "platform/forms/twips.h"
 #include "platform/printing/gridpageprint.h"
 #include "platform/text/vb.h"
@@ -56,6 +58,7 @@ OpenAmountsWindow::OpenAmountsWindow(const OpenAmountTexts& texts, QWidget* pare
   combo1_ = kv::forms::named<QComboBox>(this, QStringLiteral("Combo1"));
   combo1_->setEditable(true);
   combo1_->setInsertPolicy(QComboBox::NoInsert);
+  kv::forms::keepTypedText(combo1_);
   combo1_->setGeometry(px(1200), px(840), px(2400), combo1_->sizeHint().height());
   command1_ = namedButton(this, QStringLiteral("Command1"), QStringLiteral("GO"));
   command1_->setGeometry(px(4200), px(830), px(600), px(400));
@@ -125,6 +128,9 @@ OpenAmountsWindow::OpenAmountsWindow(const OpenAmountTexts& texts, QWidget* pare
   // Until the first listing: the captions over no rows, and no total.
   showList({});
   text1_->clear();
+  // Resizable, so that a wide list can be seen whole; a window that adds controls records
+  // them again at the end of its making.
+  proportions_ = new kv::forms::Proportions(this);
 }
 
 void OpenAmountsWindow::showList(OpenAmountList list, int current) {

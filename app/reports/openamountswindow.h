@@ -2,7 +2,8 @@
 // The frame of the receivables and payables windows: a party box (" 全部" or one name), the
 // list of documents with an amount still open, its total, an entry panel that posts an amount
 // against the listed row double-clicked, a button that shows that row's document, and the
-// list printed page by page. The window says how it lists, posts and shows a document.
+// list printed page by page. The window says how it lists, posts and shows a document. The
+// window is resizable, its controls in proportion; the party box keeps what is typed.
 //
 // The row acted on is always the listed row, read with the layout of the listing shown, and
 // whatever the party box says by then.
@@ -20,7 +21,8 @@ class QPushButton;
 
 namespace kv::forms {
 class FlexGrid;
-}
+class Proportions;
+}  // namespace kv::forms
 namespace kv::print {
 struct GridPageText;
 }
@@ -91,6 +93,8 @@ class OpenAmountsWindow : public QWidget {
   kv::forms::FlexGrid* grid_ = nullptr;
   QLineEdit* text1_ = nullptr;
   QWidget* picture1_ = nullptr;
+  // Keeps the controls in proportion as the window is resized.
+  kv::forms::Proportions* proportions_ = nullptr;
 
  private:
   void showTotal();

@@ -190,10 +190,31 @@ void upgradeMainFile(Database& maindb, const Report& report) {
 
 }  // namespace
 
+QString missingDeliveredTable(Database& db, const QString& layout) {
+  auto delivered = Database::open(QStringLiteral(":memory:"), Database::Mode::CreateIfMissing);
+  delivered->executeScript(layoutText(layout));
+  auto rs = delivered->openRecordset(
+      QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"));
+  for (; !rs.eof(); rs.moveNext())
+    if (!db.tableExists(rs.text(0))) return rs.text(0);
+  return QString();
+}
+
+namespace {
+
+// A file that lacks a delivered table is named with that table.
+void requireDeliveredTables(Database& db, const QString& layout, const QString& fileName) {
+  const QString table = missingDeliveredTable(db, layout);
+  if (!table.isEmpty())
+    throw Error(QStringLiteral("%1缺少表 %2：%3").arg(fileName, table, db.path()));
+}
+
+}  // namespace
+
 void upgradeDatabases(Database& maindb, Database& sysdb, const QString& iniPath,
                       const Report& report) {
-  if (!maindb.tableExists(QStringLiteral("xsdk")))
-    throw Error(QStringLiteral("主数据库缺少表 xsdk：%1").arg(maindb.path()));
+  requireDeliveredTables(maindb, QStringLiteral("main"), QStringLiteral("主数据库"));
+  requireDeliveredTables(sysdb, QStringLiteral("system"), QStringLiteral("系统数据库"));
 
   kv::db::Transaction mainWork(maindb);
   kv::db::Transaction systemWork(sysdb);

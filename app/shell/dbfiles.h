@@ -27,11 +27,15 @@ kv::db::DatabasePtr createDelivered(const QString& path, const QString& layout);
 // The text of a delivered layout ("main" or "system").
 QString layoutText(const QString& layout);
 
+// The first table of the delivered layout ("main" or "system") that db lacks, in the layout's
+// order; empty when it has them all. The upgrade adds columns and tables of its own, never these.
+QString missingDeliveredTable(kv::db::Database& db, const QString& layout);
+
 // The upgrade check, run at every start: brings both files to the current layout (fields,
 // tables, the statement query, rows and every index of the delivered layouts), each step only
 // where what it adds is missing or has changed, all in one transaction per file; then writes
 // the upgrade mark into the settings file. A failed step is handed to report and undone, and
-// the next step runs. Throws when the main file has no table xsdk or the work cannot be
+// the next step runs. Throws when either file lacks a delivered table or the work cannot be
 // committed; the mark is then not written.
 void upgradeDatabases(kv::db::Database& maindb, kv::db::Database& sysdb, const QString& iniPath,
                       const std::function<void(const QString&)>& report);

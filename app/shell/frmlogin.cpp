@@ -124,6 +124,10 @@ void Frmlogin::buildControls() {
   image1->setPixmap(normal->pixmap());
   label0->raise();
   label1->raise();
+  // The access keys of the captions only move the focus, as a label's do (to the first box,
+  // where the tab order comes round to); they never type their letter into a box.
+  label0->setBuddy(combo1_);
+  label1->setBuddy(combo1_);
 
   auto* set = new LabelButtonSet(normal, pressed, label5b, this);
   set->add(label0, image0);

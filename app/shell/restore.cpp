@@ -21,9 +21,6 @@ using kv::db::Database;
 
 namespace {
 
-// Tables every main database of the program holds.
-const char* const kMainTables[] = {"xsdk", "xsdk1", "xpmxk", "xpml", "maxdh"};
-
 QString cleaned(const QString& file) { return QDir::cleanPath(QFileInfo(file).absoluteFilePath()); }
 
 QString loggedFile(const kv::db::Recordset& rs) {
@@ -75,11 +72,11 @@ bool isSoundMainDatabase(const QString& path, QString& why) {
       why = check;
       return false;
     }
-    for (const char* table : kMainTables) {
-      if (!db->tableExists(QString::fromLatin1(table))) {
-        why = QStringLiteral("缺少数据表 %1").arg(QString::fromLatin1(table));
-        return false;
-      }
+    // Every delivered table, as the start asks of the main file.
+    const QString missing = missingDeliveredTable(*db, QStringLiteral("main"));
+    if (!missing.isEmpty()) {
+      why = QStringLiteral("缺少数据表 %1").arg(missing);
+      return false;
     }
     return true;
   } catch (const kv::db::Error& e) {

@@ -69,8 +69,13 @@ void QueryFrame::addFilter(QLineEdit* box, kv::db::FixedSql column, kv::db::Filt
   texts_.push_back({box, column, tag, caption});
 }
 
+void keepTypedText(QComboBox* box) {
+  if (box->isEditable()) box->setCompleter(nullptr);
+}
+
 void QueryFrame::addFilter(QComboBox* box, kv::db::FixedSql column, kv::db::FilterTag tag,
                            QLabel* caption) {
+  keepTypedText(box);
   combos_.push_back({box, column, tag, caption});
 }
 

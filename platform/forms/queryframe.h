@@ -32,6 +32,10 @@ using DatePicker = std::function<QDate(QWidget* parent, const std::optional<QDat
 // Installed by the program; without one, a date button leaves its box as it is.
 void setDatePicker(DatePicker picker);
 
+// An editable list box used as a filter: what is typed stays as typed, never completed from
+// the list (a part of a name filters by that part).
+void keepTypedText(QComboBox* box);
+
 class QueryFrame : public QObject {
   Q_OBJECT
  public:
@@ -44,7 +48,7 @@ class QueryFrame : public QObject {
   bool hasRows() const;                         // the grid lists at least one record
 
   // A filter box on a column with its tag, and the label that captions it (for the echo).
-  // Text boxes come before combo boxes, each in the order added.
+  // Text boxes come before combo boxes, each in the order added; a combo box keeps what is typed.
   void addFilter(QLineEdit* box, kv::db::FixedSql column, kv::db::FilterTag tag,
                  QLabel* caption = nullptr);
   void addFilter(QComboBox* box, kv::db::FixedSql column, kv::db::FilterTag tag,

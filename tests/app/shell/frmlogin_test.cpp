@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -315,6 +316,28 @@ TEST_F(LoginTest, EnterOnTheFocusedDateButtonOpensThePicker) {
   EXPECT_TRUE(w->isVisible());
   EXPECT_FALSE(w->succeeded());
   EXPECT_TRUE(prompter->boxes.empty());
+}
+
+// Alt+A and Alt+E, the access keys of 确定 and 取消, type nothing into the box that has the
+// focus: they only move the focus, and the login stays open.
+TEST_F(LoginTest, AccessKeysOfTheCaptionsTypeNothing) {
+  addUser("clerk", "pw", {});
+  showActive();
+  auto* user = child<QComboBox>("Combo2");
+  auto* password = child<QLineEdit>("Text2");
+  user->setEditText("clerk");
+  password->setText("pw");
+  for (QWidget* box : {static_cast<QWidget*>(user), static_cast<QWidget*>(password)}) {
+    for (Qt::Key key : {Qt::Key_A, Qt::Key_E}) {
+      SCOPED_TRACE((box->objectName() + " Alt+" + QKeySequence(key).toString()).toStdString());
+      box->setFocus();
+      QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+      EXPECT_EQ(user->currentText(), "clerk");
+      EXPECT_EQ(password->text(), "pw");
+      EXPECT_TRUE(w->isVisible());
+      EXPECT_FALSE(w->succeeded());
+    }
+  }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/shell/dbfiles.h"
+#include "app/shell/frmasplash.h"
 #include "app/shell/frmmain.h"
 #include "app/shell/loginstate.h"
 #include "app/shell/passwords.h"
@@ -68,6 +70,49 @@ TEST(Program, FirstStartGoesFromSplashThroughCompanyAndLoginToTheMainWindow) {
   EXPECT_EQ(ls().sysdb->scalar("SELECT sum(righta) FROM righta WHERE username='admin'").toInt(),
             12);
   kv::forms::closeAll();
+  shell::resetLoginState();
+}
+
+// Records, for every splash shown, whether the databases were open by then.
+class SplashWatch : public QObject {
+ public:
+  QList<bool> databasesOpenAtShow;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show && qobject_cast<frmaSplash*>(o))
+      databasesOpenAtShow << (ls().maindb != nullptr);
+    return false;
+  }
+};
+
+// The splash is on screen before the databases are opened and upgraded (which takes seconds
+// on the first start over files of an earlier layout); a start that cannot go on closes it and
+// names the cause.
+TEST(Program, SplashShowsWhileTheDataIsPreparedAndGoesWhenTheStartFails) {
+  QTemporaryDir dir;
+  shell::resetLoginState();
+  kv::test::ScopedPrompter prompter;
+  SplashWatch watch;
+  qApp->installEventFilter(&watch);
+  QTimer driver;
+  driver.setInterval(10);
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    if (QWidget* w = QApplication::activeModalWidget()) w->close();
+  });
+  driver.start();
+  EXPECT_EQ(shell::runProgram(*qApp, dir.path()), 0);  // login closed
+
+  shell::resetLoginState();
+  shell::createDelivered(dir.filePath("Korvane1.mdb"), "system")->execute("DROP TABLE usedw");
+  EXPECT_EQ(shell::runProgram(*qApp, dir.path()), 1);
+  driver.stop();
+  qApp->removeEventFilter(&watch);
+
+  EXPECT_EQ(watch.databasesOpenAtShow, QList<bool>({false, false}));
+  ASSERT_EQ(prompter->boxes.size(), 1u);
+  EXPECT_TRUE(prompter->boxes[0].text.contains("usedw")) << prompter->boxes[0].text.toStdString();
+  EXPECT_TRUE(prompter->boxes[0].text.contains(dir.filePath("Korvane1.mdb")));
+  for (QWidget* top : QApplication::topLevelWidgets())
+    EXPECT_FALSE(top->isVisible() && qobject_cast<frmaSplash*>(top));
   shell::resetLoginState();
 }
 

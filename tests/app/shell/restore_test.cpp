@@ -150,6 +150,9 @@ class RestoreRefusalTest : public RestoreTest, public ::testing::WithParamInterf
       writeBytes(path, bytesOf(good).left(8192 + 100));
     } else if (name == "foreign") {
       kv::db::backupTo(*ls().sysdb, path);
+    } else if (name == "no payables table") {  // the start would refuse it
+      kv::db::backupTo(*ls().maindb, path);
+      kv::db::Database::open(path)->execute("DROP TABLE ap_bill");
     } else if (name == "text") {
       writeBytes(path, "这不是数据库");
     } else if (name == "missing") {
@@ -198,6 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"corrupt", kv::forms::AnsYes, kNotSound},
                       Refusal{"truncated", kv::forms::AnsYes, kNotSound},
                       Refusal{"foreign", kv::forms::AnsYes, kNotSound},
+                      Refusal{"no payables table", kv::forms::AnsYes, kNotSound},
                       Refusal{"text", kv::forms::AnsYes, kNotSound},
                       Refusal{"missing", kv::forms::AnsYes, "2"}),
     kv::test::CaseName());

@@ -154,4 +154,36 @@ TEST_F(StartupTest, AReadOnlyFileOrFolderIsReportedAtStart) {
   shell::prepareStart(dir.path(), QSize(800, 600));
 }
 
+// A file that lacks a table of the delivered layout stops the start with a message naming the
+// file and the table, before the upgrade writes anything and before any save could fail.
+TEST_F(StartupTest, AMissingDeliveredTableIsReportedWithItsFile) {
+  struct Case {
+    const char* file;
+    const char* table;
+  };
+  for (const Case& c :
+       {Case{"Korvane.mdb", "xsdk"}, Case{"Korvane.mdb", "xsdk1"}, Case{"Korvane.mdb", "xpmxk"},
+        Case{"Korvane.mdb", "ap_bill"}, Case{"Korvane.mdb", "jhdk"}, Case{"Korvane.mdb", "kf"},
+        Case{"Korvane.mdb", "xpml"}, Case{"Korvane.mdb", "maxdh"}, Case{"Korvane1.mdb", "usedw"},
+        Case{"Korvane1.mdb", "user"}}) {
+    SCOPED_TRACE(c.table);
+    QDir(dir.path()).removeRecursively();
+    QDir().mkpath(dir.path());
+    {
+      auto db = shell::createDelivered(dir.filePath(c.file),
+                                       QString(c.file) == "Korvane.mdb" ? "main" : "system");
+      db->execute(QStringLiteral("DROP TABLE %1").arg(c.table));
+    }
+    try {
+      shell::prepareStart(dir.path(), QSize(800, 600));
+      ADD_FAILURE() << "start-up went on";
+    } catch (const shell::StartupError& e) {
+      EXPECT_TRUE(e.text().contains(dir.filePath(c.file))) << e.what();
+      EXPECT_TRUE(e.text().contains(QStringLiteral("缺少表 %1：").arg(c.table))) << e.what();
+    }
+    EXPECT_EQ(kv::ini::GetIniString("sh", "option", "", ini()), "0");
+    shell::resetLoginState();
+  }
+}
+
 }  // namespace
