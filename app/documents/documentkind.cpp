@@ -41,6 +41,7 @@ GridEditSettings editSettings(const DocumentKind& kind) {
   s.lookupColumn = code;
   s.lookupAfterLength = std::max(0, kind.lookupMinChars - 1);
   s.checkColumn = kind.checkedField == LineField::None ? -1 : g.column(kind.checkedField);
+  s.numberColumns = {quantity, price};
   return s;
 }
 

@@ -17,6 +17,7 @@
 #include "app/documents/documentlines.h"
 #include "app/documents/documentnumber.h"
 #include "app/documents/documenttotals.h"
+#include "app/documents/numbercell.h"
 #include "app/documents/productlookup.h"
 #include "app/masterdata/frmsel1.h"
 #include "app/masterdata/frmxp.h"
@@ -283,6 +284,9 @@ void DocumentWindow::handOver(kv::db::Recordset list, bool viewOnly) {
     for (const auto& [field, b] : boxes_) entered[field] = b->text();
   }
   data1_->setRecordset(std::move(list));
+  // Browsing, the toolbar follows the list handed over, not the working date's list it
+  // replaces (which may have had nothing to print).
+  if (commands_->browsing()) commands_->loaded(data1_->recordset().recordCount() > 0);
   for (const auto& [field, text] : entered) boxes_[field]->setText(text);
   if (viewOnly) commands_->hideEntryButtons();
 }
@@ -320,7 +324,7 @@ void DocumentWindow::DispBill() {
       text2_->show();
       commands_->lockShown();
     } else {
-      if (onRecord) SumBill();
+      SumBill();  // over no lines too: an emptied list keeps no earlier document's totals
       text2_->hide();
     }
   } catch (const std::exception&) {
@@ -426,7 +430,8 @@ void DocumentWindow::pickProductIntoEditor() {
 // ---- commands ----
 
 void DocumentWindow::toolbarClick(int index) {
-  editor_->commit();
+  // A number the open cell refuses stops every command but giving the document up.
+  if (!editor_->commit() && index != kCmdCancel) return;
   switch (index) {
     case kCmdPrint:
     case kCmdPreview:
@@ -577,21 +582,23 @@ void DocumentWindow::saveDocument() {
     for (int c = 0; c < grid.count(); ++c) cells << msfgd1_->textMatrix(r, c);
     rows.push_back(cells);
   }
-  // A figure too large for an amount reads as 0: refuse it rather than store 0.
+  // A cell that is not wholly a number would be stored as its leading number, or as 0 when it
+  // is too large for an amount: refuse it instead.
   const int amountCol = grid.column(LineField::Amount);
   for (int r = 1; r < static_cast<int>(rows.size()); ++r) {
     const QStringList& cells = rows[static_cast<size_t>(r)];
     if (!isLineRow(cells, grid)) continue;
     for (int c : {grid.column(LineField::Quantity), grid.column(LineField::Price), amountCol}) {
-      if (!kv::text::ValOutOfRange(cells.value(c))) continue;
-      kv::forms::ShowMsg(QStringLiteral("数字超出范围！"), kSystemTitle);
+      const std::optional<QString> refusal = numberCellRefusal(cells.value(c));
+      if (!refusal) continue;
+      kv::forms::ShowMsg(*refusal, kSystemTitle);
       msfgd1_->setRow(r);
       msfgd1_->setCol(c);
       return;
     }
   }
-  if (kv::text::ValOutOfRange(msfgd2_->textMatrix(0, amountCol))) {
-    kv::forms::ShowMsg(QStringLiteral("数字超出范围！"), kSystemTitle);
+  if (const auto refusal = numberCellRefusal(msfgd2_->textMatrix(0, amountCol))) {
+    kv::forms::ShowMsg(*refusal, kSystemTitle);
     return;
   }
   const std::vector<DocumentLine> lines = linesFromRows(rows, grid);

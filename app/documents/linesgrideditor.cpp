@@ -8,7 +8,9 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "app/documents/numbercell.h"
 #include "platform/forms/flexgrid.h"
+#include "platform/forms/prompter.h"
 #include "platform/text/codepage.h"
 #include "platform/text/vb.h"
 
@@ -26,6 +28,7 @@ GridEditSettings stockDocumentEditSettings() {
   s.appendAtLastRow = true;
   s.lookupColumn = 1;
   s.lookupAfterLength = 1;
+  s.numberColumns = {4, 5};
   return s;
 }
 
@@ -43,6 +46,28 @@ LinesGridEditor::LinesGridEditor(FlexGrid* grid, QLineEdit* box, QAbstractButton
 bool LinesGridEditor::editable(int col) const {
   return std::find(settings_.editableColumns.begin(), settings_.editableColumns.end(), col) !=
          settings_.editableColumns.end();
+}
+
+bool LinesGridEditor::refused(int col) {
+  if (std::find(settings_.numberColumns.begin(), settings_.numberColumns.end(), col) ==
+      settings_.numberColumns.end())
+    return false;
+  const std::optional<QString> refusal = numberCellRefusal(box_->text());
+  if (!refusal) return false;
+  kv::forms::ShowMsg(*refusal, kv::forms::kSystemTitle);
+  // Back onto the cell under the box, which stays open with what was typed.
+  if (editRow_ >= 0 && editRow_ < grid_->rows() &&
+      (grid_->row() != editRow_ || grid_->col() != col)) {
+    returning_ = true;
+    grid_->setRow(editRow_);
+    grid_->setCol(col);
+    returning_ = false;
+  }
+  box_->show();
+  box_->raise();
+  box_->selectAll();
+  box_->setFocus(Qt::OtherFocusReason);
+  return true;
 }
 
 bool LinesGridEditor::isOpen() const { return box_ && box_->isVisible(); }
@@ -106,6 +131,7 @@ void LinesGridEditor::EditKeyCode(FlexGrid& grid, QLineEdit& box, int keyCode, i
   Q_UNUSED(shift);
   switch (keyCode) {
     case kKeyEnter: {
+      if (refused(grid.col())) break;
       grid.setFocus(Qt::OtherFocusReason);
       box.hide();
       if (picker_) picker_->hide();
@@ -183,7 +209,8 @@ void LinesGridEditor::appendAndGoDown(FlexGrid& grid, int targetCol) {
 }
 
 void LinesGridEditor::cellLeft() {
-  if (!isOpen()) return;
+  if (!isOpen() || returning_) return;
+  if (refused(editCol_)) return;
   writeBack();
   if (totals) totals();
 }
@@ -196,11 +223,13 @@ void LinesGridEditor::writeBack() {
   if (picker_) picker_->hide();
 }
 
-void LinesGridEditor::commit() {
-  if (!isOpen()) return;
+bool LinesGridEditor::commit() {
+  if (!isOpen()) return true;
+  if (refused(editCol_)) return false;
   writeBack();
   if (totals) totals();
   focusLost();  // at once, not after the command that asked for the commit
+  return true;
 }
 
 void LinesGridEditor::discard() {
@@ -224,7 +253,9 @@ void LinesGridEditor::focusLost() {
     if (totals) totals();
     QCoreApplication::processEvents();
   }
-  if (editCol_ == settings_.checkColumn && check && onLine()) check(editRow_, text);
+  // A refused number stays in the open box: it is no quantity to check yet.
+  if (editCol_ == settings_.checkColumn && check && onLine() && !numberCellRefusal(text))
+    check(editRow_, text);
 }
 
 bool LinesGridEditor::eventFilter(QObject* watched, QEvent* e) {

@@ -44,10 +44,14 @@ struct GridEditSettings {
   // After that, whatever the text's length, the check runs for checkColumn (-1: never), e.g.
   // a stock warning for a quantity.
   int checkColumn = -1;
+  // Columns that hold a number: a text that is neither blank nor a number is refused with a
+  // message and stays in the open box over its cell (numberCellRefusal).
+  std::vector<int> numberColumns;
 };
 
 // The settings of the stock documents' lines grid: columns 1 (code), 4 (quantity) and 5
-// (price); Enter 1 -> 4 -> 5 -> column 1 of the next line, appending after the last one.
+// (price, both numbers); Enter 1 -> 4 -> 5 -> column 1 of the next line, appending after the
+// last one.
 GridEditSettings stockDocumentEditSettings();
 
 class LinesGridEditor : public QObject {
@@ -81,7 +85,8 @@ class LinesGridEditor : public QObject {
   void MSFlexGridEdit(kv::forms::FlexGrid& grid, QLineEdit& box, const QString& typed);
   // A key in the open box: Enter writes it back and moves on, Esc hides it unwritten, Up and
   // Down move to the line above or below (Down appends after the last). Other keys: nothing.
-  // The box of this editor passes only Enter.
+  // The box of this editor passes only Enter. A refused number keeps the box open on its cell,
+  // whether Enter or leaving the cell would have written it back.
   void EditKeyCode(kv::forms::FlexGrid& grid, QLineEdit& box, int keyCode, int shift);
 
   bool isOpen() const;
@@ -90,8 +95,8 @@ class LinesGridEditor : public QObject {
 
   // Writes the open box into its cell, hides it and runs the focus-loss step at once (lookup
   // and totals), so a command that reads the lines next sees what was typed. Nothing when the
-  // box is hidden.
-  void commit();
+  // box is hidden. False when the box holds a refused number: it stays open on its cell.
+  bool commit();
   // Hides the box and the picker without writing anything (a document shown or started anew).
   void discard();
 
@@ -106,6 +111,8 @@ class LinesGridEditor : public QObject {
   void moveOn(kv::forms::FlexGrid& grid, int col);
   void appendAndGoDown(kv::forms::FlexGrid& grid, int targetCol);
   bool editable(int col) const;
+  // Refuses a text that a number column cannot take: message, box kept open on its cell.
+  bool refused(int col);
 
   QPointer<kv::forms::FlexGrid> grid_;
   QPointer<QLineEdit> box_;
@@ -115,6 +122,7 @@ class LinesGridEditor : public QObject {
   int editRow_ = -1;  // the cell under the open box
   int editCol_ = -1;
   bool focusLossPending_ = false;
+  bool returning_ = false;  // moving the grid back onto a refused cell
 };
 
 }  // namespace documents

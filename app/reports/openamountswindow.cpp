@@ -39,6 +39,10 @@ const QList<int> kAllWidths = {3000, 1600, 1600, 1400, 1400, 1600};
 
 double twips(int pixels) { return kv::forms::pixelsToTwips(pixels); }
 
+// Another workstation kept the database busy: nothing was posted.
+const QString kBusyMessage =
+    QStringLiteral("数据库正被其他工作站使用，本次金额没有记入，请稍后再试！");
+
 }  // namespace
 
 OpenAmountsWindow::OpenAmountsWindow(const OpenAmountTexts& texts, QWidget* parent)
@@ -222,12 +226,17 @@ void OpenAmountsWindow::postEntry() {
     picture1_->hide();
     return;
   }
-  if (kv::text::ValOutOfRange(typed)) {
+  // Only wholly a number: "abc" or "12,5" would post 0 or 12.
+  if (!kv::text::IsNumeric(typed)) {
     kv::forms::ShowMsg(QStringLiteral("请输入正确的金额！"), kv::forms::kSystemTitle);
     text4_->setFocus();
     return;
   }
   const qint64 amount = kv::text::ToCents(kv::text::Val(typed));
+  if (amount == 0) {  // nothing to post, nor to log
+    picture1_->hide();
+    return;
+  }
   try {
     if (!post(entry_, amount)) {
       kv::forms::ShowMsg(QString::fromUtf8(texts_.notFound).arg(kv::text::Trim(entry_.number)),
@@ -235,7 +244,7 @@ void OpenAmountsWindow::postEntry() {
       return;
     }
   } catch (const kv::db::Error& e) {
-    kv::forms::ShowMsg(e.text(), kv::forms::kSystemTitle);
+    kv::forms::ShowMsg(e.busy() ? kBusyMessage : e.text(), kv::forms::kSystemTitle);
     return;
   }
   posted(entryIndex(), amount);

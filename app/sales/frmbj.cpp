@@ -131,6 +131,7 @@ Frmbj::Frmbj(QWidget* parent) : QWidget(parent, Qt::Window) {
   settings.appendAtLastRow = true;
   settings.lookupColumn = 0;
   settings.lookupAfterLength = 0;
+  settings.numberColumns = {2, 3};
   editor_ = new documents::LinesGridEditor(grid_, text3_, command3_, settings, this);
   editor_->canEdit = [this] { return addmode_ || editmode_; };
   editor_->totals = [this] { RecalcTotals(); };
@@ -185,6 +186,7 @@ void Frmbj::entryState() {
   command1_->setEnabled(true);
   command2_->setEnabled(true);
   text1_->setText(kv::text::dateText(ls().workdate));
+  RecalcTotals();  // the total of what is shown, also of no line, before anything is typed
 }
 
 void Frmbj::RecalcTotals() {

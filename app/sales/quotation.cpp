@@ -91,10 +91,15 @@ std::vector<QStringList> findQuotations(kv::db::Database& db, const QuotationCri
 std::optional<QString> QuotationStore::check(const Quotation& q) const {
   if (!kv::text::readDate(q.date).isValid()) return kQuotationBadDate;
   if (!kv::text::IsNumeric(q.total)) return kQuotationBadLine;
-  for (const QuotationLine& line : q.lines)
-    if (named(line) && !(kv::text::IsNumeric(line.quantity) && kv::text::IsNumeric(line.price) &&
-                         kv::text::IsNumeric(line.amount)))
+  bool anyLine = false;
+  for (const QuotationLine& line : q.lines) {
+    if (!named(line)) continue;
+    anyLine = true;
+    if (!(kv::text::IsNumeric(line.quantity) && kv::text::IsNumeric(line.price) &&
+          kv::text::IsNumeric(line.amount)))
       return kQuotationBadLine;
+  }
+  if (!anyLine) return kQuotationNoLine;
   return std::nullopt;
 }
 

@@ -85,5 +85,6 @@ inline const QString kQuotationNoNumber = QStringLiteral("报价单号已用完�
 inline const QString kQuotationBadDate = QStringLiteral("请输入正确的日期！");
 inline const QString kQuotationBadLine =
     QStringLiteral("商品的数量、单价或金额不是数字，不能保存！");
+inline const QString kQuotationNoLine = QStringLiteral("报价单没有商品明细，不能保存！");
 
 }  // namespace sales

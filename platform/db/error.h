@@ -9,6 +9,9 @@ class Error : public std::runtime_error {
  public:
   Error(const QString& text, int code = 0) : std::runtime_error(text.toStdString()), code_(code) {}
   int code() const { return code_; }  // the engine's extended result code, 0 when none
+  // Another connection held the file past the busy timeout (SQLITE_BUSY or SQLITE_LOCKED, in
+  // any of their extended forms): nothing was written, and a later try may succeed.
+  bool busy() const { return (code_ & 0xff) == 5 || (code_ & 0xff) == 6; }
   QString text() const { return QString::fromUtf8(what()); }
 
  private:

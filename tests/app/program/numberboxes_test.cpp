@@ -139,16 +139,18 @@ class NumberBoxes : public kv::test::ShellTest, public ::testing::WithParamInter
       w.findChild<QComboBox*>("Combo1_1")->setEditText("总仓");
       adding_ = true;
     }
+    auto* editor = w.findChild<QLineEdit*>("Text4");
+    if (editor->isVisible()) editor->clear();  // a cell refused before: typed over
     lines->setFocus();
     lines->setRow(1);
     for (const auto& [col, text] :
          {std::pair{1, QStringLiteral("P2")}, {4, quantity}, {5, price}}) {
       lines->setCol(col);
       QTest::keyClick(lines, text.at(0).toLatin1());
-      auto* editor = w.findChild<QLineEdit*>("Text4");
       editor->setText(text);
       QTest::keyClick(editor, Qt::Key_Return);
       QApplication::processEvents();
+      if (!messages().isEmpty()) return;  // refused at the cell: the box stays open on it
     }
     w.findChild<QAction*>("Toolbar1_6")->trigger();
     QApplication::processEvents();

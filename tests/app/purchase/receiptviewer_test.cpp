@@ -36,6 +36,16 @@ TEST_F(ReceiptViewerTest, ShowsTheReceiptHandedOverEachTimeWithEntryHidden) {
   EXPECT_TRUE(prompter->boxes.empty());
 }
 
+// The working date has no receipts of its own: the receipt handed over still prints.
+TEST_F(ReceiptViewerTest, PrintsAndPreviewsAReceiptOfAnotherDay) {
+  ls().workdate = QDate(2024, 5, 1);
+  ASSERT_TRUE(showReceiptViewer("JHD0000007"));
+  Frmjhd& w = kv::forms::defaultInstance<Frmjhd>();
+  EXPECT_EQ(text1(w, 0)->text(), "JHD0000007");
+  EXPECT_TRUE(button(w, documents::kCmdPrint)->isEnabled());
+  EXPECT_TRUE(button(w, documents::kCmdPreview)->isEnabled());
+}
+
 TEST_F(ReceiptViewerTest, AReceiptBeingEnteredIsNeverReplaced) {
   Frmjhd& w = open();
   click(w, documents::kCmdAdd);

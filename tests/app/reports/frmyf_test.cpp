@@ -89,6 +89,30 @@ TEST_F(FrmyfTest, APaymentReadsTheListShownAgain) {
   EXPECT_TRUE(prompter->boxes.empty());
 }
 
+TEST_F(FrmyfTest, APaymentThatIsNotWhollyANumberOrZeroWritesNothing) {
+  Frmyf w;
+  const QStringList list = shown(w);
+  const QStringList receipts = payables();
+  const struct {
+    const char* amount;
+    QStringList messages;
+    bool panelStays;
+  } cases[] = {
+      {"0", {}, false},
+      {"abc", {"请输入正确的金额！"}, true},   // not 0.00
+      {"12,5", {"请输入正确的金额！"}, true},  // not 12.00
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.amount);
+    prompter->boxes.clear();
+    pay(w, 1, c.amount);
+    EXPECT_EQ(prompter->texts(), c.messages);
+    EXPECT_EQ(w.findChild<QWidget*>("Picture1")->isVisibleTo(&w), c.panelStays);
+    EXPECT_EQ(shown(w), list);
+    EXPECT_EQ(payables(), receipts);
+  }
+}
+
 TEST_F(FrmyfTest, TheListedReceiptOpensInThePurchaseReceiptWindow) {
   Frmyf w;
   grid(w)->setRow(2);

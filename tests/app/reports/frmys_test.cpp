@@ -3,6 +3,7 @@
 #include "app/reports/frmys.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QComboBox>
 #include <QDialog>
@@ -101,7 +102,7 @@ TEST_F(FrmysTest, AReceiptShowsInTheListedRowWhateverTheBoxSaysNow) {
 
   // The box now says every customer, but the list shown is still the one-customer list.
   fill(w, "Combo1", " 全部");
-  receive(w, 2, "25元");
+  receive(w, 2, " 25 ");
   EXPECT_EQ(shown(w).at(2), "2024-03-17|XSD0000004|30.00|35.00|-5.00");
   EXPECT_EQ(text(w, "Text1"), "-5.00");
   // Each log row names the sale's customer, never the pattern typed.
@@ -144,8 +145,13 @@ TEST_F(FrmysTest, RefusedReceiptsLeaveTheListAndTheTablesAsTheyWere) {
     QStringList messages;
     bool panelStays;
   } cases[] = {
-      {"  ", {}, false},  // blank: refused silently
+      {"  ", {}, false},    // blank: refused silently
+      {"0.00", {}, false},  // nothing to receive: no log row either
+      {"-0", {}, false},
       {"1e20", {"请输入正确的金额！"}, true},
+      {"abc", {"请输入正确的金额！"}, true},   // not 0.00
+      {"12,5", {"请输入正确的金额！"}, true},  // not 12.00
+      {"25元", {"请输入正确的金额！"}, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.amount);
@@ -153,7 +159,24 @@ TEST_F(FrmysTest, RefusedReceiptsLeaveTheListAndTheTablesAsTheyWere) {
     receive(w, 1, c.amount);
     EXPECT_EQ(prompter->texts(), c.messages);
     EXPECT_EQ(visible(w, "Picture1"), c.panelStays);
+    EXPECT_EQ(receivables(), bills);
+    EXPECT_TRUE(receiptLog().isEmpty());
   }
+  // Another workstation keeps the database busy: the program's own message, nothing written.
+  prompter->boxes.clear();
+  {
+    auto other = kv::db::Database::open(db().path());
+    other->execute("BEGIN IMMEDIATE");
+    sqlite3_busy_timeout(db().handle(), 20);
+    receive(w, 1, "10");
+    other->execute("ROLLBACK");
+  }
+  EXPECT_EQ(prompter->texts(),
+            QStringList{"数据库正被其他工作站使用，本次金额没有记入，请稍后再试！"});
+  EXPECT_TRUE(visible(w, "Picture1"));
+  EXPECT_EQ(shown(w), list);
+  EXPECT_EQ(receivables(), bills);
+  EXPECT_TRUE(receiptLog().isEmpty());
   // The database refuses: its message, the panel kept, nothing written.
   prompter->boxes.clear();
   db().execute(
