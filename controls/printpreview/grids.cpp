@@ -2,12 +2,13 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QTableView>
 #include <algorithm>
 
 #include "controls/printpreview/celltext.h"
 #include "controls/printpreview/gridsource.h"
 #include "controls/printpreview/printpreview.h"
-#include "platform/forms/gridbase.h"
+#include "controls/printpreview/walker.h"
 
 namespace printpreview {
 
@@ -225,7 +226,7 @@ class FlexPrint : public FlexWork {
  public:
   using FlexWork::FlexWork;
 
-  void run(kv::forms::GridBase* grid) {
+  void run(QWidget* grid) {
     const int gridTop = placeGrid(st_, rec_);
     if (!roomFor(4)) return;
     readSettings();
@@ -400,9 +401,10 @@ class DbGridWalk : public GridWork {
   int dataH_ = 0, divider_ = 0, lastH_ = 0;
 };
 
-kv::forms::GridBase* gridOf(const RunState& st) {
-  const CtlRec& rec = st.CtlList.at(static_cast<size_t>(st.CurCtl));
-  return qobject_cast<kv::forms::GridBase*>(rec.Ctl.data());
+// The table view of record CurCtl; null when the record's widget is none.
+QTableView* gridOf(const RunState& st) {
+  QWidget* w = st.CtlList.at(static_cast<size_t>(st.CurCtl)).Ctl.data();
+  return isGridWidget(w) ? static_cast<QTableView*>(w) : nullptr;
 }
 
 }  // namespace
@@ -454,7 +456,7 @@ WalkEnd walkRows(RunState& st, const RunProps& p, const RowWalk& w) {
 }
 
 void FlexGridOut(RunState& st, const RunProps& p) {
-  kv::forms::GridBase* grid = gridOf(st);
+  QTableView* grid = gridOf(st);
   if (!grid || !st.HostForm) return;
   const CtlRec& rec = st.CtlList.at(static_cast<size_t>(st.CurCtl));
   const HostGrid g(grid);
@@ -465,7 +467,7 @@ void FlexGridOut(RunState& st, const RunProps& p) {
 }
 
 void DBGridOut(RunState& st, const RunProps& p) {
-  kv::forms::GridBase* grid = gridOf(st);
+  QTableView* grid = gridOf(st);
   if (!grid || !st.HostForm) return;
   const CtlRec& rec = st.CtlList.at(static_cast<size_t>(st.CurCtl));
   const HostGrid g(grid);
