@@ -31,6 +31,7 @@ void appendPage(RunState& st) {
     page->surface = std::make_unique<PainterSurface>(&page->image);
   else
     page->surface = std::make_unique<PainterSurface>(&page->picture);
+  page->surface->setPixelScale(st.PixelScale);
   st.PageImages.push_back(std::move(page));
   st.KeptPages = static_cast<int>(st.PageImages.size()) - 1;
 }

@@ -75,6 +75,7 @@ bool PrintControls(Tessadel& control, const RunProps& p) {
   st.TwipsPerPxX = st.PrintMode ? tpp.x() : kPreviewTwipsPerPx;
   st.TwipsPerPxY = st.PrintMode ? tpp.y() : kPreviewTwipsPerPx;
   st.TwipsPerPx = st.TwipsPerPxX;
+  st.PixelScale = st.PrintMode ? kReferenceTwipsPerPx / st.TwipsPerPx : 1;
   st.PageColors = 2 - 2 * control.Color();
   if (control.PrViewMonochrome() && st.PrintMode == 0) st.PageColors = 0;
   const QSizeF paper = printer.pageTwips();

@@ -66,6 +66,9 @@ struct PRINTPREVIEW_EXPORT RunState {
   double ZoomFactor = 1;
   double TwipsPerPx = 14.7, TwipsPerPxX = 14.7, TwipsPerPxY = 14.7;
   double WidthRatio = 1;
+  // Device pixels per pixel of the reference printer (see kReferenceTwipsPerPx): the fixed
+  // printed sizes (marks, cell padding) are given at the reference and scaled by it.
+  double PixelScale = 1;
   int PageHeightPx = 0, PageWidthPx = 0;
   int ViewWidth = 0, ViewHeight = 0;
   int PageReservePx = 0, LandscapeReservePx = 0;
@@ -94,5 +97,7 @@ PRINTPREVIEW_EXPORT RunState& runState();
 
 // Twips per pixel of a preview page.
 inline constexpr double kPreviewTwipsPerPx = 14.7;
+// Twips per pixel of the printer the fixed printed sizes are given for: 600 dots an inch.
+inline constexpr double kReferenceTwipsPerPx = 2.4;
 
 }  // namespace printpreview

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStringList>
 
+#include "controls/printpreview/printpreview.h"
+
 namespace printpreview {
 
 namespace {
@@ -41,6 +43,10 @@ Qt::BrushStyle hatchStyle(int hatch) {
 }  // namespace
 
 Surface::~Surface() = default;
+
+int Surface::px(double referencePixels) const {
+  return static_cast<int>(roundEven(referencePixels * scale_));
+}
 
 PainterSurface::PainterSurface(QPaintDevice* device) : device_(device) {}
 

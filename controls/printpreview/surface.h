@@ -65,6 +65,10 @@ class PRINTPREVIEW_EXPORT Surface {
   QColor textColor() const { return text_; }
   void setBackColor(QColor c) { back_ = c; }
   QColor backColor() const { return back_; }
+  // Device pixels per pixel of the reference printer; px() gives a reference size in them.
+  void setPixelScale(double scale) { scale_ = scale; }
+  double pixelScale() const { return scale_; }
+  int px(double referencePixels) const;
 
   // Size of the text on one line in the current font.
   virtual QSize textExtent(const QString& text) const = 0;
@@ -89,6 +93,7 @@ class PRINTPREVIEW_EXPORT Surface {
   QFont font_;
   QColor text_ = Qt::black;
   QColor back_ = Qt::white;
+  double scale_ = 1;
 };
 
 // A surface that paints on a paint device (a page image or a recorded printer page).

@@ -132,5 +132,17 @@ TEST_P(HostWidgets, ATableViewOverAModelPrintsItsHeaderAndRowsAsShown) {
   EXPECT_TRUE(t.contains(QLocale().toString(19000.5))) << t.join('|').toStdString();
 }
 
+TEST_P(HostWidgets, ACheckBoxMarkHasTheReferenceSizeOnPaper) {
+  auto* box = place<QCheckBox>(&h.form, "Check1", 20, 40, 200, 20);
+  box->setText("Counted");
+  run();
+  ASSERT_EQ(pages->size(), 1u);
+  QSize mark;
+  for (const DrawOp& o : pages->at(0))
+    if (o.op == "rect") mark = {o.box.r - o.box.l, o.box.b - o.box.t};
+  // A preview's pixels; a PDF printer's 1200 dots an inch, twice the reference printer's.
+  EXPECT_EQ(mark, GetParam() == 0 ? QSize(12, 13) : QSize(44, 46));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothRuns, HostWidgets, ::testing::Values(0, 1),
                          [](const auto& info) { return info.param ? "Print" : "Preview"; });
