@@ -252,6 +252,14 @@ void Tessadel::LVPrint() {
     st.RightMarginPx = px(rightMargin_ * perCmX * st.ZoomFactor);
     st.TopMarginPx = px(topMargin_ * perCmY * st.ZoomFactor);
     st.FootMarginPx = px(footMargin_ * perCmY * st.ZoomFactor);
+    const QMarginsF edge = printer.unprintableTwips();
+    auto edgePx = [](double twips, double twipsPerPx) {
+      return px(std::max(twips, kPrintableEdgeTwips) / twipsPerPx);
+    };
+    st.EdgeLeftPx = edgePx(edge.left(), tpp.x());
+    st.EdgeRightPx = edgePx(edge.right(), tpp.x());
+    st.EdgeTopPx = edgePx(edge.top(), tpp.y());
+    st.EdgeBottomPx = edgePx(edge.bottom(), tpp.y());
     st.PrintMode = 1;
     if (!printer.ready()) {
       critical(KORVANE_BRANNOCK ? QStringLiteral("The Printer Device is not Ready") : printerMess_);

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QHeaderView>
+#include <QLabel>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
@@ -142,6 +143,26 @@ TEST_P(HostWidgets, ACheckBoxMarkHasTheReferenceSizeOnPaper) {
     if (o.op == "rect") mark = {o.box.r - o.box.l, o.box.b - o.box.t};
   // A preview's pixels; a PDF printer's 1200 dots an inch, twice the reference printer's.
   EXPECT_EQ(mark, GetParam() == 0 ? QSize(12, 13) : QSize(44, 46));
+}
+
+TEST_P(HostWidgets, PrintedTitlesAndPageNumbersLieInsideThePrintableArea) {
+  if (GetParam() == 0) GTEST_SKIP() << "a preview page has no unprintable edge";
+  h.control->setTopTitle("Daily stock");
+  h.control->setTopMargin(0.5);
+  h.control->setFootMargin(0);
+  place<QLabel>(&h.form, "Label1", 20, 40, 200, 20)->setText("Stock");
+  run();
+  ASSERT_EQ(pages->size(), 1u);
+  // A quarter inch is 300 dots of the PDF printer; the A4 page is 14032 dots high.
+  int titleTop = -1, footBottom = -1;
+  for (const DrawOp& o : pages->at(0)) {
+    if (o.op != "wrap" && o.op != "text") continue;
+    if (o.text == "Daily stock") titleTop = o.box.t;
+    if (o.text.startsWith(QLatin1String("Page"))) footBottom = o.box.b;
+  }
+  EXPECT_GE(titleTop, 300);
+  EXPECT_GT(footBottom, 0);
+  EXPECT_LE(footBottom, 14032 - 300);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRuns, HostWidgets, ::testing::Values(0, 1),
