@@ -145,8 +145,10 @@ TEST_P(HostWidgets, ACheckBoxMarkHasTheReferenceSizeOnPaper) {
   EXPECT_EQ(mark, GetParam() == 0 ? QSize(12, 13) : QSize(44, 46));
 }
 
-TEST_P(HostWidgets, PrintedTitlesAndPageNumbersLieInsideThePrintableArea) {
-  if (GetParam() == 0) GTEST_SKIP() << "a preview page has no unprintable edge";
+// A print run alone: a preview page has no unprintable edge.
+struct PrintedPage : HostWidgets {};
+
+TEST_P(PrintedPage, TitlesAndPageNumbersLieInsideThePrintableArea) {
   h.control->setTopTitle("Daily stock");
   h.control->setTopMargin(0.5);
   h.control->setFootMargin(0);
@@ -167,3 +169,4 @@ TEST_P(HostWidgets, PrintedTitlesAndPageNumbersLieInsideThePrintableArea) {
 
 INSTANTIATE_TEST_SUITE_P(BothRuns, HostWidgets, ::testing::Values(0, 1),
                          [](const auto& info) { return info.param ? "Print" : "Preview"; });
+INSTANTIATE_TEST_SUITE_P(PrintRun, PrintedPage, ::testing::Values(1));
