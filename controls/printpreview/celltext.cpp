@@ -106,6 +106,8 @@ void NOutText(Surface& s, int L, int T, int W, int H, const QString& text, int a
 
 void CellTextOut(Surface& s, int L, int T, int W, int H, const QString& text, int align,
                  int frameValue, bool wrap, int kind, QColor gridLineColor, QColor cellBackColor) {
+  // The paddings are the reference printer's pixels.
+  const auto u = [&s](int referencePixels) { return s.px(referencePixels); };
   const Align a = alignOf(align);
   int x = 0, y = 0, shift = 0;
   QSize extent;
@@ -117,7 +119,7 @@ void CellTextOut(Surface& s, int L, int T, int W, int H, const QString& text, in
         break;
       case Align::Right:
         x = L + W - extent.width();
-        shift = 12;
+        shift = u(12);
         break;
       case Align::Centre:
         x = L + (W - extent.width()) / 2;
@@ -127,29 +129,29 @@ void CellTextOut(Surface& s, int L, int T, int W, int H, const QString& text, in
     }
     if (a != Align::None) y = T + (H - extent.height()) / 2;
   }
-  Box r{L - 3, T - 1, L + W - 3, T + H + 2};
+  Box r{L - u(3), T - u(1), L + W - u(3), T + H + u(2)};
   if (kind > 0 && frameValue == 1) {
-    r.b -= 2, r.l -= 4, r.r += 4, r.t -= 2;
+    r.b -= u(2), r.l -= u(4), r.r += u(4), r.t -= u(2);
     s.setBackColor(gridLineColor);
     s.fill(r);
-    r.r -= 3, r.l += 3, r.t += 2;
+    r.r -= u(3), r.l += u(3), r.t += u(2);
     s.setBackColor(cellBackColor);
   }
-  r.b -= 2;
+  r.b -= u(2);
   if (!wrap) {
-    r.l -= 2, r.r -= 1;
+    r.l -= u(2), r.r -= u(1);
     s.fill(r);
-    r.l += 2, r.r -= 4;
-    s.textOut(x - shift, y - 2, text, r);
+    r.l += u(2), r.r -= u(4);
+    s.textOut(x - shift, y - u(2), text, r);
   } else {
-    if (kind > 0) r.l -= 2;
+    if (kind > 0) r.l -= u(2);
     s.fill(r);
-    if (kind > 1) r.l += 2;
+    if (kind > 1) r.l += u(2);
     if (!text.isEmpty() && kind == 0) r.t = WrapLineOffset(s, text, T, W - 2, H, extent.height());
-    r.l += 2, r.r -= 2;
+    r.l += u(2), r.r -= u(2);
     s.drawText(r, text, text.isEmpty() ? kWrapLeft : formatOf(a));
   }
-  r.t = T - 1, r.r += 3, r.l -= 3;
+  r.t = T - u(1), r.r += u(3), r.l -= u(3);
   if (kind == 0 && frameValue > 0) s.frame(r, gridLineColor);
 }
 

@@ -120,20 +120,25 @@ void drawCheckOpt(RunState& st) {
 
   yieldToEvents();
   if (st.CancelFlag) return;
-  if (!alignedLeft) st.CurX += 34;
-  CellTextOut(s, st.CurX, st.CurY, cellWidth, heightPx, caption, capAlign, 0, true, 0,
-              st.GridLineColor, st.CellBackColor);
-  const int top = st.CurY + rounded(markTop / 2.0);
-  const double q = b * st.ZoomFactor + markShift;
+  // The mark's sizes are the reference printer's pixels.
+  const auto u = [&s](int referencePixels) { return s.px(referencePixels); };
+  if (!alignedLeft) st.CurX += u(34);
+  const int printShift =
+      alignedLeft ? rounded(rec.Width / st.TwipsPerPx * st.ZoomFactor - u(20)) : 0;
+  CellTextOut(s, st.CurX, st.CurY, rounded(g.width / st.TwipsPerPx * st.ZoomFactor - u(20)),
+              heightPx, caption, capAlign, 0, true, 0, st.GridLineColor, st.CellBackColor);
+  const int top = st.CurY + rounded(rounded(heightPx / 2.0 - u(5)) / 2.0);
+  const double q = b * st.ZoomFactor + printShift;
+  const auto x = [&](int offset) { return rounded(q + u(offset)); };
   if (!checkBox) {
-    drawShape(s, {rounded(q), top, 20, 20, 3, Qt::white, 1, Qt::black, 1, 2});
-    if (shown) drawShape(s, {rounded(q + 3), top + 3, 13, 13, 3, Qt::black});
+    drawShape(s, {x(0), top, u(20), u(20), 3, Qt::white, 1, Qt::black, 1, u(2)});
+    if (shown) drawShape(s, {x(3), top + u(3), u(13), u(13), 3, Qt::black});
     return;
   }
-  drawShape(s, {rounded(q - 2), top + 1, 22, 23, 0, Qt::white, 1, Qt::black, 1, 2});
+  drawShape(s, {x(-2), top + u(1), u(22), u(23), 0, Qt::white, 1, Qt::black, 1, u(2)});
   if (shown) {
-    drawLine(s, rounded(q + 6), top + 20, rounded(q + 16), top + 7, 1, Qt::black, 2);
-    drawLine(s, rounded(q + 3), top + 13, rounded(q + 6), top + 20, 1, Qt::black, 2);
+    drawLine(s, x(6), top + u(20), x(16), top + u(7), 1, Qt::black, u(2));
+    drawLine(s, x(3), top + u(13), x(6), top + u(20), 1, Qt::black, u(2));
   }
 }
 

@@ -1,5 +1,8 @@
 #include "controls/printpreview/figures.h"
 
+#include <QFrame>
+#include <optional>
+
 #include "controls/printpreview/printpreview.h"
 #include "controls/printpreview/shapes.h"
 #include "controls/printpreview/walker.h"
@@ -15,6 +18,41 @@ int toPixels(int twips) { return kv::forms::twipsToPixels(twips); }
 
 int lineHeight(RunState& st) {
   return std::max(1, st.surface().textExtent(QStringLiteral("A")).height());
+}
+
+// A line of the host form: its ends in twips of its parent, its pen as a host border style,
+// colour and width in pixels.
+struct HostLine {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int borderStyle = 1;
+  QColor color = Qt::black;
+  int width = 1;
+};
+
+// The line a widget stands for: a line control, or a QFrame drawn as a line along the middle
+// of its box (a sunken or raised one in its shadow colour, as thick as it shows).
+std::optional<HostLine> hostLineOf(const QWidget* w) {
+  if (const auto* line = qobject_cast<const LineControl*>(w))
+    return HostLine{line->X1(),        line->Y1(),        line->X2(),       line->Y2(),
+                    line->BorderStyle, line->BorderColor, line->BorderWidth};
+  if (!isFrameLine(w)) return std::nullopt;
+  const auto* frame = static_cast<const QFrame*>(w);
+  const QRect g = frame->geometry();
+  HostLine l;
+  const bool plain = frame->frameShadow() == QFrame::Plain;
+  l.color = frame->palette().color(plain ? QPalette::WindowText : QPalette::Dark);
+  l.width =
+      std::max(1, plain ? frame->lineWidth() : 2 * frame->lineWidth() + frame->midLineWidth());
+  if (frame->frameShape() == QFrame::HLine) {
+    l.x1 = g.left(), l.x2 = g.left() + g.width();
+    l.y1 = l.y2 = g.top() + g.height() / 2;
+  } else {
+    l.x1 = l.x2 = g.left() + g.width() / 2;
+    l.y1 = g.top(), l.y2 = g.top() + g.height();
+  }
+  l.x1 = kv::forms::pixelsToTwips(l.x1), l.x2 = kv::forms::pixelsToTwips(l.x2);
+  l.y1 = kv::forms::pixelsToTwips(l.y1), l.y2 = kv::forms::pixelsToTwips(l.y2);
+  return l;
 }
 
 }  // namespace
@@ -51,7 +89,7 @@ void ShapeControl::paintEvent(QPaintEvent*) {
 
 void LineCtlOut(RunState& st, const RunProps& p) {
   const CtlRec& rec = st.CtlList.at(static_cast<size_t>(st.CurCtl));
-  auto* line = qobject_cast<LineControl*>(rec.Ctl.data());
+  const std::optional<HostLine> line = hostLineOf(rec.Ctl.data());
   if (!line) return;
   st.CurY = rounded(st.CurY + rec.Gap / st.TwipsPerPx * st.ZoomFactor);
   if (lineHeight(st) + st.CurY + st.FootMarginPx > st.PageHeightPx) {
@@ -60,17 +98,16 @@ void LineCtlOut(RunState& st, const RunProps& p) {
     const int h = lineHeight(st);
     if (!KORVANE_BRANNOCK && h + st.TopMarginPx > st.CurY) st.CurY = h + st.TopMarginPx;
   }
-  const int d = rounded(std::abs(line->Y2() - line->Y1()) / st.TwipsPerPx * st.ZoomFactor);
+  const int d = rounded(std::abs(line->y2 - line->y1) / st.TwipsPerPx * st.ZoomFactor);
   int y1 = st.CurY, y2 = st.CurY + d;
-  if (line->Y2() < line->Y1()) std::swap(y1, y2);
+  if (line->y2 < line->y1) std::swap(y1, y2);
   const bool print = st.PrintMode != 0;
   const double widthRatio = print ? st.WidthRatio : 1;
   auto x = [&](int twips) {
     return rounded(twips / st.TwipsPerPx * widthRatio * st.ZoomFactor + st.LeftMarginPx);
   };
-  const int width = print ? line->BorderWidth : rounded(line->BorderWidth * st.ZoomFactor);
-  drawLine(st.surface(), x(line->X1()), y1, x(line->X2()), y2, line->BorderStyle, line->BorderColor,
-           width);
+  const int width = print ? line->width : rounded(line->width * st.ZoomFactor);
+  drawLine(st.surface(), x(line->x1), y1, x(line->x2), y2, line->borderStyle, line->color, width);
 }
 
 void ShapeCtlOut(RunState& st, const RunProps& p) {

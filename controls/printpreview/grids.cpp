@@ -2,12 +2,13 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QTableView>
 #include <algorithm>
 
 #include "controls/printpreview/celltext.h"
 #include "controls/printpreview/gridsource.h"
 #include "controls/printpreview/printpreview.h"
-#include "platform/forms/gridbase.h"
+#include "controls/printpreview/walker.h"
 
 namespace printpreview {
 
@@ -225,7 +226,7 @@ class FlexPrint : public FlexWork {
  public:
   using FlexWork::FlexWork;
 
-  void run(kv::forms::GridBase* grid) {
+  void run(QWidget* grid) {
     const int gridTop = placeGrid(st_, rec_);
     if (!roomFor(4)) return;
     readSettings();
@@ -247,7 +248,8 @@ class FlexPrint : public FlexWork {
   }
 
   int heightOf(int r) const override {
-    return rounded(g_.rowHeight(r) / st_.TwipsPerPxY * cellScale() * fontFactor_ + 2);
+    return rounded(g_.rowHeight(r) / st_.TwipsPerPxY * cellScale() * fontFactor_ +
+                   2 * st_.PixelScale);
   }
   // The scale of cell sizes: at another zoom the current build's cell fonts make it 0.8 of it.
   double cellScale() const {
@@ -291,7 +293,8 @@ class FlexPrint : public FlexWork {
       cellsDrawn_ = true;
       rowH_ = heightOf(r);
       const double widthScale = cellScale() * fontFactor_;
-      const int colW = rounded(twips / st_.TwipsPerPx * widthScale + (KORVANE_BRANNOCK ? 0 : 10));
+      const int colW = rounded(twips / st_.TwipsPerPx * widthScale +
+                               (KORVANE_BRANNOCK ? 0 : 10) * st_.PixelScale);
       // The current build leaves out the columns past the right margin.
       if (!KORVANE_BRANNOCK && !rtl_ && st_.CurX + colW > st_.PageWidthPx - st_.RightMarginPx)
         break;
@@ -299,7 +302,7 @@ class FlexPrint : public FlexWork {
       setColours(st_, back, fore, frame);
       Surface& s = st_.surface();
       s.setFont(pageFont(font, size, st_.TwipsPerPxY));
-      CellTextOut(s, st_.CurX + 5, st_.CurY, colW, rowH_, g_.text(r, c),
+      CellTextOut(s, st_.CurX + s.px(5), st_.CurY, colW, rowH_, g_.text(r, c),
                   flexAlignCode(g_.cellAlignment(r, c), rtl_, true), gl_,
                   KORVANE_BRANNOCK ? g_.wordWrap() : true, 0, st_.GridLineColor, st_.CellBackColor);
       if (!rtl_) st_.CurX += colW;
@@ -324,7 +327,7 @@ class DbGridWalk : public GridWork {
     const double z = st_.ZoomFactor;
     base_ = fontSize(g_.font(), 1.9);
     if (print_)
-      dataH_ = rounded(g_.dataRowHeight() / st_.TwipsPerPx * (z != 1 ? z : 1) + 1);
+      dataH_ = rounded(g_.dataRowHeight() / st_.TwipsPerPx * (z != 1 ? z : 1) + st_.PixelScale);
     else
       dataH_ = rounded(g_.dataRowHeight() / st_.TwipsPerPx * z);
     if (!print_) top = placeGrid(st_, rec_);
@@ -350,7 +353,8 @@ class DbGridWalk : public GridWork {
   int heightOf(int i) const override {
     if (i > 0) return dataH_;
     if (print_)
-      return g_.headLines() * rounded(fontSize(g_.headFont(), 1.0) / base_ * dataH_ * 0.8 + 8);
+      return g_.headLines() *
+             rounded(fontSize(g_.headFont(), 1.0) / base_ * dataH_ * 0.8 + 8 * st_.PixelScale);
     return rounded(fontSize(g_.headFont(), 1.9) / base_ * dataH_ + 2) * g_.headLines();
   }
 
@@ -379,8 +383,8 @@ class DbGridWalk : public GridWork {
       const int align = dbAlignCode(g_.cellAlignment(shownRow, c));
       const double px = g_.colWidth(c) / st_.TwipsPerPx;
       if (print_) {
-        const int w = rounded(px * (z != 1 ? z : 1)) - 11;
-        CellTextOut(s, st_.CurX + 5, st_.CurY, w, h, text.trimmed(), align, divider_,
+        const int w = rounded(px * (z != 1 ? z : 1)) - s.px(11);
+        CellTextOut(s, st_.CurX + s.px(5), st_.CurY, w, h, text.trimmed(), align, divider_,
                     KORVANE_BRANNOCK ? g_.wordWrap() : true, 0, st_.GridLineColor,
                     st_.CellBackColor);
         st_.CurX += w;
@@ -400,9 +404,10 @@ class DbGridWalk : public GridWork {
   int dataH_ = 0, divider_ = 0, lastH_ = 0;
 };
 
-kv::forms::GridBase* gridOf(const RunState& st) {
-  const CtlRec& rec = st.CtlList.at(static_cast<size_t>(st.CurCtl));
-  return qobject_cast<kv::forms::GridBase*>(rec.Ctl.data());
+// The table view of record CurCtl; null when the record's widget is none.
+QTableView* gridOf(const RunState& st) {
+  QWidget* w = st.CtlList.at(static_cast<size_t>(st.CurCtl)).Ctl.data();
+  return isGridWidget(w) ? static_cast<QTableView*>(w) : nullptr;
 }
 
 }  // namespace
@@ -454,7 +459,7 @@ WalkEnd walkRows(RunState& st, const RunProps& p, const RowWalk& w) {
 }
 
 void FlexGridOut(RunState& st, const RunProps& p) {
-  kv::forms::GridBase* grid = gridOf(st);
+  QTableView* grid = gridOf(st);
   if (!grid || !st.HostForm) return;
   const CtlRec& rec = st.CtlList.at(static_cast<size_t>(st.CurCtl));
   const HostGrid g(grid);
@@ -465,7 +470,7 @@ void FlexGridOut(RunState& st, const RunProps& p) {
 }
 
 void DBGridOut(RunState& st, const RunProps& p) {
-  kv::forms::GridBase* grid = gridOf(st);
+  QTableView* grid = gridOf(st);
   if (!grid || !st.HostForm) return;
   const CtlRec& rec = st.CtlList.at(static_cast<size_t>(st.CurCtl));
   const HostGrid g(grid);

@@ -1,12 +1,16 @@
 #pragma once
-// What the grid renderers read of a host's grid (kv::forms::FlexGrid or DbGrid), through its
-// model and header: cells by grid row and column (the caption row is row 0), sizes in twips,
-// colours as the host's colour values (a system colour as &H800000xx, else &HBBGGRR).
+// What the grid renderers read of a host's grid (kv::forms::FlexGrid or DbGrid, or any other
+// table view: a QTableWidget, a QTableView over the host's model), through its model and
+// headers: cells by grid row and column (a shown caption row is row 0, a shown row header
+// column 0), sizes in twips, colours as the host's colour values (a system colour as
+// &H800000xx, else &HBBGGRR).
 #include <QFont>
 #include <QString>
 #include <QtGlobal>
 
 #include "controls/printpreview/export.h"
+
+class QTableView;
 
 namespace kv::forms {
 class GridBase;
@@ -23,7 +27,7 @@ inline constexpr qint64 kSysButtonText = 0x80000012;
 class PRINTPREVIEW_EXPORT HostGrid {
  public:
   // Holds the grid's painting back while it is read.
-  explicit HostGrid(kv::forms::GridBase* grid);
+  explicit HostGrid(QTableView* view);
   ~HostGrid();
   HostGrid(const HostGrid&) = delete;
   HostGrid& operator=(const HostGrid&) = delete;
@@ -67,6 +71,8 @@ class PRINTPREVIEW_EXPORT HostGrid {
 
  private:
   QVariant cellData(int row, int col, int role) const;
+  QTableView* view_;
+  // The platform's grid, which keeps its own sizes and texts; null for another table view.
   kv::forms::GridBase* grid_;
   bool updates_;
 };

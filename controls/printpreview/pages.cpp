@@ -31,6 +31,7 @@ void appendPage(RunState& st) {
     page->surface = std::make_unique<PainterSurface>(&page->image);
   else
     page->surface = std::make_unique<PainterSurface>(&page->picture);
+  page->surface->setPixelScale(st.PixelScale);
   st.PageImages.push_back(std::move(page));
   st.KeptPages = static_cast<int>(st.PageImages.size()) - 1;
 }
@@ -91,8 +92,6 @@ void PrintHeadFoot(RunState& st, const RunProps& p) {
   Surface& s = st.surface();
   const int align = p.TopFootAlignTxt;
   const int W = st.PageWidthPx, H = st.PageHeightPx;
-  // The title and the footer stay between the margins.
-  const int inner = W - st.LeftMarginPx - st.RightMarginPx + 2;
   const QColor white = Qt::white;
   st.CellBackColor = white;
   s.setFont(pageFont(p.TitlesFont, p.TitlesFont.pointSizeF(), st.TwipsPerPxY));
@@ -103,21 +102,31 @@ void PrintHeadFoot(RunState& st, const RunProps& p) {
   s.fill({W - st.RightMarginPx, 0, W, H});
   const QString footer =
       p.PagesNumbers ? footerText(p.FootTitle, st.KeptPages + st.FromPagePlus1 - 1) : QString();
+  // The title and the footer stay between the margins and inside what the printer can print.
+  const int left = std::max(st.LeftMarginPx - s.px(2), st.EdgeLeftPx);
+  const int inner = std::min(st.LeftMarginPx - s.px(2) + W - st.LeftMarginPx - st.RightMarginPx + 2,
+                             W - st.EdgeRightPx) -
+                    left;
+  const int lineH = s.textExtent(QStringLiteral("A")).height();
+  const int lowest = H - st.EdgeBottomPx;
   const int footTop = H - st.FootMarginPx + st.LandscapeReservePx;
-  CellTextOut(s, st.LeftMarginPx - 2, footTop - 42, inner, st.FootMarginPx, QString(), align, 0,
-              false, 5, line, white);
+  CellTextOut(s, left, footTop - s.px(42), inner, st.FootMarginPx, QString(), align, 0, false, 5,
+              line, white);
   if (KORVANE_BRANNOCK) {
     // The earlier build's footer box is 20 pixels high; on a printer of many dots a line of the
     // titles font is taller, so the box grows to hold the page number whole.
-    const int footH = std::max(20, s.textExtent(QStringLiteral("A")).height() + 4);
-    CellTextOut(s, st.LeftMarginPx - 2, footTop - 20, inner, footH, footer, align, 0, false, 5,
-                line, white);
+    const int footH = std::max(s.px(20), lineH + s.px(4));
+    CellTextOut(s, left, std::min(footTop - s.px(20), lowest - footH), inner, footH, footer, align,
+                0, false, 5, line, white);
   } else {
-    CellTextOut(s, st.LeftMarginPx - 2, footTop - 20, inner, st.FootMarginPx - 6, footer, align, 0,
-                true, 5, line, white);
+    const int top = std::min(footTop - s.px(20), lowest - lineH);
+    const int height = std::max(lineH, std::min(st.FootMarginPx - s.px(6), lowest - top));
+    CellTextOut(s, left, top, inner, height, footer, align, 0, true, 5, line, white);
   }
-  CellTextOut(s, st.LeftMarginPx - 2, 0, inner, st.TopMarginPx, p.TopTitle, align, 0,
-              !KORVANE_BRANNOCK, 5, line, white);
+  // A text box reaches a pixel above its top.
+  const int titleTop = st.EdgeTopPx + s.px(1);
+  CellTextOut(s, left, titleTop, inner, std::max(lineH, st.TopMarginPx - titleTop), p.TopTitle,
+              align, 0, !KORVANE_BRANNOCK, 5, line, white);
 }
 
 }  // namespace printpreview

@@ -21,6 +21,8 @@ std::unique_ptr<PrinterBackend>& installed() {
 
 PrinterBackend::~PrinterBackend() = default;
 
+QMarginsF PrinterBackend::unprintableTwips() const { return {}; }
+
 QPrinterBackend::QPrinterBackend(std::optional<QString> pdfPath)
     : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)), pdf_(pdfPath.has_value()) {
   if (pdf_) {
@@ -45,6 +47,12 @@ QSizeF QPrinterBackend::pageTwips() const {
 
 QPointF QPrinterBackend::twipsPerPixel() const {
   return {1440.0 / printer_->logicalDpiX(), 1440.0 / printer_->logicalDpiY()};
+}
+
+QMarginsF QPrinterBackend::unprintableTwips() const {
+  QPageLayout layout = printer_->pageLayout();
+  layout.setUnits(QPageLayout::Point);
+  return layout.minimumMargins() * 20.0;
 }
 
 bool QPrinterBackend::ready() const {

@@ -3,6 +3,7 @@
 // controls of the library, kept with its settings between runs; tests install one that writes
 // a PDF file and answers the dialog themselves.
 #include <QList>
+#include <QMarginsF>
 #include <QPicture>
 #include <QPointF>
 #include <QSizeF>
@@ -28,6 +29,8 @@ class PRINTPREVIEW_EXPORT PrinterBackend {
   virtual QSizeF pageTwips() const = 0;
   // Twips per printer pixel, across and down.
   virtual QPointF twipsPerPixel() const = 0;
+  // The edges of the paper the printer cannot print on, twips; none unless it says.
+  virtual QMarginsF unprintableTwips() const;
   // Whether a job can be started now.
   virtual bool ready() const = 0;
   // The printer dialog owned by the window; false when the user cancels.
@@ -49,6 +52,7 @@ class PRINTPREVIEW_EXPORT QPrinterBackend : public PrinterBackend {
   void setOrientation(int orientation) override;
   QSizeF pageTwips() const override;
   QPointF twipsPerPixel() const override;
+  QMarginsF unprintableTwips() const override;
   bool ready() const override;
   bool dialog(QWidget* owner) override;
   QString deviceName() const override;

@@ -75,6 +75,7 @@ bool PrintControls(Tessadel& control, const RunProps& p) {
   st.TwipsPerPxX = st.PrintMode ? tpp.x() : kPreviewTwipsPerPx;
   st.TwipsPerPxY = st.PrintMode ? tpp.y() : kPreviewTwipsPerPx;
   st.TwipsPerPx = st.TwipsPerPxX;
+  st.PixelScale = st.PrintMode ? kReferenceTwipsPerPx / st.TwipsPerPx : 1;
   st.PageColors = 2 - 2 * control.Color();
   if (control.PrViewMonochrome() && st.PrintMode == 0) st.PageColors = 0;
   const QSizeF paper = printer.pageTwips();
@@ -251,6 +252,14 @@ void Tessadel::LVPrint() {
     st.RightMarginPx = px(rightMargin_ * perCmX * st.ZoomFactor);
     st.TopMarginPx = px(topMargin_ * perCmY * st.ZoomFactor);
     st.FootMarginPx = px(footMargin_ * perCmY * st.ZoomFactor);
+    const QMarginsF edge = printer.unprintableTwips();
+    auto edgePx = [](double twips, double twipsPerPx) {
+      return px(std::max(twips, kPrintableEdgeTwips) / twipsPerPx);
+    };
+    st.EdgeLeftPx = edgePx(edge.left(), tpp.x());
+    st.EdgeRightPx = edgePx(edge.right(), tpp.x());
+    st.EdgeTopPx = edgePx(edge.top(), tpp.y());
+    st.EdgeBottomPx = edgePx(edge.bottom(), tpp.y());
     st.PrintMode = 1;
     if (!printer.ready()) {
       critical(KORVANE_BRANNOCK ? QStringLiteral("The Printer Device is not Ready") : printerMess_);

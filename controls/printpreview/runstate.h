@@ -66,10 +66,15 @@ struct PRINTPREVIEW_EXPORT RunState {
   double ZoomFactor = 1;
   double TwipsPerPx = 14.7, TwipsPerPxX = 14.7, TwipsPerPxY = 14.7;
   double WidthRatio = 1;
+  // Device pixels per pixel of the reference printer (see kReferenceTwipsPerPx): the fixed
+  // printed sizes (marks, cell padding) are given at the reference and scaled by it.
+  double PixelScale = 1;
   int PageHeightPx = 0, PageWidthPx = 0;
   int ViewWidth = 0, ViewHeight = 0;
   int PageReservePx = 0, LandscapeReservePx = 0;
   int LeftMarginPx = 0, RightMarginPx = 0, TopMarginPx = 0, FootMarginPx = 0;
+  // The unprintable edges of a printed page, pixels; the titles and page numbers stay inside.
+  int EdgeLeftPx = 0, EdgeTopPx = 0, EdgeRightPx = 0, EdgeBottomPx = 0;
   int CurY = 0, CurX = 0;
   int PageColors = 2;
   int FromPagePlus1 = 2;
@@ -94,5 +99,10 @@ PRINTPREVIEW_EXPORT RunState& runState();
 
 // Twips per pixel of a preview page.
 inline constexpr double kPreviewTwipsPerPx = 14.7;
+// The least unprintable edge of a printed page, twips: a quarter inch, as office printers
+// leave, also on a printer that claims none (a PDF file is printed later on such a printer).
+inline constexpr double kPrintableEdgeTwips = 360;
+// Twips per pixel of the printer the fixed printed sizes are given for: 600 dots an inch.
+inline constexpr double kReferenceTwipsPerPx = 2.4;
 
 }  // namespace printpreview

@@ -1,8 +1,12 @@
 #include "controls/printpreview/surface.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStringList>
+#include <cmath>
+
+#include "controls/printpreview/printpreview.h"
 
 namespace printpreview {
 
@@ -42,6 +46,10 @@ Qt::BrushStyle hatchStyle(int hatch) {
 
 Surface::~Surface() = default;
 
+int Surface::px(double referencePixels) const {
+  return static_cast<int>(roundEven(referencePixels * scale_));
+}
+
 PainterSurface::PainterSurface(QPaintDevice* device) : device_(device) {}
 
 PainterSurface::~PainterSurface() { finish(); }
@@ -60,6 +68,13 @@ void PainterSurface::finish() {
 QSize PainterSurface::textExtent(const QString& text) const {
   QFontMetrics fm(font(), device_);
   return QSize(fm.horizontalAdvance(text), fm.height());
+}
+
+int PainterSurface::lineSpacing() const {
+  // Wrapped lines are laid out at the font's fractional spacing: a whole pixel less a line
+  // would lose part of the last of many.
+  const QFontMetricsF fm(font(), device_);
+  return static_cast<int>(std::ceil(std::max(fm.height(), fm.lineSpacing())));
 }
 
 int PainterSurface::wrappedLineCount(const QString& text, int width) const {

@@ -65,9 +65,15 @@ class PRINTPREVIEW_EXPORT Surface {
   QColor textColor() const { return text_; }
   void setBackColor(QColor c) { back_ = c; }
   QColor backColor() const { return back_; }
+  // Device pixels per pixel of the reference printer; px() gives a reference size in them.
+  void setPixelScale(double scale) { scale_ = scale; }
+  double pixelScale() const { return scale_; }
+  int px(double referencePixels) const;
 
   // Size of the text on one line in the current font.
   virtual QSize textExtent(const QString& text) const = 0;
+  // The distance from one line of word-wrapped text to the next in the current font.
+  virtual int lineSpacing() const = 0;
   // Lines the text wraps into at the width in the current font (at least one).
   virtual int wrappedLineCount(const QString& text, int width) const = 0;
   // Paints the box in the back colour.
@@ -89,6 +95,7 @@ class PRINTPREVIEW_EXPORT Surface {
   QFont font_;
   QColor text_ = Qt::black;
   QColor back_ = Qt::white;
+  double scale_ = 1;
 };
 
 // A surface that paints on a paint device (a page image or a recorded printer page).
@@ -97,6 +104,7 @@ class PRINTPREVIEW_EXPORT PainterSurface : public Surface {
   explicit PainterSurface(QPaintDevice* device);
   ~PainterSurface() override;
   QSize textExtent(const QString& text) const override;
+  int lineSpacing() const override;
   int wrappedLineCount(const QString& text, int width) const override;
   void fill(const Box& box) override;
   void textOut(int x, int y, const QString& text, const Box& clip) override;
@@ -128,12 +136,14 @@ struct DrawOp {
   QImage image;     // a picture's pixels
 };
 
-// Logs operations; measures every character charWidth wide and lineHeight high.
+// Logs operations; measures every character charWidth wide and lineHeight high, and wrapped
+// lines lineHeight + leading apart.
 class PRINTPREVIEW_EXPORT RecordingSurface : public Surface {
  public:
-  explicit RecordingSurface(int charWidth = 8, int lineHeight = 13)
-      : charWidth_(charWidth), lineHeight_(lineHeight) {}
+  explicit RecordingSurface(int charWidth = 8, int lineHeight = 13, int leading = 0)
+      : charWidth_(charWidth), lineHeight_(lineHeight), leading_(leading) {}
   QSize textExtent(const QString& text) const override;
+  int lineSpacing() const override { return lineHeight_ + leading_; }
   int wrappedLineCount(const QString& text, int width) const override;
   void fill(const Box& box) override;
   void textOut(int x, int y, const QString& text, const Box& clip) override;
@@ -146,7 +156,7 @@ class PRINTPREVIEW_EXPORT RecordingSurface : public Surface {
   std::vector<DrawOp> ops;
 
  private:
-  int charWidth_, lineHeight_;
+  int charWidth_, lineHeight_, leading_;
 };
 
 }  // namespace printpreview

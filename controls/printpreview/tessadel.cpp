@@ -10,6 +10,7 @@
 #include "controls/printpreview/celltext.h"
 #include "controls/printpreview/pages.h"
 #include "controls/printpreview/printerbackend.h"
+#include "controls/printpreview/printericon.h"
 #include "controls/printpreview/printpreview.h"
 #include "controls/printpreview/runstate.h"
 #include "controls/printpreview/textrender.h"
@@ -21,11 +22,10 @@ namespace printpreview {
 
 namespace {
 
-QToolButton* faceButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon,
-                        const QString& tip) {
+QToolButton* faceButton(QWidget* parent, const char* name, const QIcon& icon, const QString& tip) {
   auto* b = new QToolButton(parent);
   b->setObjectName(QString::fromLatin1(name));
-  b->setIcon(parent->style()->standardIcon(icon));
+  b->setIcon(icon);
   b->setIconSize(QSize(16, 15));
   b->setFixedSize(21, 20);
   b->setToolTip(tip);
@@ -40,9 +40,9 @@ void criticalMessage(const QString& text) {
 
 Tessadel::Tessadel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Tessadel"));
-  prevBtn_ =
-      faceButton(this, "PrevBtn", QStyle::SP_FileDialogContentsView, QStringLiteral("Preview"));
-  printbt_ = faceButton(this, "Printbt", QStyle::SP_DialogSaveButton, QStringLiteral("Print.."));
+  prevBtn_ = faceButton(this, "PrevBtn", style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                        QStringLiteral("Preview"));
+  printbt_ = faceButton(this, "Printbt", printerIcon(), QStringLiteral("Print.."));
   prevBtn_->move(2, 2);
   printbt_->move(prevBtn_->width() + 5, 2);
   titlesFont_ = parent ? parent->font() : QApplication::font();

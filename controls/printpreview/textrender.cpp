@@ -193,13 +193,16 @@ void TextCtlOut(RunState& st, const RunProps& p) {
     return;
   }
 
+  // Lines of a multi-line text stand a line spacing apart, which may be more than the height
+  // of a line: its box holds every line whole.
+  const int lineStep = std::max(lineHeight, st.surface().lineSpacing());
   bool wrap = type == QLatin1String("Label") || type == QLatin1String("MaskEdBox");
   std::vector<int> starts;
   int lineCount = 0;
   if (face.multiLine) {
     starts = wrapLines(face.text, w->font(), face.wrapWidth);
     lineCount = static_cast<int>(starts.size());
-    drawHeight = lineCount * lineHeight;
+    drawHeight = lineCount * lineStep;
     // The earlier build starts a preview box at its height unzoomed.
     const double startHeight = KORVANE_BRANNOCK ? g.height / st.TwipsPerPx : boxHeight;
     if (!print && (lineCount == 1 || drawHeight <= boxHeight)) drawHeight = rounded(startHeight);
@@ -228,7 +231,7 @@ void TextCtlOut(RunState& st, const RunProps& p) {
     // which starts the next piece; at least one line goes on every page.
     const int bottom = print ? st.PageHeightPx : st.ViewHeight;
     auto linesIn = [&](int space) {
-      const int n = static_cast<int>(std::floor(static_cast<double>(space) / lineHeight));
+      const int n = static_cast<int>(std::floor(static_cast<double>(space) / lineStep));
       return print ? rounded(n * 0.95) : n;
     };
     int chunk = std::max(1, linesIn(bottom - (st.FootMarginPx + st.CurY)));
@@ -240,7 +243,7 @@ void TextCtlOut(RunState& st, const RunProps& p) {
     while (more) {
       yieldToEvents();
       if (st.CancelFlag) return;
-      pieceHeight = chunk * lineHeight;
+      pieceHeight = chunk * lineStep;
       QString text;
       if (lineCount - first < pageLines) {
         more = false;

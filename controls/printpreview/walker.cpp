@@ -1,5 +1,6 @@
 #include "controls/printpreview/walker.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,6 +19,10 @@ bool isGridPredecessor(const QString& type, bool sideBySide) {
   return KORVANE_BRANNOCK ? type == QLatin1String("MSFlexGrid") : type.endsWith("FlexGrid");
 }
 
+bool isGridType(const QString& type) {
+  return type == QLatin1String("DBGrid") || type.endsWith(QLatin1String("FlexGrid"));
+}
+
 bool isInside(const QWidget* w, const QWidget* ancestor) {
   for (const QWidget* p = w; p; p = p->parentWidget())
     if (p == ancestor) return true;
@@ -25,6 +30,14 @@ bool isInside(const QWidget* w, const QWidget* ancestor) {
 }
 
 }  // namespace
+
+bool isGridWidget(const QWidget* w) { return w && w->inherits("QTableView"); }
+
+bool isFrameLine(const QWidget* w) {
+  if (!w || !w->inherits("QFrame")) return false;
+  const QFrame::Shape shape = static_cast<const QFrame*>(w)->frameShape();
+  return shape == QFrame::HLine || shape == QFrame::VLine;
+}
 
 QString typeNameOf(const QWidget* w) {
   const QVariant named = w->property("TypeName");
@@ -41,6 +54,11 @@ QString typeNameOf(const QWidget* w) {
   if (w->inherits("kv::forms::FlexGrid")) return QStringLiteral("MSFlexGrid");
   if (w->inherits("kv::forms::DbGrid")) return QStringLiteral("DBGrid");
   if (w->inherits("QListWidget") || w->inherits("QListView")) return QStringLiteral("ListBox");
+  // Any other table view prints as a flexible grid, save the ones Qt builds into its own
+  // widgets (a calendar's days).
+  if (isGridWidget(w) && !w->objectName().startsWith(QLatin1String("qt_")))
+    return QStringLiteral("MSFlexGrid");
+  if (isFrameLine(w)) return QStringLiteral("Line");
   return {};
 }
 
@@ -92,6 +110,7 @@ std::vector<CtlRec> collectControls(QWidget* host, const QWidget* self, bool sid
     for (QWidget* p = w->parentWidget(); p && p != host; p = p->parentWidget())
       if (isNoPrint(p) || isPrintableType(typeNameOf(p))) skip = true;
     if (skip || !w->isVisibleTo(host)) continue;
+    if (isGridType(type) && !isGridWidget(w)) continue;
     if (type == QLatin1String("PictureBox") || type == QLatin1String("Image")) {
       const auto* label = w->inherits("QLabel") ? static_cast<const QLabel*>(w) : nullptr;
       if (label && label->pixmap().isNull()) continue;

@@ -16,6 +16,11 @@ namespace printpreview {
 PRINTPREVIEW_EXPORT QString typeNameOf(const QWidget* widget);
 // Whether a kind is one the control prints.
 PRINTPREVIEW_EXPORT bool isPrintableType(const QString& typeName);
+// Whether the widget is a grid the grid renderers can read: a table view (the platform's grids,
+// a QTableWidget, a QTableView over a model).
+PRINTPREVIEW_EXPORT bool isGridWidget(const QWidget* widget);
+// Whether the widget is a QFrame drawn as a horizontal or vertical line.
+PRINTPREVIEW_EXPORT bool isFrameLine(const QWidget* widget);
 // Whether a widget's Tag says it is not to be printed.
 PRINTPREVIEW_EXPORT bool isNoPrint(const QWidget* widget);
 
@@ -25,7 +30,8 @@ PRINTPREVIEW_EXPORT QWidget* findHostForm(QWidget* control);
 
 // The printable controls of the host ordered by their top (equal tops keep the host's order),
 // with their gaps: skips the control's own face, the inner parts of composite widgets, hidden
-// controls and controls in hidden or "noprint" containers.
+// controls, controls in hidden or "noprint" containers, and a widget named a grid that is
+// none (it draws nothing, and the controls below keep their distances to the ones above).
 PRINTPREVIEW_EXPORT std::vector<CtlRec> collectControls(QWidget* host, const QWidget* self,
                                                         bool sideBySide, double widthRatio = 1);
 

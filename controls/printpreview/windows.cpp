@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "controls/printpreview/celltext.h"
+#include "controls/printpreview/printericon.h"
 #include "controls/printpreview/printpreview.h"
 #include "controls/printpreview/runstate.h"
 
@@ -33,10 +34,10 @@ QPointer<Interin>& interinInstance() {
   return instance;
 }
 
-QToolButton* toolButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon) {
+QToolButton* toolButton(QWidget* parent, const char* name, const QIcon& icon) {
   auto* b = new QToolButton(parent);
   b->setObjectName(QString::fromLatin1(name));
-  b->setIcon(parent->style()->standardIcon(icon));
+  b->setIcon(icon);
   b->setAutoRaise(true);
   b->setIconSize(QSize(24, 24));
   return b;
@@ -49,16 +50,16 @@ Prview::Prview(QWidget* control) : control_(control) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   RunState& st = runState();
   st.PreviewZoom = 1.0;
-  closebtn_ = toolButton(this, "Closebtn", QStyle::SP_DialogCloseButton);
-  printbt_ = toolButton(this, "Printbt", QStyle::SP_DialogSaveButton);
+  closebtn_ = toolButton(this, "Closebtn", style()->standardIcon(QStyle::SP_DialogCloseButton));
+  printbt_ = toolButton(this, "Printbt", printerIcon());
   lab_ = new QLineEdit(this);
   lab_->setObjectName(QStringLiteral("Lab"));
   lab_->setEnabled(false);
   lab_->setAlignment(Qt::AlignCenter);
   lab_->setFixedWidth(70);
-  up_ = toolButton(this, "Up", QStyle::SP_ArrowBack);
+  up_ = toolButton(this, "Up", style()->standardIcon(QStyle::SP_ArrowBack));
   up_->setEnabled(false);
-  down_ = toolButton(this, "Down", QStyle::SP_ArrowForward);
+  down_ = toolButton(this, "Down", style()->standardIcon(QStyle::SP_ArrowForward));
   comb_ = new QComboBox(this);
   comb_->setObjectName(QStringLiteral("Comb"));
   comb_->setEditable(true);

@@ -29,6 +29,16 @@ TEST(PrintPreviewCellText, AGridCellOfThePrintedPageFillsFramesAndPlacesItsText)
   EXPECT_EQ(op(s, "frame").color, QColor(Qt::blue));
 }
 
+TEST(PrintPreviewCellText, OnAPrinterOfTwiceTheReferenceDotsThePaddingsAreTwiceAsWide) {
+  RecordingSurface s(8, 12);
+  s.setPixelScale(2);
+  CellTextOut(s, 100, 200, 80, 20, "19", 1, 1, true, 0, Qt::blue, Qt::white);
+  EXPECT_EQ(op(s, "fill").box, (Box{94, 198, 174, 220}));
+  EXPECT_EQ(op(s, "wrap").box.l, 98);
+  EXPECT_EQ(op(s, "wrap").box.r, 170);
+  EXPECT_EQ(op(s, "frame").box, (Box{92, 198, 176, 220}));
+}
+
 TEST(PrintPreviewCellText, BandsBordersAndOneLineTextFollowTheCellKind) {
   struct Case {
     int align, frame, wrap, kind;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFrame>
+
 #include "recordedrun.h"
 
 using namespace printpreview;
@@ -35,6 +37,41 @@ TEST(PrintPreviewFigures, ALineKeepsItsSlopeAndItsPenWidthFollowsTheZoomOnlyInAP
     EXPECT_EQ(r.page->ops[0].box, c.ends) << c.printMode << " " << c.zoom << " " << c.y1;
     EXPECT_EQ(r.page->ops[0].pen, (Pen{kPenSolid, c.penWidth, Qt::blue}));
     EXPECT_EQ(r.st.CurY, 100);
+  }
+}
+
+TEST(PrintPreviewFigures, AFrameDrawnAsALineIsALineAlongTheMiddleOfItsBox) {
+  struct Case {
+    QFrame::Shape shape;
+    QFrame::Shadow shadow;
+    QRect geometry;
+    Box ends;
+    int penWidth;
+    QPalette::ColorRole colour;
+  };
+  // 15 twips a pixel on the form and on the page; the left margin is 19.
+  const Case cases[] = {
+      {QFrame::HLine,
+       QFrame::Plain,
+       {10, 20, 100, 5},
+       {29, 100, 129, 100},
+       1,
+       QPalette::WindowText},
+      {QFrame::VLine, QFrame::Sunken, {10, 20, 4, 100}, {31, 100, 31, 200}, 2, QPalette::Dark},
+  };
+  for (const Case& c : cases) {
+    pptest::RecordedRun r(0);
+    r.st.TwipsPerPx = 15;
+    auto* frame = new QFrame(&r.form);
+    frame->setFrameShape(c.shape);
+    frame->setFrameShadow(c.shadow);
+    frame->setGeometry(c.geometry);
+    r.use(frame);
+    LineCtlOut(r.st, {});
+    ASSERT_EQ(r.page->ops.size(), 1u) << c.shape;
+    EXPECT_EQ(r.page->ops[0].box, c.ends) << c.shape;
+    EXPECT_EQ(r.page->ops[0].pen, (Pen{kPenSolid, c.penWidth, frame->palette().color(c.colour)}))
+        << c.shape;
   }
 }
 

@@ -10,6 +10,7 @@
 #include <QPicture>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
@@ -241,6 +242,18 @@ TEST_F(Run, ThePreviewZoomStepsOnEveryClick) {
     seen << lab->text();
   }
   EXPECT_EQ(seen, (QStringList{" 90%", " 100%", " 115%", " 65%", " 90%"}));
+}
+
+TEST_F(Run, BothPrintButtonsShowAPrinterNotTheSavePicture) {
+  h.control->Preview();
+  const QImage save =
+      h.form.style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(16).toImage();
+  for (QWidget* owner :
+       {static_cast<QWidget*>(h.control), static_cast<QWidget*>(previewWindow())}) {
+    const QIcon icon = owner->findChild<QToolButton*>("Printbt")->icon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_NE(icon.pixmap(16).toImage(), save) << owner->objectName().toStdString();
+  }
 }
 
 TEST_F(Run, PrintInThePreviewWindowPrintsTheFormOnceAtTheControlsNextPaint) {

@@ -12,16 +12,17 @@ using pptest::place;
 
 namespace {
 
-// A preview of the host drawn on recording pages (8 pixels a character, lines 13 high).
+// A preview of the host drawn on recording pages (8 pixels a character, lines 13 high and
+// 13 + leading apart).
 struct RecordedPreview {
   pptest::HostForm h;
   std::shared_ptr<std::vector<RecordingSurface*>> pages =
       std::make_shared<std::vector<RecordingSurface*>>();
 
-  RecordedPreview() {
+  explicit RecordedPreview(int leading = 0) {
     h.form.resize(600, 1100);
-    runState().surfaceFactory = [p = pages](Page&) {
-      auto s = std::make_unique<RecordingSurface>(8, 13);
+    runState().surfaceFactory = [p = pages, leading](Page&) {
+      auto s = std::make_unique<RecordingSurface>(8, 13, leading);
       p->push_back(s.get());
       return s;
     };
@@ -92,6 +93,25 @@ TEST(PrintPreviewTextRenderer, ATextThatPassesTheFootIsSplitByWholeLines) {
   EXPECT_EQ(second.box.b - second.box.t, 494);
   EXPECT_EQ(second.text.split('\n').size(), 38);
   EXPECT_TRUE(second.text.endsWith("line39"));
+}
+
+TEST(PrintPreviewTextRenderer, LinesFurtherApartThanTheirHeightAllFitTheirBoxes) {
+  for (int lines : {30, 200}) {
+    RecordedPreview r(2);
+    auto* memo = place<QTextEdit>(&r.h.form, "Memo", 20, 100, 300, 127);
+    memo->setLineWrapMode(QTextEdit::NoWrap);
+    memo->setPlainText(pptest::numberedLines(lines));
+    r.h.control->Preview();
+    int drawn = 0;
+    for (const RecordingSurface* page : *r.pages)
+      for (const DrawOp& o : page->ops)
+        if (o.op == "wrap" && o.text.startsWith("line")) {
+          const int n = static_cast<int>(o.text.count('\n')) + 1;
+          EXPECT_GE(o.box.b - o.box.t, n * 15) << lines << ": " << o.text.left(12).toStdString();
+          drawn += n;
+        }
+    EXPECT_GE(drawn, lines);
+  }
 }
 
 TEST(PrintPreviewTextRenderer, WrappedLinesFollowTheBoxWidth) {

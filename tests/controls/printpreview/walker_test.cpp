@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QFrame>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTableView>
+#include <QTableWidget>
 
 #include "controls/printpreview/printpreview.h"
 #include "hostform.h"
@@ -73,7 +76,7 @@ TEST(PrintPreviewWalker, TheGapAfterAGridIsMeasuredFromItsBottom) {
   };
   for (const Case& c : cases) {
     QWidget form;
-    auto* grid = place<QLabel>(&form, "Grid", 0, 900 / 15, 100, 3000 / 15);
+    auto* grid = place<QTableView>(&form, "Grid", 0, 900 / 15, 100, 3000 / 15);
     grid->setProperty("TypeName", c.type);
     place<QLabel>(&form, "After", 0, 4500 / 15, 100, 20);
     const auto list = collectControls(&form, nullptr, c.sideBySide);
@@ -93,6 +96,31 @@ TEST(PrintPreviewWalker, KindsComeFromTheClassOrTheTypeName) {
   EXPECT_TRUE(isPrintableType("MSFlexGrid"));
   EXPECT_EQ(typeNameOf(masked), "MaskEdBox");
   EXPECT_FALSE(isPrintableType("Frame"));
+
+  // A host's own table views are flexible grids, its line frames lines; a boxed frame is a
+  // container, and the day table inside Qt's calendar belongs to the calendar.
+  EXPECT_EQ(typeNameOf(place<QTableWidget>(&form, "Table", 0, 0, 10, 10)), "MSFlexGrid");
+  EXPECT_EQ(typeNameOf(place<QTableView>(&form, "View", 0, 0, 10, 10)), "MSFlexGrid");
+  for (QFrame::Shape shape : {QFrame::HLine, QFrame::VLine, QFrame::Box}) {
+    auto* frame = place<QFrame>(&form, "Frame", 0, 0, 10, 10);
+    frame->setFrameShape(shape);
+    EXPECT_EQ(typeNameOf(frame), shape == QFrame::Box ? "" : "Line") << shape;
+  }
+  QCalendarWidget calendar;
+  for (const QTableView* days : calendar.findChildren<QTableView*>())
+    EXPECT_EQ(typeNameOf(days), "");
+}
+
+TEST(PrintPreviewWalker, AWidgetNamedAGridThatIsNoneIsLeftOutAndMovesNothing) {
+  for (const char* type : {"MSFlexGrid", "DBGrid"}) {
+    QWidget form;
+    place<QLabel>(&form, "Above", 0, 20, 100, 20);
+    place<QLabel>(&form, "NoGrid", 0, 60, 100, 200)->setProperty("TypeName", type);
+    place<QLabel>(&form, "Below", 0, 300, 100, 20);
+    const auto list = collectControls(&form, nullptr, false);
+    EXPECT_EQ(namesOf(list), (QStringList{"Above", "Below"})) << type;
+    EXPECT_EQ(list.back().Gap, (300 - 20) * 15) << type;
+  }
 }
 
 TEST(PrintPreviewWalker, AControlOnAnMdiFramePrintsTheActiveChildForm) {

@@ -1,0 +1,172 @@
+// A form made of a Qt host's own widgets: a long QTableWidget prints as a flexible grid across
+// pages with its caption row on each, a QFrame line as a line, and a check box below them.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTableWidget>
+
+#include "controls/printpreview/printpreview.h"
+#include "controls/printpreview/windows.h"
+#include "hostform.h"
+
+using namespace printpreview;
+using pptest::place;
+
+namespace {
+
+// Keeps what was drawn on a recorded page once the run let the page go.
+struct KeptPage : RecordingSurface {
+  KeptPage(std::shared_ptr<std::vector<std::vector<DrawOp>>> store)
+      : RecordingSurface(8, 13), store_(std::move(store)), index_(store_->size()) {
+    store_->emplace_back();
+  }
+  ~KeptPage() override { (*store_)[index_] = ops; }
+
+ private:
+  std::shared_ptr<std::vector<std::vector<DrawOp>>> store_;
+  size_t index_;
+};
+
+struct HostWidgets : ::testing::TestWithParam<short> {
+  pptest::HostForm h;
+  std::shared_ptr<std::vector<std::vector<DrawOp>>> pages =
+      std::make_shared<std::vector<std::vector<DrawOp>>>();
+
+  void SetUp() override {
+    runState().surfaceFactory = [pages = pages](Page&) {
+      return std::make_unique<KeptPage>(pages);
+    };
+  }
+
+  // Previews or prints the form and lets its pages go.
+  void run() {
+    if (GetParam() == 0)
+      h.control->Preview();
+    else
+      h.control->LVPrint();
+    delete previewWindow();
+    runState().PageImages.clear();
+  }
+  // The texts drawn on a page, blank ones and page numbers left out.
+  QStringList texts(size_t page) const {
+    QStringList out;
+    for (const DrawOp& o : pages->at(page))
+      if ((o.op == "text" || o.op == "wrap") && !o.text.trimmed().isEmpty() &&
+          !o.text.startsWith(QLatin1String("Page")))
+        out << o.text;
+    return out;
+  }
+};
+
+QTableWidget* tableOf(QWidget* form, int rows) {
+  auto* table = place<QTableWidget>(form, "Table1", 20, 40, 400, 200);
+  table->setColumnCount(3);
+  table->setRowCount(rows);
+  table->setHorizontalHeaderLabels({"Code", "Name", "Qty"});
+  table->verticalHeader()->hide();
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < 3; ++c)
+      table->setItem(r, c, new QTableWidgetItem(QStringLiteral("R%1C%2").arg(r).arg(c)));
+  return table;
+}
+
+}  // namespace
+
+TEST_P(HostWidgets, EveryRowOfALongTableIsDrawnOnceWithItsCaptionsOnEachPageThenTheLineAndBox) {
+  tableOf(&h.form, 150);
+  auto* line = place<QFrame>(&h.form, "Line1", 20, 250, 400, 3);
+  line->setFrameShape(QFrame::HLine);
+  auto* box = place<QCheckBox>(&h.form, "Check1", 20, 270, 200, 20);
+  box->setText("Counted");
+  box->setChecked(true);
+  run();
+
+  ASSERT_GE(pages->size(), 3u);
+  QStringList rows;
+  for (size_t p = 0; p < pages->size(); ++p) {
+    const QStringList t = texts(p);
+    const qsizetype before = rows.size();
+    for (const QString& s : t)
+      if (s.endsWith(QLatin1String("C0"))) rows << s;
+    if (rows.size() > before) {
+      EXPECT_EQ(t.count("Code"), 1) << "page " << p;
+    }
+  }
+  QStringList want;
+  for (int r = 0; r < 150; ++r) want << QStringLiteral("R%1C0").arg(r);
+  EXPECT_EQ(rows, want);
+
+  // The line and the check box follow the last row, in that order.
+  std::pair<size_t, int> lastRow{0, -1}, lineAt{0, -1}, boxAt{0, -1};
+  for (size_t p = 0; p < pages->size(); ++p)
+    for (const DrawOp& o : pages->at(p)) {
+      const int top = o.op == "text" ? o.y : o.box.t;
+      if (o.text == "R149C0") lastRow = {p, top};
+      if (o.text == "Counted") boxAt = {p, top};
+      if (o.op == "line" && o.box.t == o.box.b && o.box.r - o.box.l > 100) lineAt = {p, top};
+    }
+  EXPECT_NE(lastRow.second, -1);
+  EXPECT_GT(lineAt, lastRow);
+  EXPECT_GT(boxAt, lineAt);
+}
+
+TEST_P(HostWidgets, ATableViewOverAModelPrintsItsHeaderAndRowsAsShown) {
+  QStandardItemModel model(2, 2);
+  model.setHorizontalHeaderLabels({"Item", "Amount"});
+  model.setItem(0, 0, new QStandardItem("Tea"));
+  model.setData(model.index(0, 1), 19000.5);
+  model.setItem(1, 0, new QStandardItem("Rice"));
+  model.setData(model.index(1, 1), 7);
+  auto* view = place<QTableView>(&h.form, "View1", 20, 40, 300, 120);
+  view->setModel(&model);
+  run();
+  ASSERT_EQ(pages->size(), 1u);
+  const QStringList t = texts(0);
+  // Row numbers stand in a caption column, as the view shows them.
+  for (const char* s : {"Item", "Amount", "1", "2", "Tea", "Rice", "7"})
+    EXPECT_TRUE(t.contains(s)) << s << " in " << t.join('|').toStdString();
+  EXPECT_TRUE(t.contains(QLocale().toString(19000.5))) << t.join('|').toStdString();
+}
+
+TEST_P(HostWidgets, ACheckBoxMarkHasTheReferenceSizeOnPaper) {
+  auto* box = place<QCheckBox>(&h.form, "Check1", 20, 40, 200, 20);
+  box->setText("Counted");
+  run();
+  ASSERT_EQ(pages->size(), 1u);
+  QSize mark;
+  for (const DrawOp& o : pages->at(0))
+    if (o.op == "rect") mark = {o.box.r - o.box.l, o.box.b - o.box.t};
+  // A preview's pixels; a PDF printer's 1200 dots an inch, twice the reference printer's.
+  EXPECT_EQ(mark, GetParam() == 0 ? QSize(12, 13) : QSize(44, 46));
+}
+
+// A print run alone: a preview page has no unprintable edge.
+struct PrintedPage : HostWidgets {};
+
+TEST_P(PrintedPage, TitlesAndPageNumbersLieInsideThePrintableArea) {
+  h.control->setTopTitle("Daily stock");
+  h.control->setTopMargin(0.5);
+  h.control->setFootMargin(0);
+  place<QLabel>(&h.form, "Label1", 20, 40, 200, 20)->setText("Stock");
+  run();
+  ASSERT_EQ(pages->size(), 1u);
+  // A quarter inch is 300 dots of the PDF printer; the A4 page is 14032 dots high.
+  int titleTop = -1, footBottom = -1;
+  for (const DrawOp& o : pages->at(0)) {
+    if (o.op != "wrap" && o.op != "text") continue;
+    if (o.text == "Daily stock") titleTop = o.box.t;
+    if (o.text.startsWith(QLatin1String("Page"))) footBottom = o.box.b;
+  }
+  EXPECT_GE(titleTop, 300);
+  EXPECT_GT(footBottom, 0);
+  EXPECT_LE(footBottom, 14032 - 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothRuns, HostWidgets, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param ? "Print" : "Preview"; });
+INSTANTIATE_TEST_SUITE_P(PrintRun, PrintedPage, ::testing::Values(1));
