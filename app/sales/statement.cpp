@@ -1,7 +1,9 @@
 #include "app/sales/statement.h"
 
 #include "app/documents/documentlines.h"
+#include "app/masterdata/firstproductrow.h"
 #include "platform/db/database.h"
+#include "platform/db/fixedsql.h"
 #include "platform/db/query.h"
 #include "platform/text/vb.h"
 
@@ -13,22 +15,41 @@ QStringList sumRow(const QString& caption, qint64 cents) {
   return {caption, {}, {}, {}, {}, kv::text::Format2(double(cents) / 100), {}};
 }
 
+// The invoiced lines (those of products with their category, each product by the first row of
+// its code) of the slips whose customer's name holds the text, slip-first: the distinct names
+// are walked through the customer index, one step a name; the slips of each name that may hold
+// the text (any letter case, as the index groups names) follow from that index in date order,
+// and each slip's lines from the line index.
+const kv::db::FixedSql kStatementHead =
+    "WITH RECURSIVE names(n) AS (SELECT min(kfname) FROM xsdk UNION ALL "
+    "SELECT (SELECT min(kfname) FROM xsdk WHERE kfname > names.n) FROM names "
+    "WHERE names.n IS NOT NULL) "
+    "SELECT xsdk.ddate, xsdk.xsdh, xpml.xpname, xsdk1.sl1, xsdk1.d2, xsdk1.d3, xsdk1.memo "
+    "FROM names CROSS JOIN xsdk ON xsdk.kfname = names.n "
+    "CROSS JOIN xsdk1 ON xsdk1.xsdh = xsdk.xsdh "
+    "CROSS JOIN xpml ON xpml.xpbm = xsdk1.cinvcode AND " KORVANE_FIRST_PRODUCT_ROW
+    " "
+    "CROSS JOIN pb ON pb.pbbm = xpml.pb "
+    "WHERE instr(lower(names.n), lower(?)) > 0 AND instr(xsdk.kfname, ?) > 0";
+// Lines of a slip in the order they were entered.
+const kv::db::FixedSql kStatementOrder = " ORDER BY xsdk.xsdh, xsdk1.rowid";
+
 }  // namespace
 
 std::vector<QStringList> statementRows(kv::db::Database& db, const StatementCriteria& criteria) {
-  QString sql = QStringLiteral("SELECT ddate, xsdh, xpname, sl1, d2, d3, memo FROM vkfdj WHERE ");
-  kv::db::Params params;
+  const QString customer = kv::text::Trim(criteria.customer);
+  QString sql = kStatementHead.text();
+  kv::db::Params params = {customer, customer};
   if (criteria.from) {
-    sql += QStringLiteral("ddate >= ? AND ");
+    sql += QStringLiteral(" AND xsdk.ddate >= ?");
     params.push_back(criteria.from->toString(Qt::ISODate));
   }
   if (criteria.to) {
     // Dates may carry a time of day; the whole end day counts.
-    sql += QStringLiteral("substr(ddate, 1, 10) <= ? AND ");
+    sql += QStringLiteral(" AND substr(xsdk.ddate, 1, 10) <= ?");
     params.push_back(criteria.to->toString(Qt::ISODate));
   }
-  sql += QStringLiteral("instr(kfname, ?) > 0 ORDER BY xsdh");
-  params.push_back(kv::text::Trim(criteria.customer));
+  sql += kStatementOrder.text();
 
   std::vector<QStringList> rows;
   QString previous;
