@@ -6,5 +6,5 @@
 // of xpml (under that name) is the first of its code: no earlier row holds the same code. It is
 // found in the code index, so the join keeps its path through that index.
 #define KORVANE_FIRST_PRODUCT_ROW                                                       \
-  "1 " \
-  ""
+  "NOT EXISTS (SELECT 1 FROM xpml AS xpml_earlier WHERE xpml_earlier.xpbm = xpml.xpbm " \
+  "AND xpml_earlier.rowid < xpml.rowid)"
