@@ -57,19 +57,21 @@ std::vector<QStringList> statementRows(kv::db::Database& db, const StatementCrit
   qint64 subtotal = 0, total = 0;  // in cents
   kv::db::Query q(db, sql, params);
   while (q.next()) {
-    const QString number = kv::text::Trim(q.text(1));
+    const QString stored = q.text(1);
+    const QString number = kv::text::Trim(stored);
     if (first || number != previous) {
       if (!first) rows.push_back(sumRow(QStringLiteral("小计"), subtotal));
       previous = number;
       subtotal = 0;
       first = false;
     }
-    const QDate date = QDate::fromString(q.text(0).left(10), Qt::ISODate);
+    // The day of a date (a time of day left off), or the stored text where it holds none.
+    const QString dated = q.text(0);
+    const QString day = dated.left(10);
     const auto fixed = [&](int col) {
       return q.isNull(col) ? QString() : kv::text::Format2(q.number(col));
     };
-    rows.push_back({date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : q.text(0),
-                    q.text(1), q.text(2),
+    rows.push_back({QDate::fromString(day, Qt::ISODate).isValid() ? day : dated, stored, q.text(2),
                     q.isNull(3) ? QString() : documents::plainNumber(q.number(3)), fixed(4),
                     fixed(5), q.text(6)});
     const qint64 cents = q.isNull(5) ? 0 : kv::text::ToCents(q.number(5));
