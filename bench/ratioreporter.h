@@ -48,13 +48,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     std::ostream& out = GetOutputStream();
     char line[200];
-    std::snprintf(line, sizeof line, "\n%-24s %5s %7s\n", heading_.c_str(), "real", "cpu");
+    std::snprintf(line, sizeof line, "\n%-32s %5s %7s\n", heading_.c_str(), "real", "cpu");
     out << line;
     for (const Pair& p : pairs_) {
       auto a = times_.find(p.ours);
       auto b = times_.find(p.raw);
       if (a == times_.end() || b == times_.end()) continue;
-      std::snprintf(line, sizeof line, "%-24s %5.2f %7.2f%s\n", p.label.c_str(),
+      std::snprintf(line, sizeof line, "%-32s %5.2f %7.2f%s\n", p.label.c_str(),
                     a->second.real / b->second.real, a->second.cpu / b->second.cpu, p.goal.c_str());
       out << line;
     }
@@ -73,7 +73,19 @@ class RatioReporter : public benchmark::ConsoleReporter {
 };
 
 // Runs the registered benchmarks with the reporter; the body of each program's main.
+// Unless the command line says otherwise, the repetitions of all benchmarks run interleaved in
+// a random order, so that the two sides of a pair meet the same moments of a shared machine and
+// their medians give a ratio that holds from run to run.
 inline int runWithRatios(int argc, char** argv, RatioReporter& reporter) {
+  std::vector<char*> args(argv, argv + argc);
+  static char interleave[] = "--benchmark_enable_random_interleaving=true";
+  bool given = false;
+  for (char* a : args)
+    given = given || std::string(a).rfind("--benchmark_enable_random_interleaving", 0) == 0;
+  if (!given) args.insert(args.begin() + 1, interleave);
+  argc = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  argv = args.data();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks(&reporter);

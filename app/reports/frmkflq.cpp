@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,7 +92,18 @@ Frmkflq::Frmkflq(QWidget* parent) : QWidget(parent) {
             const QSignalBlocker quiet(tree_);
             tree_->setCurrentItem(previous);
           });
+  // A click on the node already chosen runs its query again (a new choice ran it above).
+  tree_->viewport()->installEventFilter(this);
+  connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) {
+    if (node == currentBeforePress_) nodeClick(node);
+  });
   boxes[0]->setFocus();
+}
+
+bool Frmkflq::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tree_->viewport() && event->type() == QEvent::MouseButtonPress)
+    currentBeforePress_ = tree_->currentItem();
+  return QWidget::eventFilter(watched, event);
 }
 
 void Frmkflq::fillTree() {

@@ -41,6 +41,9 @@ class Frmkflq : public QWidget {
   // 打印: the grid page by page under the title and the chosen node's text.
   void print();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void fillTree();
   void showEmptyGrid();
@@ -58,5 +61,6 @@ class Frmkflq : public QWidget {
   reports::DetailMode mode_ = reports::DetailMode::Detail;
   kv::db::Conditions filter_;  // taken by 确定; none before
   bool confirmed_ = false;
-  std::optional<reports::DetailCustomer> shown_;  // the customer whose lines the grid shows
+  std::optional<reports::DetailCustomer> shown_;   // the customer whose lines the grid shows
+  QTreeWidgetItem* currentBeforePress_ = nullptr;  // the chosen node when a mouse button went down
 };

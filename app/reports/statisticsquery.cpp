@@ -1,5 +1,7 @@
 #include "app/reports/statisticsquery.h"
 
+#include "app/masterdata/firstproductrow.h"
+
 namespace reports {
 
 kv::db::Recordset openStatistics(kv::db::Database& db, const StatisticsGrouping& grouping,
@@ -22,25 +24,35 @@ kv::db::Recordset openStatistics(kv::db::Database& db, const StatisticsGrouping&
   const kv::db::FixedSql linesInOrder =
       " from xsdk1 not indexed cross join xsdk on xsdk.xsdh = xsdk1.xsdh ";
   const bool period = conditions.mentions(u"ddate");
+  const bool perProduct = grouping.perProduct != PerProduct::No;
   const kv::db::FixedSql& from = conditions.mentions(u"kfname")     ? slipsFirst
                                  : conditions.mentions(u"cinvcode") ? linesFirst
-                                 : grouping.perProduct ? (period ? whole : linesInOrder)
-                                 : period              ? ofPeriod
-                                                       : whole;
-  if (!grouping.perProduct)
+                                 : perProduct ? (period ? whole : linesInOrder)
+                                 : period     ? ofPeriod
+                                              : whole;
+  if (!perProduct)
     return db.openRecordset(grouping.slipsSelect.text() + from.text() + conditions.clause() +
                                 grouping.groupAndOrder.text(),
                             conditions.params());
+  const bool byName = grouping.perProduct == PerProduct::ByCodeAndName;
   const kv::db::FixedSql linesPerProduct =
       "select xsdk1.cinvcode as cinvcode,sum(sl1) as sl1,sum(ja) as ja,sum(sl1 * jj) as cb,"
       "sum(ja - sl1 * jj) as lu";
+  const kv::db::FixedSql linesPerProductAndName =
+      "select xsdk1.cinvcode as cinvcode,xsdk1.cinvname as cinvname,sum(sl1) as sl1,"
+      "sum(ja) as ja,sum(sl1 * jj) as cb,sum(ja - sl1 * jj) as lu";
   const kv::db::FixedSql productsOfLines =
       " group by xsdk1.cinvcode) as t left join xpml on t.cinvcode = xpml.xpbm "
-      "left join pb on xpml.pb = pb.pbbm ";
-  return db.openRecordset(grouping.slipsSelect.text() + linesPerProduct.text() + from.text() +
-                              conditions.clause() + productsOfLines.text() +
-                              grouping.groupAndOrder.text(),
-                          conditions.params());
+      "and " KORVANE_FIRST_PRODUCT_ROW " left join pb on xpml.pb = pb.pbbm ";
+  // By name the products give the columns cinvcode and xpname, as the sales view does.
+  const kv::db::FixedSql productsOfNamedLines =
+      " group by xsdk1.cinvcode,xsdk1.cinvname) as t left join xpml on t.cinvcode = xpml.xpbm "
+      "and " KORVANE_FIRST_PRODUCT_ROW ") as t ";
+  return db.openRecordset(
+      grouping.slipsSelect.text() + (byName ? linesPerProductAndName : linesPerProduct).text() +
+          from.text() + conditions.clause() +
+          (byName ? productsOfNamedLines : productsOfLines).text() + grouping.groupAndOrder.text(),
+      conditions.params());
 }
 
 const StatisticsGroupings& salesGroupings() {
@@ -59,7 +71,7 @@ const StatisticsGroupings& salesGroupings() {
        {1, 2, 3, 4},
        "select pbname as 商品分类,sum(sl1) as 数量,sum(ja) as 金额 ,sum(cb) as 成本,"
        "sum(lu) as 利润 from (",
-       true},
+       PerProduct::ByCode},
       {"按客户",
        "select kfname as 客户名称,sum(sl1) as 数量,sum(ja) as 金额 ,sum(cb) as 成本,"
        "sum(lu) as 利润 from vxsdk ",
@@ -84,7 +96,7 @@ const StatisticsGroupings& salesGroupings() {
        {1, 2, 3, 4},
        "select lp as 品牌,sum(sl1) as 数量,sum(ja) as 金额  ,sum(cb) as 成本,"
        "sum(lu) as 利润 from (",
-       true},
+       PerProduct::ByCode},
   }};
   return groupings;
 }

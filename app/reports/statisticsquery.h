@@ -9,6 +9,11 @@
 
 namespace reports {
 
+// How the slips-alone select of a grouping reads the lines: one by one, or summed per product
+// (by its code, or by its code and the name the line stored, for a grouping by product name,
+// which is the line's own name where the product is gone).
+enum class PerProduct { No, ByCode, ByCodeAndName };
+
 struct StatisticsGrouping {
   const char* caption;  // of the option button; the title names it trimmed
   kv::db::FixedSql select;
@@ -20,10 +25,12 @@ struct StatisticsGrouping {
   // category: used while no condition names a product column, it spares the joins of every
   // line to the product and category tables.
   kv::db::FixedSql slipsSelect = "";
-  // With perProduct, slipsSelect is the select over the lines summed per product (it ends in
+  // Summed per product, slipsSelect is the select over the lines summed per product (it ends in
   // "from ("): each product is then joined to its product and category rows once, not once
-  // for every line it sold on.
-  bool perProduct = false;
+  // for every line it sold on. By code and name it selects from the columns cinvcode, xpname,
+  // sl1, ja, cb and lu of those products (it ends in "from (select t.cinvcode as cinvcode,
+  // coalesce(xpml.xpname, t.cinvname) as xpname, sl1, ja, cb, lu from (").
+  PerProduct perProduct = PerProduct::No;
 };
 
 using StatisticsGroupings = std::array<StatisticsGrouping, 5>;

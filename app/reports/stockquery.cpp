@@ -1,5 +1,6 @@
 #include "app/reports/stockquery.h"
 
+#include "app/masterdata/firstproductrow.h"
 #include "platform/db/conditions.h"
 
 namespace reports {
@@ -32,8 +33,8 @@ const FixedSql kLedgerByWarehouse =
     "FROM (SELECT cinvcode, cwhcode, max(cinvname) AS cinvname, "
     "sum(coalesce(sl, 0)) - sum(coalesce(sl1, 0)) AS sl FROM xpmxk";
 const FixedSql kGroupByWarehouse = " GROUP BY cinvcode, cwhcode) AS z";
-const FixedSql kJoin =
-    " INNER JOIN xpml ON xpml.xpbm = z.cinvcode LEFT JOIN pb ON pb.pbbm = xpml.pb";
+const FixedSql kJoin = " INNER JOIN xpml ON xpml.xpbm = z.cinvcode AND " KORVANE_FIRST_PRODUCT_ROW
+                       " LEFT JOIN pb ON pb.pbbm = xpml.pb";
 const FixedSql kGroupAndOrder = " GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2, 3, 4, 5";
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "app/masterdata/firstproductrow.h"
 #include "app/shell/loginstate.h"
 #include "app/shell/schemaindexes.h"
 #include "platform/db/recordset.h"
@@ -130,7 +131,8 @@ const QString kVkfdj = QStringLiteral(
     "xsdk1.dj, xsdk1.ja, pb.pbname, xpml.xpname, xsdk1.sl1, xsdk1.dj1, xpml.lp, xsdk1.memo, "
     "xsdk1.d1, xsdk1.d2, xsdk1.d3, xsdk1.d4 "
     "FROM ((xsdk INNER JOIN xsdk1 ON xsdk.xsdh = xsdk1.xsdh) "
-    "INNER JOIN xpml ON xsdk1.cinvcode = xpml.xpbm) INNER JOIN pb ON xpml.pb = pb.pbbm");
+    "INNER JOIN xpml ON xsdk1.cinvcode = xpml.xpbm AND " KORVANE_FIRST_PRODUCT_ROW
+    ") INNER JOIN pb ON xpml.pb = pb.pbbm");
 
 void upgradeSystemFile(Database& sysdb, const Report& report) {
   step(sysdb, report, [&] {
@@ -157,6 +159,9 @@ void upgradeMainFile(Database& maindb, const Report& report) {
   });
   step(maindb, report, [&] { addColumn(maindb, "jhdk", "fk", "INTEGER DEFAULT 0"); });
   step(maindb, report, [&] { addColumn(maindb, "xsdk1", "memo", "TEXT"); });
+  // The stored queries of the layout, made again where the file holds another text of one.
+  step(maindb, report,
+       [&] { syncViews(maindb, QStringLiteral("main"), {QStringLiteral("vkfdj")}); });
   // The statement query with the line fields, made again only when it is not that one.
   step(maindb, report, [&] {
     const QString current =

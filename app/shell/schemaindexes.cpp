@@ -33,10 +33,35 @@ std::map<QString, IndexShape> indexShapes(Database& db) {
   return shapes;
 }
 
-std::map<QString, IndexShape> layoutIndexes(const QString& layout) {
+namespace {
+
+kv::db::DatabasePtr layoutInMemory(const QString& layout) {
   auto db = Database::open(QStringLiteral(":memory:"), Database::Mode::CreateIfMissing);
   db->executeScript(layoutText(layout));
-  return indexShapes(*db);
+  return db;
+}
+
+}  // namespace
+
+std::map<QString, IndexShape> layoutIndexes(const QString& layout) {
+  return indexShapes(*layoutInMemory(layout));
+}
+
+void syncViews(Database& db, const QString& layout, const QStringList& except) {
+  auto wanted = layoutInMemory(layout);
+  auto rs = wanted->openRecordset(
+      QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'view' ORDER BY name"));
+  for (; !rs.eof(); rs.moveNext()) {
+    const QString name = rs.text(0), sql = rs.text(1);
+    if (except.contains(name, Qt::CaseInsensitive)) continue;
+    const QString present =
+        db.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'view' AND name = ?"),
+                  {name})
+            .toString();
+    if (present == sql) continue;
+    db.execute(QStringLiteral("DROP VIEW IF EXISTS \"%1\"").arg(name));
+    db.execute(sql);
+  }
 }
 
 void syncIndexes(Database& db, const QString& layout,

@@ -1,6 +1,6 @@
 #pragma once
-// The indexes of the delivered layout, brought to a database file of any age: the check at
-// every start creates what is missing and rebuilds what has changed shape.
+// The indexes and views of the delivered layout, brought to a database file of any age: the
+// check at every start creates what is missing and rebuilds what has changed.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -38,5 +38,9 @@ std::map<QString, IndexShape> layoutIndexes(const QString& layout);
 // was and the next one is done.
 void syncIndexes(kv::db::Database& db, const QString& layout,
                  const std::function<void(const QString&)>& report);
+
+// Brings the stored queries (views) of db to those of the layout: one that is missing or holds
+// another text is made again from the layout's text. The views named in except are left alone.
+void syncViews(kv::db::Database& db, const QString& layout, const QStringList& except = {});
 
 }  // namespace shell

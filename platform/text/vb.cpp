@@ -154,10 +154,12 @@ QString Format2(double v) {
   const qint64 cents = ToCents(v);
   const qint64 whole = (cents < 0 ? -cents : cents) / 100;
   const qint64 frac = (cents < 0 ? -cents : cents) % 100;
-  return QStringLiteral("%1%2.%3")
-      .arg(cents < 0 ? QStringLiteral("-") : QString())
-      .arg(whole)
-      .arg(frac, 2, 10, QLatin1Char('0'));
+  // Put together by hand: this runs for every amount of every long listing.
+  QString out = cents < 0 ? QStringLiteral("-") : QString();
+  out += QString::number(whole);
+  out += frac < 10 ? QLatin1String(".0") : QLatin1String(".");
+  out += QString::number(frac);
+  return out;
 }
 
 bool IsNumeric(QStringView s) {

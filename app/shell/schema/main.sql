@@ -307,7 +307,8 @@ INSERT INTO maxdh (lp, maxdh) VALUES ('商品盘点', 0);
 INSERT INTO maxdh (lp, maxdh) VALUES ('商品调拔单', 0);
 INSERT INTO maxdh (lp, maxdh) VALUES ('商品销售单', 0);
 
--- Stored queries.
+-- Stored queries. A product code stored twice is read from its first stored row (the
+-- NOT EXISTS beside each join to xpml), so that no line or stock row is counted twice.
 CREATE VIEW xpzk AS
 SELECT cwhcode, cinvcode, max(cinvname) AS cinvname,
        sum(coalesce(sl, 0)) - sum(coalesce(sl1, 0)) AS sl
@@ -320,7 +321,9 @@ SELECT xpzk.cwhcode AS cwhcode, xpzk.cinvcode AS cinvcode, xpzk.cinvname AS cinv
        xpml.dw AS dw, xpml.dw1 AS dw1, xpml.jj AS jj,
        xpml.jj / (CASE WHEN coalesce(xpml.sl, 0) = 0 THEN 1 ELSE xpml.sl END) AS jj1,
        xpzk.sl / (CASE WHEN coalesce(xpml.sl, 0) = 0 THEN 1 ELSE xpml.sl END) AS sl1
-FROM (xpzk INNER JOIN xpml ON xpml.xpbm = xpzk.cinvcode)
+FROM (xpzk INNER JOIN xpml ON xpml.xpbm = xpzk.cinvcode
+        AND NOT EXISTS (SELECT 1 FROM xpml AS xpml_earlier WHERE xpml_earlier.xpbm = xpml.xpbm
+                        AND xpml_earlier.rowid < xpml.rowid))
      INNER JOIN pb ON pb.pbbm = xpml.pb;
 
 CREATE VIEW vjhdk AS
@@ -328,7 +331,9 @@ SELECT jhdk.jhdh AS jhdh, jhdk.ddate AS ddate, jhdk.gxname AS gxname, jhdk.xsnam
        jhdk.whcode AS whcode, jhdk1.cinvcode AS cinvcode, jhdk1.cinvname AS cinvname,
        jhdk1.sl1 AS sl1, jhdk1.ja AS ja, pb.pbname AS pbname, xpml.lp AS lp
 FROM ((jhdk INNER JOIN jhdk1 ON jhdk.jhdh = jhdk1.jhdh)
-      LEFT JOIN xpml ON jhdk1.cinvcode = xpml.xpbm)
+      LEFT JOIN xpml ON jhdk1.cinvcode = xpml.xpbm
+        AND NOT EXISTS (SELECT 1 FROM xpml AS xpml_earlier WHERE xpml_earlier.xpbm = xpml.xpbm
+                        AND xpml_earlier.rowid < xpml.rowid))
      LEFT JOIN pb ON xpml.pb = pb.pbbm;
 
 CREATE VIEW vxsdk AS
@@ -337,7 +342,9 @@ SELECT xsdk.xsdh AS xsdh, xsdk.ddate AS ddate, xsdk.kfname AS kfname, xsdk.xsnam
        xsdk1.sl1 AS sl1, xsdk1.dj1 AS dj1, xsdk1.ja AS ja, pb.pbname AS pbname, xpml.lp AS lp,
        xsdk1.sl1 * xsdk1.jj AS cb, xsdk1.ja - xsdk1.sl1 * xsdk1.jj AS lu
 FROM ((xsdk INNER JOIN xsdk1 ON xsdk.xsdh = xsdk1.xsdh)
-      LEFT JOIN xpml ON xsdk1.cinvcode = xpml.xpbm)
+      LEFT JOIN xpml ON xsdk1.cinvcode = xpml.xpbm
+        AND NOT EXISTS (SELECT 1 FROM xpml AS xpml_earlier WHERE xpml_earlier.xpbm = xpml.xpbm
+                        AND xpml_earlier.rowid < xpml.rowid))
      LEFT JOIN pb ON xpml.pb = pb.pbbm;
 
 CREATE VIEW vkf AS
@@ -348,5 +355,7 @@ CREATE VIEW vkfdj AS
 SELECT xsdk.xsdh, xsdk.ddate, xsdk.kfname, xsdk.xsname, xsdk1.cinvcode, xsdk1.sl, xsdk1.dj,
        xsdk1.ja, pb.pbname, xpml.xpname, xsdk1.sl1, xsdk1.dj1, xpml.lp
 FROM ((xsdk INNER JOIN xsdk1 ON xsdk.xsdh = xsdk1.xsdh)
-      INNER JOIN xpml ON xsdk1.cinvcode = xpml.xpbm)
+      INNER JOIN xpml ON xsdk1.cinvcode = xpml.xpbm
+        AND NOT EXISTS (SELECT 1 FROM xpml AS xpml_earlier WHERE xpml_earlier.xpbm = xpml.xpbm
+                        AND xpml_earlier.rowid < xpml.rowid))
      INNER JOIN pb ON xpml.pb = pb.pbbm;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "platform/printing/recordingprinterservice.h"
@@ -87,6 +88,11 @@ TEST_F(FrmkflqTest, ACustomerShowsItsLinesOrTheirSummaryWithATotalsRow) {
   toggle(w);
   EXPECT_EQ(w.findChild<QPushButton*>("Command6")->text(), "统计");
   EXPECT_EQ(shown(w), zhangDetail + QStringList({" 合  计 ||||15||67.5", "||||||"}));
+  // A mouse click on the customer already chosen runs its query again.
+  QTreeWidgetItem* zhang = node(w, "张三");
+  QTest::mouseClick(tree(w)->viewport(), Qt::LeftButton, {},
+                    tree(w)->visualItemRect(zhang).center());
+  EXPECT_EQ(shown(w), zhangDetail + QStringList({" 合  计 ||||15.00||67.50", "||||||"}));
 
   // The names stored with blanks are found too: 12.50 + 30.00.
   click(w, "李四");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/reports/frmxstj.h"
+#include "app/reports/salesranking.h"
 #include "app/shell/loginstate.h"
 #include "tests/app/reports/salesreportfixture.h"
 #include "tests/support/queryplans.h"
@@ -98,6 +99,53 @@ TEST_F(StatisticsQueryTest, TheSlipsAloneGiveTheRowsOfTheFullView) {
       } else if (!perProduct) {
         EXPECT_TRUE(plan.startsWith(c.planStart) && !plan.contains("xpml")) << plan.toStdString();
       }
+    }
+  }
+}
+
+// The ranking's groupings read as the statistics do, and give the rows of the sales view on the
+// odd cases: a product gone whose lines keep their own names, a code stored twice, a line's code
+// in other letters' case, a customer's name stored with blanks around it.
+TEST_F(StatisticsQueryTest, RankingGivesTheRowsOfTheFullView) {
+  db().execute("DELETE FROM xpml WHERE xpbm = 'B12'");
+  db().execute("INSERT INTO xpml (xpbm, xpname, lp, pb) VALUES ('c01', '可乐二', '可口', '01')");
+  db().execute(
+      "INSERT INTO xsdk (xsdh, ddate, kfname, xsname) VALUES "
+      "('S9', '2024-03-31 10:15', ' 张三 ', '批发')");
+  db().execute(
+      "INSERT INTO xsdk1 (xsdh, cinvcode, cinvname, sl1, ja) VALUES "
+      "('S9', 'B12', '黑啤', 1, 7), ('S9', 'c01', '可乐', 1, 2.5)");
+  const auto rows = [](kv::db::Recordset rs) {
+    QStringList out;
+    for (; !rs.eof(); rs.moveNext()) {
+      QStringList cells;
+      for (int c = 0; c < rs.fieldCount(); ++c) cells << rs.text(c);
+      // Codes that differ only in letter case are one group; which spelling the engine shows
+      // for it is its own choice.
+      out << cells.join('|').toLower();
+    }
+    return out;
+  };
+  using kv::db::FilterTag;
+  const struct {
+    kv::db::FixedSql column;
+    const char* value;
+    FilterTag tag;
+  } cases[] = {
+      {"kfname", "", FilterTag::Exact},           {"ddate", "2024-03-16", FilterTag::DateFrom},
+      {"ddate", "2024-03-31", FilterTag::DateTo}, {"kfname", "张三", FilterTag::Exact},
+      {"cinvcode", "C01", FilterTag::Exact},      {"xpname", "可乐", FilterTag::Exact},
+  };
+  for (const reports::StatisticsGrouping& grouping : reports::rankingGroupings()) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message()
+                   << grouping.caption << " " << c.column.text().toStdString() << " " << c.value);
+      kv::db::Conditions conditions;
+      ASSERT_TRUE(conditions.addFilter(c.column, c.tag, QString::fromUtf8(c.value)));
+      const QStringList viaView = rows(ls().maindb->openRecordset(
+          conditions.statement(grouping.select, grouping.groupAndOrder), conditions.params()));
+      EXPECT_EQ(rows(reports::openStatistics(*ls().maindb, grouping, conditions)), viaView);
+      EXPECT_FALSE(viaView.isEmpty());
     }
   }
 }

@@ -7,6 +7,7 @@
 #include "app/counter/countersave.h"
 #include "app/counter/counterslip.h"
 #include "app/shell/loginstate.h"
+#include "platform/db/recordset.h"
 #include "tests/support/shelltest.h"
 
 namespace {
@@ -116,6 +117,80 @@ TEST_F(StatementTest, NothingFoundGivesAZeroSubtotalAndTotal) {
   EXPECT_EQ(rows[0], QStringList({"小计", "", "", "", "", "0.00", ""}));
   EXPECT_EQ(rows[1], QStringList({"合计", "", "", "", "", "0.00", ""}));
   EXPECT_EQ(sales::statementHeading("张三", "", "2024-03-05"), "客户：张三  日期： 至 2024-03-05");
+}
+
+}  // namespace
+
+namespace {
+
+// The statement reads its rows slip-first, and they are those of the statement view under the
+// same conditions, on the odd cases a shop's data holds.
+TEST_F(StatementTest, RowsAreThoseOfTheStatementViewOnOddData) {
+  db().execute(
+      "INSERT INTO xpml (xpbm, xpname, pb) VALUES ('c01', '可乐二', '01'), "
+      "('N01', '无类', 'ZZ')");
+  db().execute(
+      "INSERT INTO xsdk (xsdh, ddate, kfname) VALUES "
+      "('S1', '2024-03-01', '张三商店'), ('S2', '2024-03-31 10:15', ' 张三商店 '), "
+      "('S3', '2024-02-29', '张三商店'), ('S4', '2024-04-01', '大张三分店'), "
+      "('S5', '2024-03-10', 'abc店'), ('S6', '2024-03-11', 'Abc店'), "
+      "('S7', '2024-03-12', '李四商行'), ('S8', '2024-03-12', NULL)");
+  db().execute(
+      "INSERT INTO xsdk1 (xsdh, cinvcode, sl1, d2, d3, memo) VALUES "
+      "('S1', 'C01', 2, 2.5, 5, '甲'), ('S1', 'T01', 1, 3, 3, NULL), ('S1', 'X99', 1, 9, 9, ''), "
+      "('S2', 'c01', 1, 2.5, 2.5, ''), ('S2', 'N01', 1, 1, 1, ''), ('S3', 'T01', 4, 3, 12, ''), "
+      "('S4', 'C01', 1, 2.5, 2.5, ''), ('S5', 'T01', 1, 3, 3, ''), ('S6', 'C01', 3, 2.5, 7.5, ''), "
+      "('S7', 'T01', 2, 3, 6, ''), ('S8', 'T01', 1, 3, 3, '')");
+  const auto viewRows = [&](const sales::StatementCriteria& c) {
+    QString sql = "SELECT ddate, xsdh, xpname, sl1, d2, d3, memo FROM vkfdj WHERE ";
+    kv::db::Params params;
+    if (c.from) {
+      sql += "ddate >= ? AND ";
+      params.push_back(c.from->toString(Qt::ISODate));
+    }
+    if (c.to) {
+      sql += "substr(ddate, 1, 10) <= ? AND ";
+      params.push_back(c.to->toString(Qt::ISODate));
+    }
+    sql += "instr(kfname, ?) > 0 ORDER BY xsdh";
+    params.push_back(c.customer);
+    QStringList rows;
+    kv::db::Recordset rs = db().openRecordset(sql, params);
+    for (; !rs.eof(); rs.moveNext())
+      rows << rs.text(1) + "|" + rs.text(2) + "|" + QString::number(rs.number(5), 'f', 2);
+    rows.sort();
+    return rows;
+  };
+  const auto programRows = [&](const sales::StatementCriteria& c) {
+    QStringList rows;
+    for (const QStringList& r : sales::statementRows(db(), c))
+      if (!r[1].isEmpty()) rows << r[1] + "|" + r[2] + "|" + r[5];
+    rows.sort();
+    return rows;
+  };
+  const QDate march1(2024, 3, 1), march31(2024, 3, 31);
+  const struct {
+    sales::StatementCriteria criteria;
+    int lines;
+  } cases[] = {
+      {{"张三", {}, {}}, 5},           // padded, both edges, outside, a name holding it
+      {{"张三", march1, march31}, 3},  // both edges kept, a time of day on the last
+      {{"张三", march1, {}}, 4},      {{"张三", {}, march31}, 4},
+      {{"abc", {}, {}}, 1},  // letter case as stored
+      {{"Abc", {}, {}}, 1},           {{"商", march1, march31}, 4},
+      {{"王五", {}, {}}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.criteria.customer.toStdString());
+    EXPECT_EQ(programRows(c.criteria), viewRows(c.criteria));
+    EXPECT_EQ(programRows(c.criteria).size(), c.lines);
+  }
+  // Slip by slip in number order, the lines of a slip as entered.
+  const auto rows = sales::statementRows(db(), {"张三商店", march1, march31});
+  QStringList shown;
+  for (const QStringList& r : rows) shown << r[0].left(4) + "|" + r[1] + "|" + r[5];
+  EXPECT_EQ(shown, QStringList({"2024|S1|5.00", "2024|S1|3.00", "小计||8.00", "2024|S2|2.50",
+                                "小计||2.50", "合计||10.50"}));
 }
 
 }  // namespace

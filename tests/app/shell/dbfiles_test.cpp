@@ -209,3 +209,29 @@ TEST_F(DbFilesTest, SalesViewGivesCostAndProfit) {
 }
 
 }  // namespace
+
+// A file whose stored queries are of an earlier text (here the sales view joining every row of
+// a product code) gets the layout's at its next start; the statement view keeps its own text.
+TEST(DbFilesUpgrade, ViewsOfAnEarlierTextAreMadeAgain) {
+  QTemporaryDir dir;
+  auto m = shell::createDelivered(dir.filePath("Korvane.mdb"), "main");
+  auto s = shell::createDelivered(dir.filePath("Korvane1.mdb"), "system");
+  const QString wanted = m->scalar("SELECT sql FROM sqlite_master WHERE name = 'vxsdk'").toString();
+  m->execute("DROP VIEW vxsdk");
+  m->execute(
+      "CREATE VIEW vxsdk AS SELECT xsdk.xsdh AS xsdh, xsdk1.ja AS ja FROM xsdk "
+      "INNER JOIN xsdk1 ON xsdk.xsdh = xsdk1.xsdh LEFT JOIN xpml ON xsdk1.cinvcode = xpml.xpbm");
+  m->execute("DROP VIEW vjhdk");
+  QStringList reports;
+  shell::upgradeDatabases(*m, *s, dir.filePath("data.ini"),
+                          [&](const QString& e) { reports << e; });
+  EXPECT_TRUE(reports.isEmpty()) << reports.join("\n").toStdString();
+  EXPECT_EQ(m->scalar("SELECT sql FROM sqlite_master WHERE name = 'vxsdk'").toString(), wanted);
+  EXPECT_TRUE(m->columnExists("vjhdk", "lp"));
+  EXPECT_TRUE(m->columnExists("vkfdj", "memo"));
+  // Two rows of one code: a line counts once.
+  m->execute("INSERT INTO xpml (xpbm, xpname) VALUES ('P1', '甲'), ('p1', '乙')");
+  m->execute("INSERT INTO xsdk (xsdh, kfname) VALUES ('S1', '张三')");
+  m->execute("INSERT INTO xsdk1 (xsdh, cinvcode, ja) VALUES ('S1', 'P1', 5)");
+  EXPECT_EQ(m->scalar("SELECT count(*) || ' ' || min(xpname) FROM vxsdk").toString(), "1 甲");
+}

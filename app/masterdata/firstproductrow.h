@@ -1,0 +1,10 @@
+#pragma once
+// A product code may be stored twice (the product card only warns). Every reader then takes the
+// first stored row of that code, so that a line joined to its product is counted once.
+//
+// KORVANE_FIRST_PRODUCT_ROW is the condition, written beside the join on the code, that the row
+// of xpml (under that name) is the first of its code: no earlier row holds the same code. It is
+// found in the code index, so the join keeps its path through that index.
+#define KORVANE_FIRST_PRODUCT_ROW                                                       \
+  "NOT EXISTS (SELECT 1 FROM xpml AS xpml_earlier WHERE xpml_earlier.xpbm = xpml.xpbm " \
+  "AND xpml_earlier.rowid < xpml.rowid)"
