@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "export.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 
@@ -18,7 +19,7 @@ namespace codepicker {
 // The calendar's style.
 enum ShowDateStyle : int { OnlyDate = 0, Date_Between = 1 };
 
-class clsPublic {
+class CODEPICKER_EXPORT clsPublic {
  public:
   // Asks for a date placed under a screen rectangle: the chosen date, or nothing when the
   // person closed the calendar without one.
@@ -56,6 +57,6 @@ class clsPublic {
 };
 
 // The shared object, made on first use.
-clsPublic& SharedPublic();
+CODEPICKER_EXPORT clsPublic& SharedPublic();
 
 }  // namespace codepicker

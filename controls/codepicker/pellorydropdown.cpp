@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include "controls/codepicker/clspublic.h"
+#include "controls/codepicker/dropdownplace.h"
 #include "controls/codepicker/failures.h"
 #include "controls/codepicker/gandry.h"
 #include "controls/codepicker/pellory.h"

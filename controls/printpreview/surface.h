@@ -55,7 +55,7 @@ struct Brush {
 
 enum class Figure { Rectangle, Ellipse, RoundRect };
 
-class PRINTPREVIEW_EXPORT Surface {
+class Surface {
  public:
   virtual ~Surface();
 
@@ -92,7 +92,7 @@ class PRINTPREVIEW_EXPORT Surface {
 };
 
 // A surface that paints on a paint device (a page image or a recorded printer page).
-class PRINTPREVIEW_EXPORT PainterSurface : public Surface {
+class PainterSurface : public Surface {
  public:
   explicit PainterSurface(QPaintDevice* device);
   ~PainterSurface() override;
@@ -129,7 +129,7 @@ struct DrawOp {
 };
 
 // Logs operations; measures every character charWidth wide and lineHeight high.
-class PRINTPREVIEW_EXPORT RecordingSurface : public Surface {
+class RecordingSurface : public Surface {
  public:
   explicit RecordingSurface(int charWidth = 8, int lineHeight = 13)
       : charWidth_(charWidth), lineHeight_(lineHeight) {}

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "controls/codepicker/clspublic.h"
+#include "controls/codepicker/dropdownplace.h"
 #include "platform/forms/twips.h"
 #include "tests/support/scriptedprompter.h"
 
