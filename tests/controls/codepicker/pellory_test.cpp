@@ -38,13 +38,19 @@ class PelloryTest : public ::testing::Test {
     picker->OpenDatabaseByObj(db);
   }
 
+  // The keys of a node's children; a missing node fails the test and lists nothing.
   QStringList childKeys(QTreeWidgetItem* n) {
+    if (!n) {
+      ADD_FAILURE() << "no such node";
+      return {QStringLiteral("<no node>")};
+    }
     QStringList keys;
     for (int i = 0; i < n->childCount(); ++i) keys << Pellory::keyOf(n->child(i));
     return keys;
   }
 
-  // Selects a node and clicks it, as the person does.
+  // Selects a node and clicks it, as the person does. A missing node fails the test and ends
+  // it in the caller's ASSERT_NO_FATAL_FAILURE, or leaves the nodes alone.
   void click(const QString& key) {
     auto* n = picker->node(key);
     ASSERT_NE(n, nullptr) << key.toStdString();
@@ -78,16 +84,16 @@ TEST_F(PelloryTest, AClickLoadsTheNextLevelOnceAndRecordsTheChoice) {
   picker->setButtonStyle(ButtonTree);
   picker->InitCodeRule(kCodes);
   QSignalSpy clicks(picker, &Pellory::NodeClick);
-  click("R01");
-  click("R01");
+  ASSERT_NO_FATAL_FAILURE(click("R01"));
+  ASSERT_NO_FATAL_FAILURE(click("R01"));
   EXPECT_EQ(childKeys(picker->node("R01")), (QStringList{"R0101", "R0102"}));
   EXPECT_EQ(clicks.count(), 2);
   EXPECT_EQ(picker->CurrentNodeKey, "01");
   EXPECT_EQ(picker->CurrentKey(), "R01");
   EXPECT_EQ(picker->CurrentLevel, 1);
-  click("R0101");
+  ASSERT_NO_FATAL_FAILURE(click("R0101"));
   EXPECT_EQ(childKeys(picker->node("R0101")), (QStringList{"R010101", "R010102"}));
-  click("R010101");  // the deepest level loads nothing but is still told
+  ASSERT_NO_FATAL_FAILURE(click("R010101"));  // the deepest level loads nothing but is still told
   EXPECT_EQ(picker->CurrentLevel, 3);
   EXPECT_EQ(picker->CurrentNodeKey, "010101");
   EXPECT_EQ(clicks.count(), 4);
@@ -98,23 +104,39 @@ TEST_F(PelloryTest, AClickLoadsTheNextLevelOnceAndRecordsTheChoice) {
 TEST_F(PelloryTest, TheRootAndTheLevelLimit) {
   picker->setButtonStyle(ButtonTree);
   picker->InitCodeRule(kCodes);
-  click("R");
+  ASSERT_NO_FATAL_FAILURE(click("R"));
   EXPECT_EQ(picker->CurrentLevel, 0);
   EXPECT_EQ(picker->CurrentNodeKey, "");
   EXPECT_EQ(picker->CurrentKey(), "R");
   picker->setAllowMaxLevel(2);
-  click("R01");
-  click("R0101");  // depth 2: ignored
+  ASSERT_NO_FATAL_FAILURE(click("R01"));
+  ASSERT_NO_FATAL_FAILURE(click("R0101"));  // depth 2: ignored
   QSignalSpy clicks(picker, &Pellory::NodeClick);
-  EXPECT_EQ(picker->node("R0101")->childCount(), 0);
+  EXPECT_EQ(childKeys(picker->node("R0101")), QStringList{});
   EXPECT_EQ(picker->CurrentNodeKey, "01");
   EXPECT_EQ(clicks.count(), 0);
+}
+
+TEST_F(PelloryTest, ChildrenWhoseCodesDifferInLetterCaseHangUnderTheirParent) {
+  db->execute("DELETE FROM kmb");
+  db->executeScript(
+      "INSERT INTO kmb VALUES ('AB','大类'),('ab01','小写子类'),('AB02','大写子类'),"
+      "('aB0301','更深一层'),('Ab03','混合子类');");
+  picker->setButtonStyle(ButtonTree);
+  picker->InitCodeRule(kCodes);
+  ASSERT_NO_FATAL_FAILURE(click("RAB"));
+  EXPECT_EQ(childKeys(picker->node("RAB")), (QStringList{"Rab01", "RAB02", "RAb03"}));
+  ASSERT_NO_FATAL_FAILURE(click("RAb03"));
+  EXPECT_EQ(childKeys(picker->node("RAb03")), QStringList{"RaB0301"});
+  ASSERT_NO_FATAL_FAILURE(click("RaB0301"));
+  EXPECT_EQ(picker->CurrentNodeKey, "aB0301");
+  EXPECT_EQ(picker->CurrentLevel, 3);
 }
 
 TEST_F(PelloryTest, ACodeHoldingAQuoteLoadsAndIsPicked) {
   picker->setButtonStyle(ButtonTree);
   picker->InitCodeRule(kCodes);
-  click("R0'");
+  ASSERT_NO_FATAL_FAILURE(click("R0'"));
   EXPECT_EQ(childKeys(picker->node("R0'")), QStringList{"R0'01"});
   QTest::keyClicks(box(), "0'01");
   QTest::keyClick(box(), Qt::Key_Return);
@@ -131,7 +153,7 @@ TEST_F(PelloryTest, AFailedQueryLeavesOnlyTheRootAndIsShown) {
   EXPECT_EQ(picker->NodeText("R"), "参照");
   ASSERT_EQ(prompter->boxes.size(), 1u);
   EXPECT_EQ(prompter->boxes[0].style, kv::forms::MsgCritical);
-  click("R");  // no old rows come back under the root
+  ASSERT_NO_FATAL_FAILURE(click("R"));  // no old rows come back under the root
   EXPECT_EQ(picker->NodeCount(), 1);
 
   picker->OpenDatabase(dir.filePath("missing/none.db"));
@@ -146,7 +168,7 @@ TEST_F(PelloryTest, ListModeAndItsItems) {
   EXPECT_EQ(picker->NodeText("R0"), "参照");
   EXPECT_EQ(picker->NodeText("R2"), "引号类");
   EXPECT_EQ(picker->NodeText("R4"), "日用");
-  click("R3");
+  ASSERT_NO_FATAL_FAILURE(click("R3"));
   EXPECT_EQ(picker->CurrentNodeKey, "食品");  // a one-field list chooses by text
   EXPECT_EQ(picker->ListIndex(), 2);
   picker->RemoveItem(2);
@@ -293,7 +315,7 @@ TEST_F(PelloryTest, ArrowsThroughTheHostMoveTheChoice) {
     QString key = picker->CurrentNodeKey;
     picker->RetYouWantNodeKey(key, code == 40 ? Down : Up);
   });
-  click("R01");
+  ASSERT_NO_FATAL_FAILURE(click("R01"));
   QTest::keyClick(box(), Qt::Key_Down);  // 01 has a next sibling: 02
   EXPECT_EQ(picker->CurrentNodeKey, "02");
   EXPECT_EQ(picker->Text(), "日用");
@@ -301,7 +323,7 @@ TEST_F(PelloryTest, ArrowsThroughTheHostMoveTheChoice) {
   EXPECT_EQ(picker->CurrentNodeKey, "01");
 
   QString key = "0102";  // the last child, without children of its own
-  click("R0101");
+  ASSERT_NO_FATAL_FAILURE(click("R0101"));
   EXPECT_EQ(picker->RetYouWantNodeKey(key, Down), "R02");
   EXPECT_EQ(key, "R0102");
   key = "0101";
