@@ -242,7 +242,7 @@ class CODEPICKER_EXPORT Pellory : public QWidget {
   QLabel* lblCase;
   Gandry* txtCase;
   QToolButton* cmdCase;
-  // The drop-down; it moves into the host's window when it first opens.
+  // The drop-down: a pop-up window of its own, owned by the picker.
   QTreeWidget* tvCase;
   QPixmap picture_;
 

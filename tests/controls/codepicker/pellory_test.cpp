@@ -236,7 +236,7 @@ TEST_F(PelloryTest, F2DropsTheTreeDownAndADoubleClickTakesTheNode) {
   auto* tree = host.findChild<QTreeWidget*>("tvCase");
   ASSERT_NE(tree, nullptr);
   EXPECT_TRUE(tree->isVisible());
-  EXPECT_GT(tree->y(), picker->geometry().bottom());  // room below: it hangs below
+  EXPECT_GT(tree->y(), picker->mapToGlobal(QPoint(0, picker->height())).y() - 1);  // below
 
   picker->tree()->setCurrentItem(picker->node("R02"));
   emit tree->itemDoubleClicked(picker->node("R02"), 0);
@@ -253,6 +253,42 @@ TEST_F(PelloryTest, F2DropsTheTreeDownAndADoubleClickTakesTheNode) {
   emit tree->itemDoubleClicked(picker->node("R"), 0);
   EXPECT_FALSE(tree->isVisible());
   EXPECT_EQ(picker->Text(), "日用");
+}
+
+// A host that opens the tree from code sees all of it, outside the 25-pixel picker and the
+// host's window alike, below the picker or above it by the room the host's window leaves.
+TEST_F(PelloryTest, TheDropDownIsAPopUpBelowOrAboveThePicker) {
+  picker->setButtonStyle(ButtonTree);
+  picker->InitCodeRule(kCodes);
+  host.show();
+  QSignalSpy collapses(picker, &Pellory::Collapse);
+  struct Case {
+    int pickerTop;
+    bool below;
+  };
+  for (const auto& c : {Case{10, true}, Case{360, false}}) {
+    picker->move(10, c.pickerTop);
+    picker->ToggleTreeDropDown();
+    QTreeWidget* tree = picker->tree();
+    ASSERT_TRUE(tree->isVisible());
+    EXPECT_TRUE(tree->isWindow());
+    const QLineEdit* edit = box();
+    const QPoint boxTop = edit->mapToGlobal(QPoint(0, 0));
+    const QPoint pickerTop = picker->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(tree->geometry().size(), QSize(edit->width(), 160)) << c.pickerTop;
+    EXPECT_EQ(tree->x(), boxTop.x());
+    if (c.below)
+      EXPECT_EQ(tree->y(), pickerTop.y() + picker->height() + 1);
+    else
+      EXPECT_EQ(tree->geometry().bottom(), pickerTop.y());
+
+    // Escape closes it and gives the box the focus back.
+    QTest::keyClick(tree, Qt::Key_Escape);
+    EXPECT_FALSE(tree->isVisible()) << c.pickerTop;
+    EXPECT_EQ(host.focusWidget(), edit);
+  }
+  EXPECT_EQ(collapses.count(), 2);
+  EXPECT_EQ(picker->Text(), "");  // Escape takes nothing
 }
 
 TEST_F(PelloryTest, TheCharacterFilterLeavesF2EnterAndMovesAlone) {
