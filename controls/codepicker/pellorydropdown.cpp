@@ -65,6 +65,7 @@ void Pellory::buttonClick() {
       break;
     case ButtonCalendar:
       shared.AnchorWnd = this;
+      shared.uvdDate = txtCase->text();  // the calendar opens on the box's date
       if (shared.ShowDate(OnlyDate)) {
         txtCase->setText(shared.uvdDate.toString());
         txtCase->setKind(EditDate);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -13,6 +14,7 @@
 #include "controls/codepicker/clspublic.h"
 #include "controls/codepicker/dropdownplace.h"
 #include "platform/forms/twips.h"
+#include "tests/support/modal.h"
 #include "tests/support/scriptedprompter.h"
 
 using namespace codepicker;
@@ -392,7 +394,8 @@ TEST_F(PelloryTest, NodeOperations) {
 
 TEST_F(PelloryTest, TheCalendarAndTheCalculatorFillTheBox) {
   auto& shared = SharedPublic();
-  shared.setDateAsker([](const QRect&) { return std::optional<QDate>(QDate(2026, 3, 9)); });
+  shared.setDateAsker(
+      [](const QRect&, const QDate&) { return std::optional<QDate>(QDate(2026, 3, 9)); });
   shared.setNumberAsker([] { return std::optional<double>(12.5); });
   QSignalSpy button(picker, &Pellory::ButtonClick);
   picker->setButtonStyle(ButtonCalendar);
@@ -409,6 +412,36 @@ TEST_F(PelloryTest, TheCalendarAndTheCalculatorFillTheBox) {
   EXPECT_EQ(button.count(), 4);
   shared.setDateAsker({});
   shared.setNumberAsker({});
+}
+
+// The library's own calendar opens on the date in the box (and on today without one), and its
+// own calculator hands over what was typed into it.
+TEST_F(PelloryTest, TheCalendarOpensOnTheBoxsDateAndTheCalculatorTakesTypedKeys) {
+  host.show();
+  picker->setButtonStyle(ButtonCalendar);
+  QDate opened;
+  auto pick = [&](QDialog& calendar) {
+    auto* dates = calendar.findChild<QCalendarWidget*>("calCase");
+    ASSERT_NE(dates, nullptr);
+    opened = dates->selectedDate();
+    dates->setSelectedDate(opened.addDays(1));
+    calendar.accept();
+  };
+  picker->setText("2025-07-15");
+  kv::test::whileModal([&] { QTest::keyClick(box(), Qt::Key_F2); }, pick);
+  EXPECT_EQ(opened, QDate(2025, 7, 15));
+  EXPECT_EQ(picker->Text(), "2025-07-16");
+  picker->setText("");
+  kv::test::whileModal([&] { QTest::keyClick(box(), Qt::Key_F2); }, pick);
+  EXPECT_EQ(opened, QDate::currentDate());
+
+  picker->setButtonStyle(ButtonCalculator);
+  kv::test::whileModal([&] { QTest::keyClick(box(), Qt::Key_F2); },
+                       [](QDialog& calculator) {
+                         QTest::keyClicks(&calculator, "7*6");
+                         QTest::keyClick(&calculator, Qt::Key_Return);
+                       });
+  EXPECT_EQ(picker->Text(), "42");
 }
 
 TEST_F(PelloryTest, ThePropertyBagRoundTrip) {
