@@ -2,17 +2,28 @@
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace codepicker {
 
+namespace {
+
+// What a division by zero shows.
+const QString kDivisionByZero = QStringLiteral("除数不能为零");
+
+bool isDigitKey(const QString& key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9'; }
+
+}  // namespace
+
 Calculator::Calculator(QWidget* parent) : QDialog(parent), display_(new QLineEdit(this)) {
   setObjectName(QStringLiteral("frmCalculator"));
   setWindowTitle(QStringLiteral("计算器"));
   display_->setObjectName(QStringLiteral("txtDisplay"));
   display_->setReadOnly(true);
+  display_->setFocusPolicy(Qt::NoFocus);  // typed keys reach the calculator
   display_->setAlignment(Qt::AlignRight);
   display_->setText(QStringLiteral("0"));
   auto* grid = new QGridLayout;
@@ -41,6 +52,13 @@ Calculator::Calculator(QWidget* parent) : QDialog(parent), display_(new QLineEdi
 
 void Calculator::finishPending() {
   const double shown = display_->text().toDouble();
+  if (pending_ == "/" && shown == 0) {
+    stored_ = 0;
+    pending_.clear();
+    failed_ = true;
+    display_->setText(kDivisionByZero);
+    return;
+  }
   if (pending_ == "+")
     stored_ += shown;
   else if (pending_ == "-")
@@ -48,7 +66,7 @@ void Calculator::finishPending() {
   else if (pending_ == "*")
     stored_ *= shown;
   else if (pending_ == "/")
-    stored_ = shown == 0 ? 0 : stored_ / shown;
+    stored_ /= shown;
   else
     stored_ = shown;
   pending_.clear();
@@ -56,18 +74,28 @@ void Calculator::finishPending() {
 }
 
 void Calculator::press(const QString& key) {
-  if (key == "C") {
+  if (key == "C" || (failed_ && (isDigitKey(key) || key == "."))) {
     stored_ = 0;
     pending_.clear();
     display_->setText(QStringLiteral("0"));
     fresh_ = true;
-  } else if (key == "=") {
+    failed_ = false;
+    if (key == "C") return;
+  }
+  if (failed_) return;  // only a new number or C goes on from a division by zero
+  if (key == "=") {
     finishPending();
     fresh_ = true;
   } else if (QStringLiteral("+-*/").contains(key)) {
     finishPending();
+    if (failed_) return;
     pending_ = key;
     fresh_ = true;
+  } else if (key == "Back") {
+    if (fresh_) return;
+    const QString rest = display_->text().chopped(1);
+    fresh_ = rest.isEmpty() || rest == "-" || rest == "0";
+    display_->setText(fresh_ ? QStringLiteral("0") : rest);
   } else {
     if (key == "." && !fresh_ && display_->text().contains('.')) return;
     display_->setText(fresh_ ? (key == "." ? QStringLiteral("0.") : key) : display_->text() + key);
@@ -75,9 +103,29 @@ void Calculator::press(const QString& key) {
   }
 }
 
-double Calculator::result() {
+std::optional<double> Calculator::result() {
   if (!pending_.isEmpty()) finishPending();
+  if (failed_) return std::nullopt;
   return display_->text().toDouble();
+}
+
+void Calculator::accept() {
+  if (result()) QDialog::accept();
+}
+
+void Calculator::keyPressEvent(QKeyEvent* e) {
+  const QString text = e->text();
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    accept();
+  } else if (e->key() == Qt::Key_Backspace) {
+    press(QStringLiteral("Back"));
+  } else if (isDigitKey(text) || (text.size() == 1 && QStringLiteral(".+-*/=").contains(text))) {
+    press(text);
+  } else if (text == ",") {
+    press(QStringLiteral("."));
+  } else {
+    QDialog::keyPressEvent(e);
+  }
 }
 
 }  // namespace codepicker

@@ -12,12 +12,13 @@ namespace codepicker {
 
 namespace {
 
-std::optional<QDate> askDate(const QRect& anchor) {
+std::optional<QDate> askDate(const QRect& anchor, const QDate& start) {
   QDialog dialog;
   dialog.setObjectName(QStringLiteral("frmCalendar"));
   dialog.setWindowTitle(QStringLiteral("日历"));
   auto* calendar = new QCalendarWidget(&dialog);
   calendar->setObjectName(QStringLiteral("calCase"));
+  if (start.isValid()) calendar->setSelectedDate(start);
   auto* layout = new QVBoxLayout(&dialog);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(calendar);
@@ -35,7 +36,7 @@ std::optional<QDate> askDate(const QRect& anchor) {
 std::optional<double> askNumber() {
   Calculator calculator;
   if (calculator.exec() != QDialog::Accepted) return std::nullopt;
-  return calculator.result();
+  return calculator.result();  // accepted only with a result
 }
 
 }  // namespace
@@ -44,7 +45,8 @@ bool clsPublic::ShowDate(ShowDateStyle ShowStyle) {
   QRect anchor;
   if (AnchorWnd) anchor = QRect(AnchorWnd->mapToGlobal(QPoint(0, 0)), AnchorWnd->size());
   DateStyle = ShowStyle;
-  const auto date = dateAsker_ ? dateAsker_(anchor) : askDate(anchor);
+  const QDate start = QDate::fromString(uvdDate.toString(), QStringLiteral("yyyy-MM-dd"));
+  const auto date = dateAsker_ ? dateAsker_(anchor, start) : askDate(anchor, start);
   uvdDate = date && date->isValid() ? date->toString(QStringLiteral("yyyy-MM-dd")) : QString();
   return date.has_value();
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "export.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 
@@ -18,11 +19,11 @@ namespace codepicker {
 // The calendar's style.
 enum ShowDateStyle : int { OnlyDate = 0, Date_Between = 1 };
 
-class clsPublic {
+class CODEPICKER_EXPORT clsPublic {
  public:
-  // Asks for a date placed under a screen rectangle: the chosen date, or nothing when the
-  // person closed the calendar without one.
-  using DateAsker = std::function<std::optional<QDate>(const QRect& anchor)>;
+  // Asks for a date placed under a screen rectangle, opening on the start date when it is
+  // valid: the chosen date, or nothing when the person closed the calendar without one.
+  using DateAsker = std::function<std::optional<QDate>(const QRect& anchor, const QDate& start)>;
   // Asks for a number: the result, or nothing when the calculator was cancelled.
   using NumberAsker = std::function<std::optional<double>()>;
 
@@ -35,8 +36,9 @@ class clsPublic {
   // The window of the picker whose button last opened the calendar.
   QPointer<QWidget> AnchorWnd;
 
-  // Shows the calendar under AnchorWnd and keeps the answer in uvdDate ("yyyy-MM-dd", empty
-  // when none was chosen). Returns false when the calendar gave no answer.
+  // Shows the calendar under AnchorWnd, opening on the date uvdDate holds ("yyyy-MM-dd"; else
+  // on today), and keeps the answer in uvdDate (empty when none was chosen). Returns false
+  // when the calendar gave no answer.
   bool ShowDate(ShowDateStyle ShowStyle);
   // Shows the calculator and keeps its number in uvdNumber. False when it was cancelled.
   bool ShowCalc();
@@ -56,6 +58,6 @@ class clsPublic {
 };
 
 // The shared object, made on first use.
-clsPublic& SharedPublic();
+CODEPICKER_EXPORT clsPublic& SharedPublic();
 
 }  // namespace codepicker

@@ -5,13 +5,9 @@
 #include <QStringList>
 #include <vector>
 
-namespace codepicker {
+#include "controls/codepicker/coderow.h"
 
-// One row of a code source: its code and its description, both as read.
-struct CodeRow {
-  QString code;
-  QString text;
-};
+namespace codepicker {
 
 // The level entries of the rows, sorted by ascending code length. Element 0 is left empty,
 // as the levels are numbered from 1.

@@ -2,6 +2,8 @@
 // The picker's enumerations, with the names hosts show for them.
 #include <QString>
 
+#include "export.h"
+
 namespace codepicker {
 
 // What the picker's button does.
@@ -26,7 +28,7 @@ enum EditStyle : int {
 enum YouWant : int { Up = 0, Down = 1 };
 
 // The names hosts show for a member of an enumeration; empty for a value that is none.
-QString buttonTypeName(int value);
-QString editStyleName(int value);
+CODEPICKER_EXPORT QString buttonTypeName(int value);
+CODEPICKER_EXPORT QString editStyleName(int value);
 
 }  // namespace codepicker

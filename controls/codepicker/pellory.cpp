@@ -49,6 +49,10 @@ Pellory::Pellory(QWidget* parent)
   cmdCase->setCursor(Qt::ArrowCursor);
   // A click on the button takes the focus into the picker, which closes any other drop-down.
   cmdCase->setFocusPolicy(Qt::ClickFocus);
+  // The drop-down is a pop-up window of its own, so that the host's window never clips it; a
+  // click outside it closes it without reaching what was clicked.
+  tvCase->setWindowFlags(Qt::Popup);
+  tvCase->setAttribute(Qt::WA_NoMouseReplay);
   tvCase->setHeaderHidden(true);
   tvCase->setColumnCount(1);
   tvCase->hide();

@@ -11,11 +11,12 @@
 #include <optional>
 #include <vector>
 
-#include "controls/codepicker/coderule.h"
-#include "controls/codepicker/enums.h"
-#include "controls/codepicker/propertybag.h"
+#include "coderow.h"
+#include "enums.h"
+#include "export.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "propertybag.h"
 
 class QLabel;
 class QToolButton;
@@ -26,16 +27,6 @@ namespace codepicker {
 
 class Gandry;
 
-// Where the drop-down goes, in pixels of the host window's client area.
-struct DropDownPlace {
-  int top = 0;
-  int height = 0;
-};
-// The drop-down's place for a control whose rows run from top to bottom (exclusive), with
-// roomBelow pixels under it and roomAbove over it: at most 160 pixels, below when there is
-// room, else above, else on the roomier side.
-DropDownPlace dropDownPlace(int top, int bottom, int roomBelow, int roomAbove);
-
 // Tree relationships for AddNode.
 enum TreeRelationship : int {
   tvwFirst = 0,
@@ -45,7 +36,7 @@ enum TreeRelationship : int {
   tvwChild = 4
 };
 
-class Pellory : public QWidget {
+class CODEPICKER_EXPORT Pellory : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QString Text READ Text WRITE setText)
   Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
@@ -251,7 +242,7 @@ class Pellory : public QWidget {
   QLabel* lblCase;
   Gandry* txtCase;
   QToolButton* cmdCase;
-  // The drop-down; it moves into the host's window when it first opens.
+  // The drop-down: a pop-up window of its own, owned by the picker.
   QTreeWidget* tvCase;
   QPixmap picture_;
 

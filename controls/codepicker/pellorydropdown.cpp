@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include "controls/codepicker/clspublic.h"
+#include "controls/codepicker/dropdownplace.h"
 #include "controls/codepicker/failures.h"
 #include "controls/codepicker/gandry.h"
 #include "controls/codepicker/pellory.h"
@@ -64,6 +65,7 @@ void Pellory::buttonClick() {
       break;
     case ButtonCalendar:
       shared.AnchorWnd = this;
+      shared.uvdDate = txtCase->text();  // the calendar opens on the box's date
       if (shared.ShowDate(OnlyDate)) {
         txtCase->setText(shared.uvdDate.toString());
         txtCase->setKind(EditDate);
@@ -88,17 +90,15 @@ void Pellory::ToggleTreeDropDown() {
     emit Collapse();
     return;
   }
-  // The list hangs in the host's window, so that it may reach beyond the picker.
+  // Below the picker or above it, by the room the host's window leaves on either side; a
+  // picker that is a window of its own drops below.
   QWidget* host = window();
-  if (host == this) host = nullptr;
-  const QRect r = host ? QRect(mapTo(host, QPoint(0, 0)), size()) : rect();
-  const int clientHeight = host ? host->height() : height() + kDropHeight + 1;
-  const int top = r.top();
+  const QRect r(mapTo(host, QPoint(0, 0)), size());
+  const int clientHeight = host != this ? host->height() : height() + kDropHeight + 1;
   const int bottom = r.top() + r.height();
-  const auto place = dropDownPlace(top, bottom, clientHeight - bottom, top);
-  if (host && tvCase->parentWidget() != host) tvCase->setParent(host);
-  tvCase->setGeometry(r.left() + txtCase->x(), place.top, txtCase->width(),
-                      std::max(1, place.height));
+  const auto place = dropDownPlace(r.top(), bottom, clientHeight - bottom, r.top());
+  const QPoint topLeft = host->mapToGlobal(QPoint(r.left() + txtCase->x(), place.top));
+  tvCase->setGeometry(QRect(topLeft, QSize(txtCase->width(), std::max(1, place.height))));
   tvCase->show();
   tvCase->raise();
   tvCase->setFocus();
@@ -118,10 +118,19 @@ void Pellory::treeDoubleClick() {
 }
 
 bool Pellory::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == tvCase && e->type() == QEvent::KeyPress && tvCase->isVisible()) {
+  if (watched != tvCase) return QWidget::eventFilter(watched, e);
+  if (e->type() == QEvent::KeyPress && tvCase->isVisible()) {
     const auto* key = static_cast<QKeyEvent*>(e);
+    if (key->key() == Qt::Key_Escape) {
+      hideTree();
+      txtCase->setFocus();
+      emit Collapse();
+      return true;
+    }
     if (!key->text().isEmpty()) clickNode(tvCase->currentItem());
   }
+  // A click outside the pop-up closes it.
+  if (e->type() == QEvent::Close && tvCase->isVisible()) emit Collapse();
   return QWidget::eventFilter(watched, e);
 }
 
@@ -198,6 +207,8 @@ bool Pellory::holdsFocus(QWidget* w) const {
 }
 
 void Pellory::focusMoved(QWidget* from, QWidget* to) {
+  // The drop-down takes the focus as it opens, from wherever the host had it.
+  if (to && (to == tvCase || tvCase->isAncestorOf(to))) return;
   if (holdsFocus(from) == holdsFocus(to)) return;
   hideTree();
   emit Collapse();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "controls/codepicker/clspublic.h"
+#include "controls/codepicker/coderule.h"
 #include "controls/codepicker/failures.h"
 #include "controls/codepicker/pellory.h"
 #include "controls/codepicker/textsplit.h"

@@ -2,10 +2,11 @@
 // boxes, a long multi-line text, combo boxes, check boxes, option buttons, a line, shapes, a
 // picture, a list, a flexible grid of 200 rows and a grid bound to an SQLite table the demo
 // makes, and the control in its corner. Built once with each of the two libraries;
-// "--pdf FILE" prints into a PDF file instead of the printer.
+// "--pdf FILE" prints the form into a PDF file at once, without a click, and ends.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -208,7 +209,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = app.arguments();
   const qsizetype pdf = args.indexOf(QStringLiteral("--pdf"));
-  if (pdf > 0 && pdf + 1 < args.size())
+  const bool toPdf = pdf > 0 && pdf + 1 < args.size();
+  if (toPdf)
     printpreview::setPrinterBackend(
         std::make_unique<printpreview::QPrinterBackend>(args.at(pdf + 1)));
   // The stock table lives in a database of its own, gone when the demo ends.
@@ -219,9 +221,15 @@ int main(int argc, char** argv) {
   frame.setWindowTitle(printpreview::libraryTitle());
   auto* area = new QMdiArea;
   frame.setCentralWidget(area);
-  QMdiSubWindow* child = area->addSubWindow(makeForm(*db));
+  QWidget* form = makeForm(*db);
+  QMdiSubWindow* child = area->addSubWindow(form);
   child->resize(560, 980);
   frame.resize(820, 1000);
   frame.show();
-  return app.exec();
+  if (!toPdf) return app.exec();
+  // Prints the form into the file at once, as its print button would, and ends.
+  form->findChild<printpreview::Tessadel*>()->LVPrint();
+  const bool printed = QFileInfo::exists(args.at(pdf + 1));
+  printpreview::setPrinterBackend(nullptr);
+  return printed ? 0 : 1;
 }

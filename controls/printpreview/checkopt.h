@@ -9,11 +9,11 @@ namespace printpreview {
 
 // Draws the check box or option button of record CurCtl at CurY, where the text renderer has
 // already placed it; CurY does not move past the control.
-PRINTPREVIEW_EXPORT void CheckOptOut(RunState& st);
+void CheckOptOut(RunState& st);
 
 // The earlier build's check boxes and option buttons, which come here straight from the walker:
 // the gap, a new page when the control's top is past the foot margin, the caption font, and
 // then the control as above.
-PRINTPREVIEW_EXPORT void CheckOptPageOut(RunState& st, const RunProps& p);
+void CheckOptPageOut(RunState& st, const RunProps& p);
 
 }  // namespace printpreview

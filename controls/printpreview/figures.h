@@ -51,7 +51,7 @@ class PRINTPREVIEW_EXPORT ShapeControl : public QWidget {
 
 // Draw the line or shape of record CurCtl below the one before it, by its gap; neither moves
 // CurY past what it drew.
-PRINTPREVIEW_EXPORT void LineCtlOut(RunState& st, const RunProps& p);
-PRINTPREVIEW_EXPORT void ShapeCtlOut(RunState& st, const RunProps& p);
+void LineCtlOut(RunState& st, const RunProps& p);
+void ShapeCtlOut(RunState& st, const RunProps& p);
 
 }  // namespace printpreview

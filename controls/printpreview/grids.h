@@ -12,13 +12,13 @@
 namespace printpreview {
 
 // Draws the flexible grid of record CurCtl from CurY and leaves CurY below it.
-PRINTPREVIEW_EXPORT void FlexGridOut(RunState& st, const RunProps& p);
+void FlexGridOut(RunState& st, const RunProps& p);
 // Draws the data-bound grid of record CurCtl from CurY and leaves CurY below it.
-PRINTPREVIEW_EXPORT void DBGridOut(RunState& st, const RunProps& p);
+void DBGridOut(RunState& st, const RunProps& p);
 
 // The alignment code a cell is drawn with (0 left, 1 right, 2 centre; the earlier build
 // passes some values on as they are) for a grid column alignment of 0 to 9.
-PRINTPREVIEW_EXPORT int flexAlignCode(int colAlignment, bool rightToLeft, bool print);
+int flexAlignCode(int colAlignment, bool rightToLeft, bool print);
 
 // How a run walks the rows 0 .. last of a grid: each row drawn once, a page begun between two
 // rows when the next one does not fit, and on a continuation page row 0 above the next row
@@ -32,9 +32,9 @@ struct RowWalk {
   std::function<bool(int)> needsPage;  // after a row: whether the row given needs a new page
 };
 enum class WalkEnd { Done, Cancelled, PageLimit };
-PRINTPREVIEW_EXPORT WalkEnd walkRows(RunState& st, const RunProps& p, const RowWalk& walk);
+WalkEnd walkRows(RunState& st, const RunProps& p, const RowWalk& walk);
 
 // The width of "A" in twips in the font at the size in points (the printer's TextWidth).
-PRINTPREVIEW_EXPORT double twipsWidthOfA(QFont font, double pointSize);
+double twipsWidthOfA(QFont font, double pointSize);
 
 }  // namespace printpreview

@@ -24,7 +24,7 @@ inline constexpr qint64 kSysWindowText = 0x80000008;
 inline constexpr qint64 kSysButtonFace = 0x8000000F;
 inline constexpr qint64 kSysButtonText = 0x80000012;
 
-class PRINTPREVIEW_EXPORT HostGrid {
+class HostGrid {
  public:
   // Holds the grid's painting back while it is read.
   explicit HostGrid(QTableView* view);
@@ -78,6 +78,6 @@ class PRINTPREVIEW_EXPORT HostGrid {
 };
 
 // A colour as the host's colour value: &HBBGGRR.
-PRINTPREVIEW_EXPORT qint64 hostColorValue(const QColor& color);
+qint64 hostColorValue(const QColor& color);
 
 }  // namespace printpreview

@@ -11,6 +11,6 @@ namespace printpreview {
 // Draws the list box of record CurCtl at CurY, where the text renderer has placed it, in the
 // text colour and with rows from the line height that renderer measured; CurY stays at the
 // list's top.
-PRINTPREVIEW_EXPORT void ListBoxOut(RunState& st, QColor textColor, int lineHeight);
+void ListBoxOut(RunState& st, QColor textColor, int lineHeight);
 
 }  // namespace printpreview

@@ -31,22 +31,22 @@ struct RunProps {
 };
 
 // A font of the given size in points for a page of so many twips per pixel down.
-PRINTPREVIEW_EXPORT QFont pageFont(QFont font, double pointSize, double twipsPerPxY);
+QFont pageFont(QFont font, double pointSize, double twipsPerPxY);
 
 // Appends a new white page and makes it the page drawn on (KeptPages is its index).
-PRINTPREVIEW_EXPORT void appendPage(RunState& st);
+void appendPage(RunState& st);
 
 // Lets waiting events run (the progress window's Stop button among them).
 void yieldToEvents();
 
 // The page break: counts the page, stops at ToPage, finishes a kept page with its titles and
 // begins the next; a page before FromPage is cleared and drawn over.
-PRINTPREVIEW_EXPORT void StartNewPage(RunState& st, const RunProps& p);
+void StartNewPage(RunState& st, const RunProps& p);
 // The title block of the preview page being drawn.
-PRINTPREVIEW_EXPORT void PrintTitles(RunState& st, const RunProps& p);
+void PrintTitles(RunState& st, const RunProps& p);
 // The title block of the printed page being drawn.
-PRINTPREVIEW_EXPORT void PrintHeadFoot(RunState& st, const RunProps& p);
+void PrintHeadFoot(RunState& st, const RunProps& p);
 // The footer text of a page number: FootTitle, a blank, the number with its leading blank.
-PRINTPREVIEW_EXPORT QString footerText(const QString& footTitle, int pageNumber);
+QString footerText(const QString& footTitle, int pageNumber);
 
 }  // namespace printpreview

@@ -9,6 +9,6 @@ namespace printpreview {
 
 // Draws the picture of record CurCtl below the one before it, by its gap, in a preview or on
 // the printer as PrintMode says; CurY does not move past it.
-PRINTPREVIEW_EXPORT void PictureOut(RunState& st, const RunProps& p);
+void PictureOut(RunState& st, const RunProps& p);
 
 }  // namespace printpreview

@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-#include "controls/printpreview/export.h"
+#include "export.h"
 
 class QPainter;
 class QPrinter;

@@ -1,10 +1,12 @@
 #pragma once
 // The print-and-preview control's library, built twice from these sources: Quillon, and its
-// earlier build Brannock (KORVANE_BRANNOCK set).
+// earlier build Brannock. Which of the two these headers belong to is said by librarybuild.h,
+// written by the build (KORVANE_BRANNOCK 1 for Brannock).
 #include <QString>
 #include <stdexcept>
 
-#include "controls/printpreview/export.h"
+#include "export.h"
+#include "librarybuild.h"
 
 namespace printpreview {
 
@@ -24,9 +26,9 @@ class PRINTPREVIEW_EXPORT ControlError : public std::runtime_error {
 
 // A number as text the way the control writes numbers into its texts: a blank before a
 // number that is not negative (" 3", "-2").
-PRINTPREVIEW_EXPORT QString numberText(long long n);
+QString numberText(long long n);
 
 // To the nearest whole number, a half to the even neighbour.
-PRINTPREVIEW_EXPORT long long roundEven(double value);
+long long roundEven(double value);
 
 }  // namespace printpreview

@@ -48,7 +48,7 @@ struct PreviewCopies {
   QString printTip = QStringLiteral("Print");
 };
 
-struct PRINTPREVIEW_EXPORT RunState {
+struct RunState {
   short PrintMode = 0;
   bool CancelFlag = false;
   bool PageLimitReached = false;
@@ -95,7 +95,7 @@ struct PRINTPREVIEW_EXPORT RunState {
   Surface& surface() { return *page().surface; }
 };
 
-PRINTPREVIEW_EXPORT RunState& runState();
+RunState& runState();
 
 // Twips per pixel of a preview page.
 inline constexpr double kPreviewTwipsPerPx = 14.7;

@@ -10,7 +10,7 @@
 namespace printpreview {
 
 // The pen style of a host border style: 1 solid, 2 to 5 dashed and dotted, anything else none.
-PRINTPREVIEW_EXPORT int penStyleOf(int borderStyle);
+int penStyleOf(int borderStyle);
 
 // One host shape in page pixels, with the host's Shape, BackStyle, BorderStyle and FillStyle
 // values.
@@ -29,10 +29,9 @@ struct ShapeArgs {
 // rounded square is centred on the longer side of its box; kinds above 5 draw nothing. The
 // inside takes the back colour unless the back style is 0 (transparent); a hatch fill style
 // lines it.
-PRINTPREVIEW_EXPORT void drawShape(Surface& s, ShapeArgs a);
+void drawShape(Surface& s, ShapeArgs a);
 
 // Draws a line with the pen of a host border style, colour and width.
-PRINTPREVIEW_EXPORT void drawLine(Surface& s, int x1, int y1, int x2, int y2, int borderStyle,
-                                  QColor color, int width);
+void drawLine(Surface& s, int x1, int y1, int x2, int y2, int borderStyle, QColor color, int width);
 
 }  // namespace printpreview

@@ -55,7 +55,7 @@ struct Brush {
 
 enum class Figure { Rectangle, Ellipse, RoundRect };
 
-class PRINTPREVIEW_EXPORT Surface {
+class Surface {
  public:
   virtual ~Surface();
 
@@ -99,7 +99,7 @@ class PRINTPREVIEW_EXPORT Surface {
 };
 
 // A surface that paints on a paint device (a page image or a recorded printer page).
-class PRINTPREVIEW_EXPORT PainterSurface : public Surface {
+class PainterSurface : public Surface {
  public:
   explicit PainterSurface(QPaintDevice* device);
   ~PainterSurface() override;
@@ -138,7 +138,7 @@ struct DrawOp {
 
 // Logs operations; measures every character charWidth wide and lineHeight high, and wrapped
 // lines lineHeight + leading apart.
-class PRINTPREVIEW_EXPORT RecordingSurface : public Surface {
+class RecordingSurface : public Surface {
  public:
   explicit RecordingSurface(int charWidth = 8, int lineHeight = 13, int leading = 0)
       : charWidth_(charWidth), lineHeight_(lineHeight), leading_(leading) {}

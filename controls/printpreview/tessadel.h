@@ -7,8 +7,9 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "controls/printpreview/export.h"
-#include "controls/printpreview/propertybag.h"
+#include "export.h"
+#include "librarybuild.h"
+#include "propertybag.h"
 
 namespace printpreview {
 
@@ -145,6 +146,9 @@ class PRINTPREVIEW_EXPORT Tessadel : public QWidget {
 
  signals:
   // Raised at the start of a run: a handler may cancel it. Mode: 0 preview, 1 print.
+  // Quillon raises it with Cancel false, and a handler that sets it true stops the run.
+  // Brannock's is inverted: it raises it as the form is laid out, with Cancel true, and the
+  // run goes on only while every handler leaves it true (setting it false stops the run).
   void BeforePrint(bool& Cancel, short& Mode);
   // Raised when a run has completed (and after a preview stopped by the user).
   void AfterPrint();

@@ -15,10 +15,10 @@ class QWidget;
 namespace printpreview {
 
 // Where each line of a text starts when it is wrapped at the width in the font.
-PRINTPREVIEW_EXPORT std::vector<int> wrapLines(const QString& text, const QFont& font, int width);
+std::vector<int> wrapLines(const QString& text, const QFont& font, int width);
 
 // Draws the control of record CurCtl at CurY and leaves CurY below it; a preview or a print
 // as PrintMode says.
-PRINTPREVIEW_EXPORT void TextCtlOut(RunState& st, const RunProps& p);
+void TextCtlOut(RunState& st, const RunProps& p);
 
 }  // namespace printpreview

@@ -16,7 +16,7 @@ class QToolButton;
 
 namespace printpreview {
 
-class PRINTPREVIEW_EXPORT Prview : public QWidget {
+class Prview : public QWidget {
   Q_OBJECT
  public:
   explicit Prview(QWidget* control);
@@ -52,7 +52,7 @@ class PRINTPREVIEW_EXPORT Prview : public QWidget {
   int fromPage_ = 1;
 };
 
-class PRINTPREVIEW_EXPORT Interin : public QWidget {
+class Interin : public QWidget {
   Q_OBJECT
  public:
   explicit Interin(QWidget* host);
@@ -65,9 +65,9 @@ class PRINTPREVIEW_EXPORT Interin : public QWidget {
 };
 
 // The preview window of the last preview, if it still exists.
-PRINTPREVIEW_EXPORT Prview* previewWindow();
+Prview* previewWindow();
 // The progress window of the run in progress, if any.
-PRINTPREVIEW_EXPORT Interin* progressWindow();
+Interin* progressWindow();
 
 // Puts the progress window over the host form and shows it.
 void ShowProgress(QWidget* host);

@@ -2,6 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+QString display(codepicker::Calculator& calc) {
+  return calc.findChild<QLineEdit*>("txtDisplay")->text();
+}
+
+}  // namespace
+
 TEST(CodePickerCalculator, KeysWorkLeftToRightAndTheResultFinishesThePendingStep) {
   struct Case {
     QStringList keys;
@@ -9,9 +20,44 @@ TEST(CodePickerCalculator, KeysWorkLeftToRightAndTheResultFinishesThePendingStep
   };
   for (const auto& c : {Case{{"1", "2", "+", "3"}, 15}, Case{{"1", ".", "5", "*", "2", "="}, 3},
                         Case{{"9", "-", "4", "*", "2"}, 10}, Case{{".", "5", ".", "5"}, 0.55},
-                        Case{{"8", "C", "2"}, 2}}) {
+                        Case{{"8", "C", "2"}, 2}, Case{{"1", "2", "3", "Back", "+", "1"}, 13},
+                        Case{{"7", "Back", "Back", "4"}, 4}}) {
     codepicker::Calculator calc;
     for (const auto& k : c.keys) calc.press(k);
-    EXPECT_DOUBLE_EQ(calc.result(), c.result) << c.keys.join(' ').toStdString();
+    ASSERT_TRUE(calc.result().has_value()) << c.keys.join(' ').toStdString();
+    EXPECT_DOUBLE_EQ(*calc.result(), c.result) << c.keys.join(' ').toStdString();
   }
+}
+
+// Typed digits, operators and Backspace work as the buttons do, and Enter hands the result
+// over.
+TEST(CodePickerCalculator, TypedKeysAndEnterGiveTheResult) {
+  codepicker::Calculator calc;
+  calc.show();
+  QTest::keyClicks(&calc, "12*3");
+  QTest::keyClick(&calc, Qt::Key_Backspace);
+  QTest::keyClicks(&calc, "4-6/2");
+  EXPECT_EQ(display(calc), "2");
+  QTest::keyClick(&calc, Qt::Key_Return);
+  EXPECT_EQ(calc.result(), std::optional<double>(21));
+  EXPECT_EQ(calc.QDialog::result(), QDialog::Accepted);
+}
+
+// A division by zero says so, hands nothing over and keeps the calculator open; a new number
+// goes on from there.
+TEST(CodePickerCalculator, ADivisionByZeroSaysSo) {
+  codepicker::Calculator calc;
+  calc.show();
+  QTest::keyClicks(&calc, "5/0");
+  QTest::keyClick(&calc, Qt::Key_Enter);
+  EXPECT_EQ(display(calc), "除数不能为零");
+  EXPECT_EQ(calc.result(), std::nullopt);
+  EXPECT_TRUE(calc.isVisible());
+  QTest::keyClicks(&calc, "+");  // no operation goes on from the message
+  EXPECT_EQ(display(calc), "除数不能为零");
+  QTest::keyClicks(&calc, "8/4=");
+  EXPECT_EQ(display(calc), "2");
+  QTest::keyClick(&calc, Qt::Key_Enter);
+  EXPECT_FALSE(calc.isVisible());
+  EXPECT_EQ(calc.result(), std::optional<double>(2));
 }

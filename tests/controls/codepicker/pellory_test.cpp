@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -11,7 +12,9 @@
 #include <QTreeWidget>
 
 #include "controls/codepicker/clspublic.h"
+#include "controls/codepicker/dropdownplace.h"
 #include "platform/forms/twips.h"
+#include "tests/support/modal.h"
 #include "tests/support/scriptedprompter.h"
 
 using namespace codepicker;
@@ -37,13 +40,19 @@ class PelloryTest : public ::testing::Test {
     picker->OpenDatabaseByObj(db);
   }
 
+  // The keys of a node's children; a missing node fails the test and lists nothing.
   QStringList childKeys(QTreeWidgetItem* n) {
+    if (!n) {
+      ADD_FAILURE() << "no such node";
+      return {QStringLiteral("<no node>")};
+    }
     QStringList keys;
     for (int i = 0; i < n->childCount(); ++i) keys << Pellory::keyOf(n->child(i));
     return keys;
   }
 
-  // Selects a node and clicks it, as the person does.
+  // Selects a node and clicks it, as the person does. A missing node fails the test and ends
+  // it in the caller's ASSERT_NO_FATAL_FAILURE, or leaves the nodes alone.
   void click(const QString& key) {
     auto* n = picker->node(key);
     ASSERT_NE(n, nullptr) << key.toStdString();
@@ -77,16 +86,16 @@ TEST_F(PelloryTest, AClickLoadsTheNextLevelOnceAndRecordsTheChoice) {
   picker->setButtonStyle(ButtonTree);
   picker->InitCodeRule(kCodes);
   QSignalSpy clicks(picker, &Pellory::NodeClick);
-  click("R01");
-  click("R01");
+  ASSERT_NO_FATAL_FAILURE(click("R01"));
+  ASSERT_NO_FATAL_FAILURE(click("R01"));
   EXPECT_EQ(childKeys(picker->node("R01")), (QStringList{"R0101", "R0102"}));
   EXPECT_EQ(clicks.count(), 2);
   EXPECT_EQ(picker->CurrentNodeKey, "01");
   EXPECT_EQ(picker->CurrentKey(), "R01");
   EXPECT_EQ(picker->CurrentLevel, 1);
-  click("R0101");
+  ASSERT_NO_FATAL_FAILURE(click("R0101"));
   EXPECT_EQ(childKeys(picker->node("R0101")), (QStringList{"R010101", "R010102"}));
-  click("R010101");  // the deepest level loads nothing but is still told
+  ASSERT_NO_FATAL_FAILURE(click("R010101"));  // the deepest level loads nothing but is still told
   EXPECT_EQ(picker->CurrentLevel, 3);
   EXPECT_EQ(picker->CurrentNodeKey, "010101");
   EXPECT_EQ(clicks.count(), 4);
@@ -97,23 +106,39 @@ TEST_F(PelloryTest, AClickLoadsTheNextLevelOnceAndRecordsTheChoice) {
 TEST_F(PelloryTest, TheRootAndTheLevelLimit) {
   picker->setButtonStyle(ButtonTree);
   picker->InitCodeRule(kCodes);
-  click("R");
+  ASSERT_NO_FATAL_FAILURE(click("R"));
   EXPECT_EQ(picker->CurrentLevel, 0);
   EXPECT_EQ(picker->CurrentNodeKey, "");
   EXPECT_EQ(picker->CurrentKey(), "R");
   picker->setAllowMaxLevel(2);
-  click("R01");
-  click("R0101");  // depth 2: ignored
+  ASSERT_NO_FATAL_FAILURE(click("R01"));
+  ASSERT_NO_FATAL_FAILURE(click("R0101"));  // depth 2: ignored
   QSignalSpy clicks(picker, &Pellory::NodeClick);
-  EXPECT_EQ(picker->node("R0101")->childCount(), 0);
+  EXPECT_EQ(childKeys(picker->node("R0101")), QStringList{});
   EXPECT_EQ(picker->CurrentNodeKey, "01");
   EXPECT_EQ(clicks.count(), 0);
+}
+
+TEST_F(PelloryTest, ChildrenWhoseCodesDifferInLetterCaseHangUnderTheirParent) {
+  db->execute("DELETE FROM kmb");
+  db->executeScript(
+      "INSERT INTO kmb VALUES ('AB','大类'),('ab01','小写子类'),('AB02','大写子类'),"
+      "('aB0301','更深一层'),('Ab03','混合子类');");
+  picker->setButtonStyle(ButtonTree);
+  picker->InitCodeRule(kCodes);
+  ASSERT_NO_FATAL_FAILURE(click("RAB"));
+  EXPECT_EQ(childKeys(picker->node("RAB")), (QStringList{"Rab01", "RAB02", "RAb03"}));
+  ASSERT_NO_FATAL_FAILURE(click("RAb03"));
+  EXPECT_EQ(childKeys(picker->node("RAb03")), QStringList{"RaB0301"});
+  ASSERT_NO_FATAL_FAILURE(click("RaB0301"));
+  EXPECT_EQ(picker->CurrentNodeKey, "aB0301");
+  EXPECT_EQ(picker->CurrentLevel, 3);
 }
 
 TEST_F(PelloryTest, ACodeHoldingAQuoteLoadsAndIsPicked) {
   picker->setButtonStyle(ButtonTree);
   picker->InitCodeRule(kCodes);
-  click("R0'");
+  ASSERT_NO_FATAL_FAILURE(click("R0'"));
   EXPECT_EQ(childKeys(picker->node("R0'")), QStringList{"R0'01"});
   QTest::keyClicks(box(), "0'01");
   QTest::keyClick(box(), Qt::Key_Return);
@@ -130,7 +155,7 @@ TEST_F(PelloryTest, AFailedQueryLeavesOnlyTheRootAndIsShown) {
   EXPECT_EQ(picker->NodeText("R"), "参照");
   ASSERT_EQ(prompter->boxes.size(), 1u);
   EXPECT_EQ(prompter->boxes[0].style, kv::forms::MsgCritical);
-  click("R");  // no old rows come back under the root
+  ASSERT_NO_FATAL_FAILURE(click("R"));  // no old rows come back under the root
   EXPECT_EQ(picker->NodeCount(), 1);
 
   picker->OpenDatabase(dir.filePath("missing/none.db"));
@@ -145,7 +170,7 @@ TEST_F(PelloryTest, ListModeAndItsItems) {
   EXPECT_EQ(picker->NodeText("R0"), "参照");
   EXPECT_EQ(picker->NodeText("R2"), "引号类");
   EXPECT_EQ(picker->NodeText("R4"), "日用");
-  click("R3");
+  ASSERT_NO_FATAL_FAILURE(click("R3"));
   EXPECT_EQ(picker->CurrentNodeKey, "食品");  // a one-field list chooses by text
   EXPECT_EQ(picker->ListIndex(), 2);
   picker->RemoveItem(2);
@@ -213,7 +238,7 @@ TEST_F(PelloryTest, F2DropsTheTreeDownAndADoubleClickTakesTheNode) {
   auto* tree = host.findChild<QTreeWidget*>("tvCase");
   ASSERT_NE(tree, nullptr);
   EXPECT_TRUE(tree->isVisible());
-  EXPECT_GT(tree->y(), picker->geometry().bottom());  // room below: it hangs below
+  EXPECT_GT(tree->y(), picker->mapToGlobal(QPoint(0, picker->height())).y() - 1);  // below
 
   picker->tree()->setCurrentItem(picker->node("R02"));
   emit tree->itemDoubleClicked(picker->node("R02"), 0);
@@ -230,6 +255,42 @@ TEST_F(PelloryTest, F2DropsTheTreeDownAndADoubleClickTakesTheNode) {
   emit tree->itemDoubleClicked(picker->node("R"), 0);
   EXPECT_FALSE(tree->isVisible());
   EXPECT_EQ(picker->Text(), "日用");
+}
+
+// A host that opens the tree from code sees all of it, outside the 25-pixel picker and the
+// host's window alike, below the picker or above it by the room the host's window leaves.
+TEST_F(PelloryTest, TheDropDownIsAPopUpBelowOrAboveThePicker) {
+  picker->setButtonStyle(ButtonTree);
+  picker->InitCodeRule(kCodes);
+  host.show();
+  QSignalSpy collapses(picker, &Pellory::Collapse);
+  struct Case {
+    int pickerTop;
+    bool below;
+  };
+  for (const auto& c : {Case{10, true}, Case{360, false}}) {
+    picker->move(10, c.pickerTop);
+    picker->ToggleTreeDropDown();
+    QTreeWidget* tree = picker->tree();
+    ASSERT_TRUE(tree->isVisible());
+    EXPECT_TRUE(tree->isWindow());
+    const QLineEdit* edit = box();
+    const QPoint boxTop = edit->mapToGlobal(QPoint(0, 0));
+    const QPoint pickerTop = picker->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(tree->geometry().size(), QSize(edit->width(), 160)) << c.pickerTop;
+    EXPECT_EQ(tree->x(), boxTop.x());
+    if (c.below)
+      EXPECT_EQ(tree->y(), pickerTop.y() + picker->height() + 1);
+    else
+      EXPECT_EQ(tree->geometry().bottom(), pickerTop.y());
+
+    // Escape closes it and gives the box the focus back.
+    QTest::keyClick(tree, Qt::Key_Escape);
+    EXPECT_FALSE(tree->isVisible()) << c.pickerTop;
+    EXPECT_EQ(host.focusWidget(), edit);
+  }
+  EXPECT_EQ(collapses.count(), 2);
+  EXPECT_EQ(picker->Text(), "");  // Escape takes nothing
 }
 
 TEST_F(PelloryTest, TheCharacterFilterLeavesF2EnterAndMovesAlone) {
@@ -292,7 +353,7 @@ TEST_F(PelloryTest, ArrowsThroughTheHostMoveTheChoice) {
     QString key = picker->CurrentNodeKey;
     picker->RetYouWantNodeKey(key, code == 40 ? Down : Up);
   });
-  click("R01");
+  ASSERT_NO_FATAL_FAILURE(click("R01"));
   QTest::keyClick(box(), Qt::Key_Down);  // 01 has a next sibling: 02
   EXPECT_EQ(picker->CurrentNodeKey, "02");
   EXPECT_EQ(picker->Text(), "日用");
@@ -300,7 +361,7 @@ TEST_F(PelloryTest, ArrowsThroughTheHostMoveTheChoice) {
   EXPECT_EQ(picker->CurrentNodeKey, "01");
 
   QString key = "0102";  // the last child, without children of its own
-  click("R0101");
+  ASSERT_NO_FATAL_FAILURE(click("R0101"));
   EXPECT_EQ(picker->RetYouWantNodeKey(key, Down), "R02");
   EXPECT_EQ(key, "R0102");
   key = "0101";
@@ -333,7 +394,8 @@ TEST_F(PelloryTest, NodeOperations) {
 
 TEST_F(PelloryTest, TheCalendarAndTheCalculatorFillTheBox) {
   auto& shared = SharedPublic();
-  shared.setDateAsker([](const QRect&) { return std::optional<QDate>(QDate(2026, 3, 9)); });
+  shared.setDateAsker(
+      [](const QRect&, const QDate&) { return std::optional<QDate>(QDate(2026, 3, 9)); });
   shared.setNumberAsker([] { return std::optional<double>(12.5); });
   QSignalSpy button(picker, &Pellory::ButtonClick);
   picker->setButtonStyle(ButtonCalendar);
@@ -350,6 +412,36 @@ TEST_F(PelloryTest, TheCalendarAndTheCalculatorFillTheBox) {
   EXPECT_EQ(button.count(), 4);
   shared.setDateAsker({});
   shared.setNumberAsker({});
+}
+
+// The library's own calendar opens on the date in the box (and on today without one), and its
+// own calculator hands over what was typed into it.
+TEST_F(PelloryTest, TheCalendarOpensOnTheBoxsDateAndTheCalculatorTakesTypedKeys) {
+  host.show();
+  picker->setButtonStyle(ButtonCalendar);
+  QDate opened;
+  auto pick = [&](QDialog& calendar) {
+    auto* dates = calendar.findChild<QCalendarWidget*>("calCase");
+    ASSERT_NE(dates, nullptr);
+    opened = dates->selectedDate();
+    dates->setSelectedDate(opened.addDays(1));
+    calendar.accept();
+  };
+  picker->setText("2025-07-15");
+  kv::test::whileModal([&] { QTest::keyClick(box(), Qt::Key_F2); }, pick);
+  EXPECT_EQ(opened, QDate(2025, 7, 15));
+  EXPECT_EQ(picker->Text(), "2025-07-16");
+  picker->setText("");
+  kv::test::whileModal([&] { QTest::keyClick(box(), Qt::Key_F2); }, pick);
+  EXPECT_EQ(opened, QDate::currentDate());
+
+  picker->setButtonStyle(ButtonCalculator);
+  kv::test::whileModal([&] { QTest::keyClick(box(), Qt::Key_F2); },
+                       [](QDialog& calculator) {
+                         QTest::keyClicks(&calculator, "7*6");
+                         QTest::keyClick(&calculator, Qt::Key_Return);
+                       });
+  EXPECT_EQ(picker->Text(), "42");
 }
 
 TEST_F(PelloryTest, ThePropertyBagRoundTrip) {

@@ -78,7 +78,8 @@ TEST(DemoCodePickerForm, TypingWithTheArrowsAndTheList) {
 
 TEST(DemoCodePickerForm, TheCalendarAndTheCalculatorKinds) {
   auto& shared = codepicker::SharedPublic();
-  shared.setDateAsker([](const QRect&) { return std::optional<QDate>(QDate(2026, 12, 1)); });
+  shared.setDateAsker(
+      [](const QRect&, const QDate&) { return std::optional<QDate>(QDate(2026, 12, 1)); });
   shared.setNumberAsker([] { return std::optional<double>(7.25); });
   demo::CodePickerForm form;
   form.show();
