@@ -68,6 +68,14 @@ class SlipResave : public counter::test::CounterDbTest {
         "VALUES ('2024-03-20', '04', '张三', ?, '收款', ?)",
         {amount, slipNumber});
   }
+  // The only slip stored: 80.00 on credit, 30.00 of it received since; returns its number.
+  QString creditSlipReceived30() {
+    for (const char* table : {"xsdk", "xsdk1", "xpmxk", "ap_bill", "ap_billmx"})
+      db().execute(QStringLiteral("DELETE FROM ") + table);
+    const QString number = saveAtCounter("0");
+    receive(number, 30);
+    return number;
+  }
   int asks = 0;
 };
 
@@ -153,10 +161,7 @@ TEST_F(SlipResave, ACreditSlipKeepsWhatWasReceivedOnIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (const char* table : {"xsdk", "xsdk1", "xpmxk", "ap_bill", "ap_billmx"})
-      db().execute(QStringLiteral("DELETE FROM ") + table);
-    const QString number = saveAtCounter("0");  // 80.00 on credit
-    receive(number, 30);
+    const QString number = creditSlipReceived30();
     const QStringList before = stored();
 
     CounterSlip slip = load(number);
@@ -194,10 +199,7 @@ TEST_F(SlipResave, AReceiptBookedAsTheSaveBeginsIsCounted) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (const char* table : {"xsdk", "xsdk1", "xpmxk", "ap_bill", "ap_billmx"})
-      db().execute(QStringLiteral("DELETE FROM ") + table);
-    const QString number = saveAtCounter("0");  // 80.00 on credit
-    receive(number, 30);
+    const QString number = creditSlipReceived30();
     CounterSlip slip = load(number);
     ASSERT_TRUE(slip.setQuantity(1, c.quantity).applied());
 
@@ -237,8 +239,7 @@ TEST_F(SlipResave, AReceiptBookedAsTheSaveBeginsIsCounted) {
 
 // A save the receipts refuse asks nothing: the answer could not make it go through.
 TEST_F(SlipResave, ReceiptsRefuseBeforeTheCreditQuestion) {
-  const QString number = saveAtCounter("0");  // 80.00 on credit
-  receive(number, 30);
+  const QString number = creditSlipReceived30();
   const QStringList before = stored();
   CounterSlip slip = load(number);
   ASSERT_TRUE(slip.setQuantity(1, "1").applied());  // 42.50 still owed, 30 received
