@@ -140,6 +140,16 @@ void CounterLine::setColumn(int col, const QString& text) {
   }
 }
 
+bool sameValues(const CounterLine& a, const CounterLine& b) {
+  for (int col = 0; col < kPosColumnCount; ++col) {
+    const QString x = Trim(a.column(col));
+    const QString y = Trim(b.column(col));
+    if (x == y) continue;
+    if (!IsNumeric(x) || !IsNumeric(y) || Val(x) != Val(y)) return false;
+  }
+  return true;
+}
+
 namespace {
 // The line in the numbers of the stock documents, whose package formulas it shares.
 documents::DocumentLine packageLine(const CounterLine& l) {
@@ -181,8 +191,11 @@ EditResult editDiscount(CounterLine& line, const QString& text) {
   const double d = Val(line.discount);
   const double list = Val(line.listPrice);
   const double q = Val(line.quantity);
-  line.amount = moneyText(wholeUnits(q * d * list / 100));
-  line.price = moneyText(wholeUnits(d * list / 100));
+  const double price = d * list / 100;
+  // Cut to whole units, unless that would give a cheap line away for nothing.
+  const bool keepCents = list > 0 && wholeUnits(price) == 0;
+  line.amount = moneyText(keepCents ? q * price : wholeUnits(q * d * list / 100));
+  line.price = moneyText(keepCents ? price : wholeUnits(price));
   EditResult r;
   r.priceBox = line.price;
   return r;
@@ -208,11 +221,13 @@ EditResult editListPrice(CounterLine& line, const QString& text) {
 EditResult switchPackage(CounterLine& line, const PackagePrices& product, bool toPackages) {
   line.byPackage = toPackages ? QStringLiteral("1") : QStringLiteral("0");
   line.price = plainText(toPackages ? product.packagePrice : product.price);
+  line.listPrice = line.price;
   line.unit = toPackages ? product.packageUnit : product.unit;
   const double q = Trim(line.quantity).isEmpty() ? 1 : Val(line.quantity);
   line.amount = moneyText(q * Val(line.price));
   EditResult r;
   r.priceBox = line.price;
+  r.listPriceBox = moneyText(Val(line.listPrice));
   return r;
 }
 

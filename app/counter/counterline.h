@@ -68,6 +68,10 @@ struct CounterLine {
   double basePrice() const;     // price / units per package on a package line, else price
 };
 
+// Whether two lines hold the same values: the same texts, or the same numbers written
+// otherwise ("2.5" and "2.50"), so that a save would store the same rows.
+bool sameValues(const CounterLine& a, const CounterLine& b);
+
 // The option flags that decide which prices follow the sale price (login state optkdj, optzk).
 struct LineOptions {
   bool invoicedPrices = false;  // optkdj: 开单单价 kept apart from the sale price
@@ -86,6 +90,11 @@ struct EditResult {
   QString title;    // Refused: "系统提示"
   // New text for the price box (销售单价) when the edit recomputed the price.
   std::optional<QString> priceBox;
+  // New text for the list-price box (销售定价, two decimals) when the edit set the list price.
+  std::optional<QString> listPriceBox;
+  // Applied: the line now holds other values than before (an edit that writes what the line
+  // already held changes nothing a save would store).
+  bool changed = true;
   bool applied() const { return status == Status::Applied; }
 };
 
@@ -104,8 +113,9 @@ EditResult editPrice(CounterLine& line, const QString& text, const LineOptions& 
 
 // 销售折扣 (Enter): discount := text; price := Int(discount x list price / 100) and
 // amount := Int(quantity x discount x list price / 100), both in whole money units, two
-// decimals (the counter's whole-unit discount). Invoiced and list prices stay.
-// Sets priceBox.
+// decimals (the counter's whole-unit discount). A positive list price whose discounted price
+// would be cut to nothing keeps its cents in price and amount (1.00 at 90: 0.90), so that no
+// goods leave free. Invoiced and list prices stay. Sets priceBox.
 EditResult editDiscount(CounterLine& line, const QString& text);
 
 // 开单单价 (Enter or leaving the box): invoiced price := the number, two decimals; invoiced
@@ -125,8 +135,9 @@ struct PackagePrices {
 };
 
 // 整件销售 clicked: to packages -> byPackage "1", unit dw1, price dj1; back -> "0", unit dw,
-// price dj; prices as plain text; amount := quantity (1 when blank) x price. Quantity,
-// invoiced and list prices stay. Sets priceBox.
+// price dj; the list price follows the price (the discount is taken from the unit sold);
+// prices as plain text; amount := quantity (1 when blank) x price. Quantity and invoiced prices
+// stay. Sets priceBox and listPriceBox.
 EditResult switchPackage(CounterLine& line, const PackagePrices& product, bool toPackages);
 
 // With optkdj off there is no invoiced price of its own: the invoiced price and amount are the

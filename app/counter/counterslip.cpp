@@ -62,6 +62,7 @@ EditResult CounterSlip::editLine(int row, F&& edit) {
   }
   if (r.applied()) {
     invoiceAsSold(copy, options_);
+    r.changed = !sameValues(copy, *l);
     *l = std::move(copy);
     if (trackChanges) isDirty = true;
     RecalcPosTotals();

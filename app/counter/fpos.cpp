@@ -139,6 +139,7 @@ void Fpos::buildControls() {
   Q_ASSERT(toolbar1_->count() == kCommandCount);
   for (int i : kHiddenButtons) toolbar1_->button(i)->setVisible(false);
   if (!mode_.counterKeys) toolbar1_->button(kAdd)->setVisible(false);
+  if (!mode_.helpButton) toolbar1_->button(kHelp)->setVisible(false);
   if (mode_.readOnly) {
     toolbar1_->button(kSave)->setVisible(false);
     toolbar1_->button(kCancel)->setVisible(false);
@@ -416,9 +417,10 @@ void Fpos::loadSlipState() {
   text_[18]->setText(QStringLiteral("0"));
   const bool invoiced = ls().optkdj == 1 && !mode_.readOnly;
   const bool discounts = ls().optzk == 1 && !mode_.readOnly;
-  for (QWidget* w : {static_cast<QWidget*>(label_[16]), static_cast<QWidget*>(text_[21]),
-                     static_cast<QWidget*>(label_[19]), static_cast<QWidget*>(text_[24])})
+  for (QWidget* w : {static_cast<QWidget*>(label_[16]), static_cast<QWidget*>(text_[21])})
     w->setVisible(invoiced);
+  for (QWidget* w : {static_cast<QWidget*>(label_[19]), static_cast<QWidget*>(text_[24])})
+    w->setVisible(invoiced && mode_.invoicedTotalShown);
   for (QWidget* w : {static_cast<QWidget*>(label_[18]), static_cast<QWidget*>(text_[23]),
                      static_cast<QWidget*>(label_[15]), static_cast<QWidget*>(text_[17])})
     w->setVisible(discounts);
@@ -499,9 +501,10 @@ void Fpos::showAllLines() {
 }
 
 void Fpos::showLineInBoxes(int row) {
+  // The caption row and the empty rows hold no line: the boxes show none (nothing of the line
+  // selected before stays to be taken for this row).
   const CounterLine* l = slip_.line(row);
-  if (!l) return;  // the caption row and empty rows hold no line: the boxes stay as they are
-  const counter::LineBoxes b = counter::boxesOf(*l);
+  const counter::LineBoxes b = l ? counter::boxesOf(*l) : counter::LineBoxes{};
   const QSignalBlocker block(check3_);
   filling_ = true;
   text_[10]->setText(b.code);
@@ -525,8 +528,11 @@ void Fpos::readHeader() {
   h.telephone = text_[6]->text();
   h.address = text_[22]->text();
   h.cashier = text_[9]->text();
-  h.warehouseCode = text_[12]->property("Tag").toString();
-  h.warehouseName = text_[12]->text();
+  // An empty row selected empties the warehouse box; new lines keep the slip's warehouse.
+  if (!Trim(text_[12]->property("Tag").toString()).isEmpty()) {
+    h.warehouseCode = text_[12]->property("Tag").toString();
+    h.warehouseName = text_[12]->text();
+  }
   h.cash = text_[14]->text();
   h.card = text_[18]->text();
   h.voucher = text_[19]->text();

@@ -76,7 +76,7 @@ class Fpos : public QWidget {
   // Runs the command of a toolbar button index.
   void toolbarClick(int index);
   // The windows that show a saved slip: loads the slip named by selxsdh (a blank number, or
-  // one no slip has, only empties the lines). The slip editor opens it for changes when its
+  // one no slip has, leaves the window as it is). The slip editor opens it for changes when its
   // lines add up to its stored total, else shows it locked with the reason; the viewer shows
   // it locked.
   void LoadPosSlip();
@@ -125,6 +125,7 @@ class Fpos : public QWidget {
   void warehouseKey(int key);
   void priceLeft(int row, const QString& text);
   void discountEnter();
+  void discountLeft(int row, const QString& text);
   bool invoicedPriceEdit(int row, const QString& text);
   bool listPriceEdit(int row, const QString& text);
   void packageClicked();
@@ -152,7 +153,13 @@ class Fpos : public QWidget {
   void dailySettlement();
   void leave();
   void refuseLeaving();
-  void loadSlipNumbered(const QString& number);
+  // Shows the stored slip of the number; false (the screen unchanged) when there is none.
+  bool loadSlipNumbered(const QString& number);
+  // 查询 of the windows that show a saved slip: the slip handed over in selxsdh, after asking
+  // to drop unsaved changes.
+  void queryHandedSlip();
+  // The loaded slip again as it is stored (its changes dropped).
+  void showStoredSlip();
   // Shows a slip read back from the tables, its first line selected; open: it may be changed.
   void showLoadedSlip(counter::CounterSlip loaded, bool open);
   bool mayDropChanges();

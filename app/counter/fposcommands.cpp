@@ -61,8 +61,8 @@ void Fpos::toolbarClick(int index) {
     case kQuery:
       if (!mode_.loadsHandedSlip) {
         ListTodaySlips();
-      } else if (!hasUnsavedLines() || mayDropChanges()) {
-        LoadPosSlip();
+      } else {
+        queryHandedSlip();
       }
       break;
     case kSave:
@@ -71,14 +71,14 @@ void Fpos::toolbarClick(int index) {
     case kCancel:
       if (mode_.loadsHandedSlip) {
         // The changes are dropped: the slip is shown again as it is stored.
-        if (!mode_.readOnly) loadSlipNumbered(slip_.loadedNumber);
+        if (!mode_.readOnly) showStoredSlip();
         break;
       }
       slip_.trackChanges = false;
       NewPosSlip();
       break;
     case kHelp:
-      shell::showHelpFile();
+      if (mode_.helpButton) shell::showHelpFile();
       break;
     case kExit:
       leave();
@@ -220,11 +220,26 @@ bool Fpos::mayDropChanges() { return AskYesNoCancel(kDropChanges) == kv::forms::
 
 void Fpos::LoadPosSlip() { loadSlipNumbered(ls().selxsdh); }
 
-void Fpos::loadSlipNumbered(const QString& typed) {
+void Fpos::queryHandedSlip() {
+  const bool changed = hasUnsavedLines();
+  if (changed && !mayDropChanges()) return;
+  if (loadSlipNumbered(ls().selxsdh)) return;
+  // No slip under the number handed over (a blank one too): the slip on the screen stays, as
+  // it is stored once its changes were dropped.
+  if (changed) showStoredSlip();
+}
+
+void Fpos::showStoredSlip() {
+  if (loadSlipNumbered(slip_.loadedNumber)) return;
+  // The slip is stored no more: nothing of it stays on the screen to be saved.
+  NewPosSlip();
+  text_[1]->clear();
+  slip_.header.number.clear();
+}
+
+bool Fpos::loadSlipNumbered(const QString& typed) {
   const QString number = Trim(typed);
-  msflexGrid1_->hide();
-  SetupItemGrid();
-  if (number.isEmpty()) return;
+  if (number.isEmpty()) return false;
   kv::db::Database& db = *ls().maindb;
   std::optional<counter::CounterSlip> loaded;
   std::optional<double> stored;
@@ -233,9 +248,9 @@ void Fpos::loadSlipNumbered(const QString& typed) {
     if (loaded) stored = counter::storedSlipTotal(db, number);
   } catch (const kv::db::Error& e) {
     ShowMsg(QStringLiteral("读取数据出现错误：") + e.text(), QStringLiteral("错误信息"));
-    return;
+    return false;
   }
-  if (!loaded) return;
+  if (!loaded) return false;
 
   // A slip whose lines no longer add up to its stored total lost lines with a deleted product.
   const bool balanced = stored && loaded->totalCents() == kv::text::ToCents(*stored);
@@ -258,9 +273,18 @@ void Fpos::loadSlipNumbered(const QString& typed) {
     }
   }
   setButton(kPrint, true);
+  return true;
 }
 
 void Fpos::showLoadedSlip(counter::CounterSlip loaded, bool open) {
+  // New lines are taken from the first line's warehouse, or from the one used so far.
+  if (const counter::CounterLine* first = loaded.line(1)) {
+    loaded.header.warehouseCode = first->warehouseCode;
+    loaded.header.warehouseName = first->warehouseName;
+  } else {
+    loaded.header.warehouseCode = slip_.header.warehouseCode;
+    loaded.header.warehouseName = slip_.header.warehouseName;
+  }
   slip_ = std::move(loaded);
   codeChanged_ = false;
   msflexGrid1_->hide();

@@ -76,8 +76,14 @@ void Fpos::productEntry(const QString& typed) {
       }
     }
 
-    const CounterLine line = counter::lineFromProduct(
-        *product, text_[12]->property("Tag").toString(), text_[12]->text());
+    // A warehouse box emptied by the selection of an empty row: the slip's warehouse.
+    QString warehouseCode = text_[12]->property("Tag").toString();
+    QString warehouseName = text_[12]->text();
+    if (Trim(warehouseCode).isEmpty()) {
+      warehouseCode = slip_.header.warehouseCode;
+      warehouseName = slip_.header.warehouseName;
+    }
+    const CounterLine line = counter::lineFromProduct(*product, warehouseCode, warehouseName);
     // Where Enter takes the code, the product replaces the line it was typed over.
     const int current = currentRow();
     const int row = mode_.entryOnEnter && slip_.line(current) ? slip_.replaceLine(current, line)
@@ -149,16 +155,15 @@ bool Fpos::applyEdit(const EditResult& r, int row) {
   }
   showLine(row);
   showTotals();
-  if (slip_.trackChanges) {
-    // Any change of a loaded slip may be saved.
+  if (slip_.trackChanges && r.changed) {
+    // Any change of a loaded slip may be saved; a value written again is no change.
     setButton(kSave, true);
     setButton(kCancel, true);
   }
-  if (r.priceBox) {
-    filling_ = true;
-    text_[16]->setText(*r.priceBox);
-    filling_ = false;
-  }
+  filling_ = true;
+  if (r.priceBox) text_[16]->setText(*r.priceBox);
+  if (r.listPriceBox) text_[23]->setText(*r.listPriceBox);
+  filling_ = false;
   return true;
 }
 
@@ -198,6 +203,10 @@ void Fpos::priceLeft(int row, const QString& text) { applyEdit(slip_.setPrice(ro
 void Fpos::discountEnter() {
   const int row = currentRow();
   if (applyEdit(slip_.setDiscount(row, text_[17]->text()), row)) moveOn(text_[17]);
+}
+
+void Fpos::discountLeft(int row, const QString& text) {
+  applyEdit(slip_.setDiscount(row, text), row);
 }
 
 bool Fpos::invoicedPriceEdit(int row, const QString& text) {

@@ -178,6 +178,10 @@ void Fpos::boxLeft(QWidget* box) {
   } else if (box == text_[16]) {
     const QString typed = text_[16]->text();
     QTimer::singleShot(0, this, [this, row, typed] { priceLeft(row, typed); });
+  } else if (box == text_[17]) {
+    if (!mode_.discountOnLeave) return;
+    const QString typed = text_[17]->text();
+    QTimer::singleShot(0, this, [this, row, typed] { discountLeft(row, typed); });
   } else if (box == text_[21]) {
     const QString typed = text_[21]->text();
     QTimer::singleShot(0, this, [this, row, typed] { invoicedPriceEdit(row, typed); });

@@ -31,7 +31,10 @@ const PosModeTraits& posModeTraits(PosMode mode) {
                                     .recentSaleAlways = true,
                                     .loadsHandedSlip = true,
                                     .checksBalance = true,
-                                    .counterKeys = false};
+                                    .counterKeys = false,
+                                    .helpButton = false,
+                                    .invoicedTotalShown = false,
+                                    .discountOnLeave = true};
   static const PosModeTraits viewer{.mode = PosMode::Viewer,
                                     .formName = QStringLiteral("Fpos2"),
                                     .caption = QStringLiteral("POS系统"),

@@ -51,6 +51,13 @@ struct PosModeTraits {
   bool readOnly = false;
   // The counter's keys F2, F4, F5, F6, F7, F9 and the button 增加.
   bool counterKeys = true;
+  // The button 帮助 opens the help file (otherwise it is not on the toolbar).
+  bool helpButton = true;
+  // 开单金额 is shown when invoiced prices are kept (optkdj).
+  bool invoicedTotalShown = true;
+  // Leaving 销售折扣 applies the discount to the line as Enter does (the counter applies it on
+  // Enter only).
+  bool discountOnLeave = false;
   // The items grid shows the stored values in plain form in six columns, and the text receipt
   // prints the prices and amounts as sold (not the invoiced ones).
   bool storedValues = false;

@@ -35,6 +35,28 @@ void deleteSlipRows(kv::db::Database& db, const QString& number) {
   db.execute(QStringLiteral("DELETE FROM xpmxk WHERE lp = '02' AND dh = ?"), {number});
 }
 
+// What is still open on the slip once the receipts booked against it are taken off it, or
+// the refusal when they do not fit the slip as it would be saved: a slip with receipts stays a
+// credit slip, and they may not run past what it now asks.
+struct OpenAmount {
+  std::optional<Refusal> refusal;
+  double stillOpen = 0;
+};
+OpenAmount openAmount(SaleKind kind, double outstanding, const SlipReceipts& receipts) {
+  OpenAmount out;
+  if (receipts.any && kind == SaleKind::Cash) {
+    out.refusal = Refusal{kReceiptsKeepCredit, kSystemTitle, SlipBox::Cash, false};
+    return out;
+  }
+  const qint64 openCents = ToCents(outstanding) - ToCents(receipts.amount);
+  if (openCents != 0 && (openCents > 0) != (ToCents(outstanding) > 0)) {
+    out.refusal = Refusal{kReceivedTooMuch, kSystemTitle, SlipBox::Cash, false};
+    return out;
+  }
+  out.stillOpen = static_cast<double>(openCents) / 100.0;
+  return out;
+}
+
 }  // namespace
 
 SlipReceipts receiptsOf(kv::db::Database& db, const QString& number) {
@@ -64,6 +86,15 @@ SaveResult resaveSlip(kv::db::Database& db, counter::CounterSlip& slip, const QS
 
   SaveResult result;
   try {
+    // A save the receipts refuse is refused before the credit question is asked: the kind
+    // the payment leads to is known, the answer can only refuse it otherwise. The receipts read
+    // inside the transaction decide.
+    const double outstanding = RoundCents(counter::slipNumber(h.outstanding));
+    const SaleKind expected = payment.needsCreditAnswer() ? SaleKind::Credit : SaleKind::Cash;
+    if (const OpenAmount early = openAmount(expected, outstanding, receiptsOf(db, slipNumber));
+        early.refusal)
+      return refusedWith(*early.refusal);
+
     const counter::SaleDecision decision =
         counter::decideSale(payment, h.customerCode, h.customerName, askCredit);
     if (decision.refusal) {
@@ -82,17 +113,13 @@ SaveResult resaveSlip(kv::db::Database& db, counter::CounterSlip& slip, const QS
     v.address = Trim(h.address);
     v.total = RoundCents(counter::slipNumber(h.total));
     v.cash = RoundCents(counter::slipNumber(h.cash));
-    v.outstanding = RoundCents(counter::slipNumber(h.outstanding));
-
-    const SlipReceipts receipts = receiptsOf(db, slipNumber);
-    if (receipts.any && kind == SaleKind::Cash)
-      return refusedWith({kReceiptsKeepCredit, kSystemTitle, SlipBox::Cash, false});
-    const qint64 openCents = ToCents(v.outstanding) - ToCents(receipts.amount);
-    if (openCents != 0 && (openCents > 0) != (ToCents(v.outstanding) > 0))
-      return refusedWith({kReceivedTooMuch, kSystemTitle, SlipBox::Cash, false});
-    v.stillOpen = static_cast<double>(openCents) / 100.0;
+    v.outstanding = outstanding;
 
     kv::db::Transaction tx(db);
+    // Receipts another till books meanwhile wait for this transaction or are counted here.
+    const OpenAmount open = openAmount(kind, v.outstanding, receiptsOf(db, slipNumber));
+    if (open.refusal) return refusedWith(*open.refusal);
+    v.stillOpen = open.stillOpen;
     deleteSlipRows(db, slipNumber);
     counter::writeSlipHeader(db, v, now);
     if (kind == SaleKind::Credit) counter::writeSlipReceivable(db, v);

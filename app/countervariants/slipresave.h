@@ -2,16 +2,18 @@
 // The slip editor's save: a saved sales slip, changed on the screen, stored again under the
 // number it was loaded with.
 //
-// Checks first, writing nothing: a slip without lines ("没有数据录入!"); the payment, with the
-// totals recomputed from every line (cash when nothing is owed, else "是否为欠单？" and a named
-// customer for credit, as at the counter); and what the customer has paid since the sale:
-// receipts logged against a credit slip stay with it, so the slip cannot become a cash slip
-// while they exist, and its new open amount (the outstanding amount less those receipts) must
-// not run past zero.
+// Checks first, writing nothing: a slip without lines ("没有数据录入!"); what the customer has
+// paid since the sale: receipts logged against a credit slip stay with it, so the slip cannot
+// become a cash slip while they exist, and its new open amount (the outstanding amount less
+// those receipts) must not run past zero; then the payment, with the totals recomputed from
+// every line (cash when nothing is owed, else "是否为欠单？" and a named customer for credit, as
+// at the counter). A save the receipts refuse asks no question.
 //
-// Then one transaction (BEGIN IMMEDIATE) deletes the slip's header, lines, receivable and its
-// sale row in the receivable log and its sale movements in the ledger, all by the loaded
-// number, and writes them again: number, date and maker as loaded, the time of the re-save.
+// Then one transaction (BEGIN IMMEDIATE) reads the receipts again and makes their two checks
+// on what it reads (a receipt booked by another till while the question was open counts),
+// deletes the slip's header, lines, receivable and its sale row in the receivable log and its
+// sale movements in the ledger, all by the loaded number, and writes them again: number, date
+// and maker as loaded, the time of the re-save.
 // No number is taken and no customer is added. Any failure rolls everything back and reports
 // "保存数据出现错误!请检查"; the stored slip is then as it was.
 #include <QString>

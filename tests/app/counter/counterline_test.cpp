@@ -91,28 +91,34 @@ const LineOptions kDiscounts{false, true};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CounterLineEdits,
-    ::testing::Values(EditCase{"quantity 3 at 12.50", kNone, "1", "", Box::Quantity, "3", "12.5",
-                               "37.50", "12.5", "12.5", "37.50", ""},
-                      EditCase{"negative quantity (a return)", kNone, "1", "", Box::Quantity, "-2",
-                               "12.5", "-25.00", "12.5", "12.5", "-25.00", ""},
-                      EditCase{"price without options: list and invoiced follow", kNone, "2", "",
-                               Box::Price, "20", "20", "40.00", "20", "20", "40.00", ""},
-                      EditCase{"price with optkdj: invoiced stays", kInvoiced, "2", "", Box::Price,
-                               "20", "20", "40.00", "20", "12.5", "25.00", ""},
-                      EditCase{"price with optzk: list stays", kDiscounts, "2", "", Box::Price,
-                               "20", "20", "40.00", "12.5", "20", "40.00", ""},
-                      EditCase{"blank price reads 0", kNone, "2", "", Box::Price, "  ", "0", "0.00",
-                               "0", "0", "0.00", ""},
-                      EditCase{"discount 95 on 10.50 x 3 cuts to whole units", kDiscounts, "3",
-                               "10.50", Box::Discount, "95", "9.00", "29.00", "10.50", "9.00",
-                               "29.00", "9.00"},
-                      EditCase{"discount 95 on 12.00 x 2 cuts to whole units", kDiscounts, "2",
-                               "12.00", Box::Discount, "95", "11.00", "22.00", "12.00", "11.00",
-                               "22.00", "11.00"},
-                      EditCase{"list price 12 without a discount", kDiscounts, "2", "", Box::List,
-                               "12", "12.00", "24.00", "12.00", "12.00", "24.00", "12.00"},
-                      EditCase{"invoiced price", kInvoiced, "3", "", Box::Invoiced, "8", "12.5",
-                               "37.50", "12.5", "8.00", "24.00", ""}),
+    ::testing::Values(
+        EditCase{"quantity 3 at 12.50", kNone, "1", "", Box::Quantity, "3", "12.5", "37.50", "12.5",
+                 "12.5", "37.50", ""},
+        EditCase{"negative quantity (a return)", kNone, "1", "", Box::Quantity, "-2", "12.5",
+                 "-25.00", "12.5", "12.5", "-25.00", ""},
+        EditCase{"price without options: list and invoiced follow", kNone, "2", "", Box::Price,
+                 "20", "20", "40.00", "20", "20", "40.00", ""},
+        EditCase{"price with optkdj: invoiced stays", kInvoiced, "2", "", Box::Price, "20", "20",
+                 "40.00", "20", "12.5", "25.00", ""},
+        EditCase{"price with optzk: list stays", kDiscounts, "2", "", Box::Price, "20", "20",
+                 "40.00", "12.5", "20", "40.00", ""},
+        EditCase{"blank price reads 0", kNone, "2", "", Box::Price, "  ", "0", "0.00", "0", "0",
+                 "0.00", ""},
+        EditCase{"discount 95 on 10.50 x 3 cuts to whole units", kDiscounts, "3", "10.50",
+                 Box::Discount, "95", "9.00", "29.00", "10.50", "9.00", "29.00", "9.00"},
+        EditCase{"discount 95 on 12.00 x 2 cuts to whole units", kDiscounts, "2", "12.00",
+                 Box::Discount, "95", "11.00", "22.00", "12.00", "11.00", "22.00", "11.00"},
+        // Cut to whole units, a cheap line would leave for nothing.
+        EditCase{"discount 90 on 1.00 keeps the cents", kDiscounts, "1", "1.00", Box::Discount,
+                 "90", "0.90", "0.90", "1.00", "0.90", "0.90", "0.90"},
+        EditCase{"discount 90 on 1.00 x 3 keeps the cents", kDiscounts, "3", "1.00", Box::Discount,
+                 "90", "0.90", "2.70", "1.00", "0.90", "2.70", "0.90"},
+        EditCase{"discount 50 on 2.10 still cuts to one unit", kDiscounts, "1", "2.10",
+                 Box::Discount, "50", "1.00", "1.00", "2.10", "1.00", "1.00", "1.00"},
+        EditCase{"list price 12 without a discount", kDiscounts, "2", "", Box::List, "12", "12.00",
+                 "24.00", "12.00", "12.00", "24.00", "12.00"},
+        EditCase{"invoiced price", kInvoiced, "3", "", Box::Invoiced, "8", "12.5", "37.50", "12.5",
+                 "8.00", "24.00", ""}),
     kv::test::CaseName());
 
 // The edits that reprice a line without the price box: the package switch, the discount and
@@ -258,16 +264,51 @@ TEST(CounterLineEdit, PackageSwitchRepricesTheLineBothWays) {
   EditResult r = slip.setPackage(1, prices, true);
   ASSERT_TRUE(r.applied());
   EXPECT_EQ(*r.priceBox, "120");
+  EXPECT_EQ(slip.line(1)->listPrice, "120");  // the discount is taken from the unit sold
+  EXPECT_EQ(*r.listPriceBox, "120.00");
   EXPECT_EQ(slip.line(1)->unit, "箱");
   EXPECT_EQ(slip.line(1)->amount, "240.00");
   EXPECT_EQ(slip.line(1)->quantity, "2");
   EXPECT_EQ(slip.header.total, "240.00");
 
-  ASSERT_TRUE(slip.setPackage(1, prices, false).applied());
+  r = slip.setPackage(1, prices, false);
+  ASSERT_TRUE(r.applied());
+  EXPECT_EQ(slip.line(1)->listPrice, "12");
+  EXPECT_EQ(*r.listPriceBox, "12.00");
   EXPECT_EQ(slip.line(1)->byPackage, "0");
   EXPECT_EQ(slip.line(1)->unit, "瓶");
   EXPECT_EQ(slip.line(1)->amount, "24.00");
   EXPECT_EQ(slip.header.total, "24.00");
+}
+
+// What a loaded slip may be saved for: an edit that writes the values the line holds is no
+// change, whatever box it came from.
+TEST(CounterLineEdit, AnEditTellsWhetherTheLineChanged) {
+  CounterSlip slip(kDiscounts);
+  slip.appendLine(freshLine());
+  ASSERT_TRUE(slip.setQuantity(1, "2").applied());
+  ASSERT_TRUE(slip.setListPrice(1, "12.50").applied());
+  const struct {
+    const char* what;
+    EditResult (CounterSlip::*edit)(int, const QString&);
+    const char* text;
+    bool changed;
+  } cases[] = {
+      {"the same quantity", &CounterSlip::setQuantity, "2", false},
+      {"another quantity", &CounterSlip::setQuantity, "3", true},
+      {"the same price written otherwise", &CounterSlip::setPrice, "12.5", false},
+      {"another price", &CounterSlip::setPrice, "11", true},
+      {"a discount", &CounterSlip::setDiscount, "90", true},
+      {"the same discount again", &CounterSlip::setDiscount, "90", false},
+      {"the same list price", &CounterSlip::setListPrice, "12.50", true},  // reprices at 90
+      {"the same list price again", &CounterSlip::setListPrice, "12.5", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const EditResult r = (slip.*c.edit)(1, c.text);
+    ASSERT_TRUE(r.applied());
+    EXPECT_EQ(r.changed, c.changed);
+  }
 }
 
 TEST(CounterLineEdit, TotalsCountEveryLineOfALongSlip) {

@@ -446,17 +446,51 @@ TEST_F(FposTest, EditsOnRowsWithoutALineAreIgnored) {
   EXPECT_EQ(w.slip().lineCount(), 0);
   EXPECT_EQ(lines(w)->textMatrix(0, 3), "销售数量");
 
-  enterCode(w, "P2");
-  lines(w)->setRow(3);  // an empty row: the boxes keep line 1
-  EXPECT_EQ(box(w, 10)->text(), "P2");
+  enterCode(w, "P1");  // sold by the case: 整件销售 shown and ticked
+  auto* package = w.findChild<QCheckBox*>("Check3");
+  ASSERT_TRUE(package->isVisible() && package->isChecked());
+  lines(w)->setRow(3);  // an empty row: nothing of line 1 stays in the boxes
+  for (int n : {10, 11, 12, 16}) EXPECT_EQ(box(w, n)->text(), "") << n;
+  EXPECT_FALSE(package->isVisible());
+  EXPECT_FALSE(package->isChecked());
   type(w, 11, "5");
   type(w, 16, "8");
-  box(w, 10)->setFocus();
+  box(w, 7)->setFocus();
   QApplication::processEvents();
   EXPECT_EQ(w.slip().lineCount(), 1);
   EXPECT_EQ(w.slip().line(1)->quantity, "1");
   EXPECT_EQ(rowOf(lines(w), 3), QStringList(5, QString()));
   EXPECT_TRUE(prompter->boxes.empty());
+  // A product entered now comes from the slip's warehouse all the same.
+  enterCode(w, "P2");
+  ASSERT_EQ(w.slip().lineCount(), 2);
+  EXPECT_EQ(w.slip().line(2)->warehouseCode, "01");
+  EXPECT_EQ(box(w, 12)->text(), "总仓");
+}
+
+// Back from the case to the can, the list price is the can's: the Enter path through the
+// list-price and discount boxes then prices cans, not cases.
+TEST_F(FposTest, ThePackageSwitchTakesTheListPriceOfTheUnitSold) {
+  ls().optzk = 1;
+  Fpos& w = open();
+  enterCode(w, "P1");  // a case of 12 at 40.00
+  EXPECT_EQ(box(w, 23)->text(), "40.00");
+  w.findChild<QCheckBox*>("Check3")->click();
+  QApplication::processEvents();
+  EXPECT_EQ(box(w, 16)->text(), "3.5");
+  EXPECT_EQ(box(w, 23)->text(), "3.50");
+  EXPECT_EQ(lines(w)->textMatrix(1, 6), "3.50");
+
+  type(w, 11, "5");
+  ASSERT_EQ(QApplication::focusWidget(), box(w, 23));
+  key(w, Qt::Key_Return);  // 销售定价
+  EXPECT_EQ(QApplication::focusWidget(), box(w, 17));
+  const counter::CounterLine& line = *w.slip().line(1);
+  EXPECT_EQ(line.listPrice, "3.50");
+  EXPECT_EQ(line.price, "3.50");
+  EXPECT_EQ(line.amount, "17.50");
+  EXPECT_EQ(box(w, 13)->text(), "17.50");
+  EXPECT_TRUE(prompter->boxes.empty()) << prompter->texts().join('|').toStdString();
 }
 
 TEST_F(FposTest, F3StartsTheCalculatorOrSaysThereIsNone) {

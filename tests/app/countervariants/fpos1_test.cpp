@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QLabel>
+
 #include "app/counter/frmlslq.h"
 #include "app/countervariants/countervariantwindows.h"
 #include "app/shell/frmmain.h"
@@ -121,6 +124,105 @@ TEST_F(Fpos1Test, UnsavedChangesAreNotDroppedWithoutAQuestion) {
   EXPECT_EQ(box(w, 22)->text(), "北京路1号");
   EXPECT_FALSE(button(w, Fpos::kSave)->isEnabled());
   EXPECT_TRUE(w.close());
+}
+
+// The discount box acts when it is left, as on Enter: the line, the price box and what a save
+// stores carry the discount.
+TEST_F(Fpos1Test, ADiscountLeftWithTabIsApplied) {
+  ls().optzk = 1;
+  storeSlip("XSD0000042", 25, 25, 0, {{"P2", "饼干", 10, 2.5, 25}});  // list price 2.50
+  Fpos1& w = openEditor("XSD0000042");
+  QLineEdit* discount = box(w, 17);
+  discount->setFocus();
+  QApplication::processEvents();
+  discount->selectAll();
+  QTest::keyClicks(discount, "80");
+  QTest::keyClick(discount, Qt::Key_Tab);
+  QApplication::processEvents();
+  ASSERT_NE(QApplication::focusWidget(), discount);
+  EXPECT_EQ(w.slip().line(1)->price, "2.00");
+  EXPECT_EQ(box(w, 16)->text(), "2.00");
+  EXPECT_EQ(box(w, 13)->text(), "20.00");
+  ASSERT_TRUE(button(w, Fpos::kSave)->isEnabled());
+  click(w, Fpos::kSave);
+  EXPECT_TRUE(prompter->boxes.empty()) << prompter->texts().join('|').toStdString();
+  EXPECT_EQ(db().scalar("SELECT dj FROM xsdk1 WHERE xsdh = 'XSD0000042'").toDouble(), 2);
+  EXPECT_EQ(db().scalar("SELECT d1 FROM xsdk1 WHERE xsdh = 'XSD0000042'").toDouble(), 80);
+}
+
+// 查询 with a number no slip has (a blank one too) keeps the slip on the screen: as it is when
+// nothing was changed, as it is stored when its changes were dropped; either way 保存 is off.
+TEST_F(Fpos1Test, AQueryThatFindsNoSlipLeavesTheLoadedSlipAsStored) {
+  storeSlip("XSD0000042", 25, 25, 0, {{"P2", "饼干", 10, 2.5, 25}});
+  const QStringList before = stored();
+  Fpos1& w = openEditor("XSD0000042");
+  for (const char* number : {"", "XSD0009999"}) {
+    SCOPED_TRACE(number);
+    prompter->boxes.clear();
+    type(w, 11, "4");
+    ASSERT_TRUE(button(w, Fpos::kSave)->isEnabled());
+    ls().selxsdh = number;
+    prompter->answers = {kv::forms::AnsYes};
+    click(w, Fpos::kQuery);
+    EXPECT_EQ(prompter->texts(), QStringList({"数据没有保存！放弃所做的修改吗？"}));
+    EXPECT_EQ(box(w, 1)->text(), "XSD0000042");
+    ASSERT_EQ(w.slip().lineCount(), 1);
+    EXPECT_EQ(w.slip().line(1)->quantity, "10");
+    EXPECT_EQ(lines(w)->textMatrix(1, 0), "饼干");
+    EXPECT_EQ(box(w, 13)->text(), "25.00");
+    EXPECT_FALSE(button(w, Fpos::kSave)->isEnabled());
+    EXPECT_TRUE(w.slip().editable());
+  }
+  prompter->boxes.clear();
+  click(w, Fpos::kQuery);  // nothing changed: nothing asked, the slip stays
+  EXPECT_TRUE(prompter->boxes.empty());
+  EXPECT_EQ(lines(w)->textMatrix(1, 0), "饼干");
+  EXPECT_EQ(stored(), before);
+}
+
+// Looking at the lines changes nothing: a click on a line (the price box left unchanged) leaves
+// 保存 off; an empty row shows no line, and a code typed there is a new line from the slip's
+// warehouse.
+TEST_F(Fpos1Test, SelectingLinesChangesNothing) {
+  storeSlip("XSD0000042", 45, 45, 0, {{"P2", "饼干", 10, 2.5, 25}, {"P3", "夹心饼干", 5, 4, 20}});
+  Fpos1& w = openEditor("XSD0000042");
+  kv::forms::FlexGrid* grid = lines(w);
+  const auto clickRow = [&](int row) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->cellRect(row, 0).center() - grid->viewport()->pos());
+    QApplication::processEvents();
+  };
+  box(w, 16)->setFocus();  // the price looked at, not typed
+  QApplication::processEvents();
+  clickRow(2);
+  EXPECT_EQ(box(w, 10)->text(), "P3");
+  EXPECT_EQ(QApplication::focusWidget(), box(w, 11));
+  EXPECT_FALSE(button(w, Fpos::kSave)->isEnabled());
+  EXPECT_FALSE(button(w, Fpos::kCancel)->isEnabled());
+
+  clickRow(3);
+  for (int n : {10, 11, 12, 16}) EXPECT_EQ(box(w, n)->text(), "") << n;
+  EXPECT_FALSE(w.findChild<QCheckBox*>("Check3")->isVisible());
+  EXPECT_FALSE(button(w, Fpos::kSave)->isEnabled());
+  type(w, 10, "P1");  // never sold to this customer: no earlier price is offered
+  ASSERT_EQ(w.slip().lineCount(), 3);
+  EXPECT_EQ(w.slip().line(3)->warehouseCode, "01");
+  EXPECT_EQ(w.slip().line(2)->code, "P3");
+  EXPECT_TRUE(button(w, Fpos::kSave)->isEnabled());
+}
+
+// The editor shows no invoiced total and has no help button.
+TEST_F(Fpos1Test, NoInvoicedTotalAndNoHelp) {
+  ls().optkdj = 1;
+  storeSlip("XSD0000042", 25, 25, 0, {{"P2", "饼干", 10, 2.5, 25}});
+  Fpos1& w = openEditor("XSD0000042");
+  EXPECT_TRUE(box(w, 21)->isVisible());  // the invoiced price is
+  EXPECT_FALSE(box(w, 24)->isVisible());
+  EXPECT_FALSE(w.findChild<QLabel*>("Label19")->isVisible());
+  EXPECT_FALSE(button(w, Fpos::kHelp)->isVisible());
+  w.toolbarClick(Fpos::kHelp);
+  EXPECT_TRUE(prompter->boxes.empty()) << prompter->texts().join('|').toStdString();
+  EXPECT_TRUE(launcher->starts.empty());
 }
 
 TEST_F(Fpos1Test, TheSlipQueryPickOpensTheEditor) {

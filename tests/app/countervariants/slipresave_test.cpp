@@ -3,6 +3,7 @@
 #include "app/countervariants/slipresave.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "app/counter/storedslips.h"
 #include "platform/db/recordset.h"
@@ -66,6 +67,14 @@ class SlipResave : public counter::test::CounterDbTest {
         "INSERT INTO ap_billmx (ddate, cvouchtype, cdwname, ismoney, cmemo, cvouch) "
         "VALUES ('2024-03-20', '04', '张三', ?, '收款', ?)",
         {amount, slipNumber});
+  }
+  // The only slip stored: 80.00 on credit, 30.00 of it received since; returns its number.
+  QString creditSlipReceived30() {
+    for (const char* table : {"xsdk", "xsdk1", "xpmxk", "ap_bill", "ap_billmx"})
+      db().execute(QStringLiteral("DELETE FROM ") + table);
+    const QString number = saveAtCounter("0");
+    receive(number, 30);
+    return number;
   }
   int asks = 0;
 };
@@ -152,10 +161,7 @@ TEST_F(SlipResave, ACreditSlipKeepsWhatWasReceivedOnIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (const char* table : {"xsdk", "xsdk1", "xpmxk", "ap_bill", "ap_billmx"})
-      db().execute(QStringLiteral("DELETE FROM ") + table);
-    const QString number = saveAtCounter("0");  // 80.00 on credit
-    receive(number, 30);
+    const QString number = creditSlipReceived30();
     const QStringList before = stored();
 
     CounterSlip slip = load(number);
@@ -175,6 +181,74 @@ TEST_F(SlipResave, ACreditSlipKeepsWhatWasReceivedOnIt) {
     EXPECT_EQ(scalar("SELECT count(*) FROM ap_billmx WHERE cvouchtype = '04'"), 1);
     EXPECT_EQ(scalar("SELECT count(*) FROM ap_billmx WHERE cvouchid = ?", {number}), 1);
   }
+}
+
+// Another till books a receipt against the slip at the moment the re-save begins its
+// transaction: what the slip still asks counts it, and a receipt that runs past the slip
+// refuses the save with nothing written.
+TEST_F(SlipResave, AReceiptBookedAsTheSaveBeginsIsCounted) {
+  struct Case {
+    const char* what;
+    const char* quantity;  // of cola, 12.50 each; the beer stays (30.00)
+    SaveResult::Outcome outcome;
+    double stillOpen;
+  };
+  const Case cases[] = {
+      {"more bought", "6", SaveResult::Outcome::Saved, 55},              // 105.00 - 30 - 20
+      {"less than now received", "1", SaveResult::Outcome::Refused, 0},  // 42.50 < 30 + 20
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString number = creditSlipReceived30();
+    CounterSlip slip = load(number);
+    ASSERT_TRUE(slip.setQuantity(1, c.quantity).applied());
+
+    // The other till: its own connection to the file, booking 20.00 as this one begins.
+    struct OtherTill {
+      kv::db::DatabasePtr db;
+      QString number;
+      bool booked = false;
+    } other{kv::db::Database::open(db().path()), number};
+    const auto onStatement = [](unsigned type, void* context, void* statement, void*) -> int {
+      auto* till = static_cast<OtherTill*>(context);
+      const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+      if (type == SQLITE_TRACE_STMT && !till->booked && sql && qstrncmp(sql, "BEGIN", 5) == 0) {
+        till->booked = true;
+        till->db->execute(
+            "INSERT INTO ap_billmx (ddate, cvouchtype, cdwname, ismoney, cmemo, cvouch) "
+            "VALUES ('2024-03-21', '04', '张三', 20, '收款', ?)",
+            {till->number});
+      }
+      return 0;
+    };
+    sqlite3_trace_v2(db().handle(), SQLITE_TRACE_STMT, onStatement, &other);
+    const SaveResult r = resave(slip, number);
+    sqlite3_trace_v2(db().handle(), 0, nullptr, nullptr);
+    ASSERT_TRUE(other.booked);
+
+    ASSERT_EQ(r.outcome, c.outcome) << r.detail.toStdString();
+    EXPECT_EQ(scalar("SELECT count(*) FROM ap_billmx WHERE cvouchtype = '04'"), 2);
+    if (r.saved()) {
+      EXPECT_EQ(scalar("SELECT irmoney FROM ap_bill WHERE cvouchid = ?", {number}), c.stillOpen);
+    } else {
+      EXPECT_EQ(r.refusal->message, countervariants::kReceivedTooMuch);
+      EXPECT_EQ(scalar("SELECT ja1 FROM xsdk WHERE xsdh = ?", {number}), 80);  // as stored
+    }
+  }
+}
+
+// A save the receipts refuse asks nothing: the answer could not make it go through.
+TEST_F(SlipResave, ReceiptsRefuseBeforeTheCreditQuestion) {
+  const QString number = creditSlipReceived30();
+  const QStringList before = stored();
+  CounterSlip slip = load(number);
+  ASSERT_TRUE(slip.setQuantity(1, "1").applied());  // 42.50 still owed, 30 received
+  slip.header.cash = "20";                          // 22.50 left: less than received
+  const SaveResult r = resave(slip, number);
+  ASSERT_EQ(r.outcome, SaveResult::Outcome::Refused);
+  EXPECT_EQ(r.refusal->message, countervariants::kReceivedTooMuch);
+  EXPECT_EQ(asks, 0);
+  EXPECT_EQ(stored(), before);
 }
 
 TEST_F(SlipResave, AFailureAfterTheDeletesLeavesTheStoredSlipAsItWas) {
