@@ -145,8 +145,9 @@ bool Fpos::applyEdit(const EditResult& r, int row) {
       return true;
     case EditResult::Status::Refused: {
       ShowMsg(r.message, r.title);
-      // The line is unchanged: its boxes show it again, ready to be typed over.
-      showLineInBoxes(row);
+      // The line is unchanged: its boxes show it again, ready to be typed over (when another
+      // line was chosen meanwhile, they show that one already).
+      if (row == currentRow()) showLineInBoxes(row);
       if (auto* focused = qobject_cast<QLineEdit*>(focusWidget())) focused->selectAll();
       return false;
     }
@@ -160,6 +161,9 @@ bool Fpos::applyEdit(const EditResult& r, int row) {
     setButton(kSave, true);
     setButton(kCancel, true);
   }
+  // A box left by a click on another line was edited for the line left: the boxes now show the
+  // line clicked, whose prices they keep.
+  if (row != currentRow()) return true;
   filling_ = true;
   if (r.priceBox) text_[16]->setText(*r.priceBox);
   if (r.listPriceBox) text_[23]->setText(*r.listPriceBox);

@@ -430,8 +430,13 @@ void DocumentWindow::pickProductIntoEditor() {
 // ---- commands ----
 
 void DocumentWindow::toolbarClick(int index) {
-  // A number the open cell refuses stops every command but giving the document up.
-  if (!editor_->commit() && index != kCmdCancel) return;
+  // 放弃 drops what the open cell holds; every other command takes it in first, and a number
+  // the cell refuses stops the command.
+  if (index == kCmdCancel) {
+    editor_->discard();
+  } else if (!editor_->commit()) {
+    return;
+  }
   switch (index) {
     case kCmdPrint:
     case kCmdPreview:

@@ -49,8 +49,10 @@ std::vector<QuotationProduct> quotationProducts(kv::db::Database& db, const QStr
   std::vector<QuotationProduct> found;
   if (text.isEmpty()) return found;
   {
-    kv::db::Query byCode(db, QStringLiteral("SELECT xpname, dw FROM xpml WHERE xpbm = ? LIMIT 1"),
-                         {text});
+    // A code stored twice: its first stored row.
+    kv::db::Query byCode(
+        db, QStringLiteral("SELECT xpname, dw FROM xpml WHERE xpbm = ? ORDER BY rowid LIMIT 1"),
+        {text});
     if (byCode.next()) return {{byCode.text(0), byCode.text(1)}};
   }
   kv::db::Query byName(

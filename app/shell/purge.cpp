@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/masterdata/firstproductrow.h"
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
 
@@ -16,9 +17,10 @@ namespace {
 // (the first product row of the code).
 const QString kBalances = QStringLiteral(
     "SELECT g.cwhcode, g.cinvcode, g.cinvname, g.qin - g.qout AS sl, "
-    "COALESCE((SELECT CAST(COALESCE(p.jj, 0) AS REAL) / "
-    "(CASE WHEN COALESCE(p.sl, 0) = 0 THEN 1 ELSE p.sl END) "
-    "FROM xpml p WHERE p.xpbm = g.cinvcode LIMIT 1), 0) AS dj "
+    "COALESCE((SELECT CAST(COALESCE(xpml.jj, 0) AS REAL) / "
+    "(CASE WHEN COALESCE(xpml.sl, 0) = 0 THEN 1 ELSE xpml.sl END) "
+    "FROM xpml WHERE xpml.xpbm = g.cinvcode AND " KORVANE_FIRST_PRODUCT_ROW
+    "), 0) AS dj "
     "FROM (SELECT cwhcode, cinvcode, cinvname, COALESCE(SUM(sl), 0) AS qin, "
     "COALESCE(SUM(sl1), 0) AS qout FROM xpmxk WHERE ddate <= ? "
     "GROUP BY cwhcode, cinvcode, cinvname) g");

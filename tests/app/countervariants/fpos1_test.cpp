@@ -150,6 +150,33 @@ TEST_F(Fpos1Test, ADiscountLeftWithTabIsApplied) {
   EXPECT_EQ(db().scalar("SELECT d1 FROM xsdk1 WHERE xsdh = 'XSD0000042'").toDouble(), 80);
 }
 
+// Left by a click on another line, the discount goes to the line it was typed for; the boxes
+// show the line clicked, its price untouched, and passing through its price box keeps it.
+TEST_F(Fpos1Test, ADiscountLeftByAClickOnAnotherLineStaysWithItsLine) {
+  ls().optzk = 1;
+  storeSlip("XSD0000042", 45, 45, 0, {{"P2", "饼干", 10, 2.5, 25}, {"P3", "夹心饼干", 5, 4, 20}});
+  Fpos1& w = openEditor("XSD0000042");
+  kv::forms::FlexGrid* grid = lines(w);
+  QLineEdit* discount = box(w, 17);
+  discount->setFocus();
+  QApplication::processEvents();
+  discount->selectAll();
+  QTest::keyClicks(discount, "80");
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                    grid->cellRect(2, 0).center() - grid->viewport()->pos());
+  QApplication::processEvents();
+  EXPECT_EQ(w.slip().line(1)->price, "2.00");
+  EXPECT_EQ(kv::text::Val(w.slip().line(2)->price), 4);
+  EXPECT_EQ(box(w, 10)->text(), "P3");
+  EXPECT_EQ(box(w, 16)->text(), "4.00");
+  box(w, 16)->setFocus();  // the price box passed through, nothing typed
+  QApplication::processEvents();
+  box(w, 11)->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(kv::text::Val(w.slip().line(2)->price), 4);
+  EXPECT_EQ(box(w, 13)->text(), "40.00");  // 20.00 + 20.00
+}
+
 // 查询 with a number no slip has (a blank one too) keeps the slip on the screen: as it is when
 // nothing was changed, as it is stored when its changes were dropped; either way 保存 is off.
 TEST_F(Fpos1Test, AQueryThatFindsNoSlipLeavesTheLoadedSlipAsStored) {

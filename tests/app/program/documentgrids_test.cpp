@@ -136,6 +136,34 @@ TEST_P(DocumentGrids, ACellThatIsNotWhollyANumberIsRefusedWhereItIsTyped) {
   EXPECT_EQ(stored(), before);
 }
 
+// A refused number still open in its box stops 保存 with the refusal; 放弃 gives the document
+// up without one.
+TEST_P(DocumentGrids, AnOpenCellThatIsNotANumberStopsTheSaveButNotTheGivingUp) {
+  const GridWindow& win = GetParam();
+  if (QByteArray(win.name) == "Quotation") GTEST_SKIP() << "its toolbar takes no open cell";
+  QWidget& w = win.open();
+  kv::test::clickToolbarButton(w, documents::kCmdAdd);
+  FlexGrid* g = grid(w, win.grid);
+  auto* box = w.findChild<QLineEdit*>(win.editor);
+  g->setFocus();
+  g->setRow(1);
+  g->setCol(win.codeColumn);
+  type(g, box, "P002");
+  const QString before = stored();
+  g->setCol(win.quantity);
+  QTest::keyClick(g, 'a');
+  box->setText("abc");  // left open
+  prompter->boxes.clear();
+  kv::test::clickToolbarButton(w, documents::kCmdSave);
+  EXPECT_EQ(prompter->texts(), QStringList{"请输入正确的数字！"});
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(stored(), before);
+  prompter->boxes.clear();
+  kv::test::clickToolbarButton(w, documents::kCmdCancel);  // nothing listed: the window closes
+  EXPECT_TRUE(prompter->texts().isEmpty());
+  EXPECT_EQ(stored(), before);
+}
+
 TEST_P(DocumentGrids, ACellThatIsNotWhollyANumberIsRefusedAtTheSave) {
   const GridWindow& win = GetParam();
   QWidget& w = win.open();

@@ -153,6 +153,18 @@ TEST_F(QuotationTest, WhatCannotBeStoredIsRefusedBeforeAnyWrite) {
   EXPECT_EQ(num("SELECT maxdh FROM maxdh WHERE lp = '报价单'"), 0);
 }
 
+// A code stored twice gives the product of its first stored row, whatever order the code
+// index keeps the rows in (here the later row's category sorts first).
+TEST_F(QuotationTest, ACodeStoredTwiceGivesItsFirstRow) {
+  db().execute(
+      "INSERT INTO xpml (xpbm, xpname, dw, pb) VALUES ('P1', '苹果', '斤', '02'), "
+      "('P1', '旧苹果', '箱', '01')");
+  const auto found = sales::quotationProducts(db(), " P1 ");
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].name, "苹果");
+  EXPECT_EQ(found[0].unit, "斤");
+}
+
 TEST_F(QuotationTest, DeleteBindsTheNumber) {
   QuotationStore store(db());
   const QString number = store.saveNew(sample()).number;

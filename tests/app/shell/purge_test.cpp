@@ -142,6 +142,16 @@ TEST_F(PurgeTest, FoldsTheLedgerWithoutChangingAnyStockFigure) {
   EXPECT_EQ(stock(), before);
 }
 
+// A code stored twice is priced from its first stored row, whatever order the code index keeps
+// the two rows in (here the later row's category sorts first).
+TEST_F(PurgeTest, ACodeStoredTwiceIsPricedFromItsFirstRow) {
+  db().execute("UPDATE xpml SET pb = '02' WHERE xpbm = 'P4'");
+  db().execute("INSERT INTO xpml (xpbm, xpname, pb, sl, jj) VALUES ('P4', '商品四乙', '01', 1, 9)");
+  shell::purgeUpTo(db(), kCutoff);
+  EXPECT_EQ(dump("SELECT dj FROM xpmxk WHERE dh = '期初数据' AND cinvcode = 'P4'"),
+            QStringList({"3"}));
+}
+
 TEST_F(PurgeTest, DeletesDocumentsAndSettledReceivablesUpToTheCutoffOnly) {
   shell::purgeUpTo(db(), kCutoff);
   for (const auto& [header, lines, number, prefix] : kDocuments) {
