@@ -190,7 +190,7 @@ class CODEPICKER_EXPORT Pellory : public QWidget {
   QTreeWidgetItem* node(const QString& key) const;
   static QString keyOf(const QTreeWidgetItem* node);
 
- signals:
+ Q_SIGNALS:
   void Expand(QTreeWidgetItem* Node);
   void DblClick();
   void NodeClick(QTreeWidgetItem* Node);
@@ -215,7 +215,7 @@ class CODEPICKER_EXPORT Pellory : public QWidget {
   template <class T>
   void assign(T& field, const T& value, const char* name) {
     field = value;
-    emit propertyChanged(QString::fromLatin1(name));
+    Q_EMIT propertyChanged(QString::fromLatin1(name));
   }
   void buildCodeRule(const QString& sSql, bool listShortcut);
   void showRootOnly();

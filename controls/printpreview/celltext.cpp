@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QPalette>
 
-#include "controls/printpreview/printpreview.h"
+#include "controls/printpreview/numbers.h"
 
 namespace printpreview {
 

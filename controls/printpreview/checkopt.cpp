@@ -4,6 +4,7 @@
 #include <QCheckBox>
 
 #include "controls/printpreview/celltext.h"
+#include "controls/printpreview/numbers.h"
 #include "controls/printpreview/pages.h"
 #include "controls/printpreview/printpreview.h"
 #include "controls/printpreview/shapes.h"

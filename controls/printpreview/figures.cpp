@@ -3,7 +3,7 @@
 #include <QFrame>
 #include <optional>
 
-#include "controls/printpreview/printpreview.h"
+#include "controls/printpreview/numbers.h"
 #include "controls/printpreview/shapes.h"
 #include "controls/printpreview/walker.h"
 #include "platform/forms/twips.h"

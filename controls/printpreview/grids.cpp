@@ -7,7 +7,7 @@
 
 #include "controls/printpreview/celltext.h"
 #include "controls/printpreview/gridsource.h"
-#include "controls/printpreview/printpreview.h"
+#include "controls/printpreview/numbers.h"
 #include "controls/printpreview/walker.h"
 
 namespace printpreview {

@@ -4,7 +4,7 @@
 #include <QAbstractItemView>
 
 #include "controls/printpreview/celltext.h"
-#include "controls/printpreview/printpreview.h"
+#include "controls/printpreview/numbers.h"
 #include "controls/printpreview/shapes.h"
 #include "controls/printpreview/walker.h"
 #include "platform/forms/twips.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "controls/printpreview/celltext.h"
-#include "controls/printpreview/printpreview.h"
+#include "controls/printpreview/numbers.h"
 
 namespace printpreview {
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "controls/printpreview/printpreview.h"
+#include "controls/printpreview/numbers.h"
 #include "platform/forms/twips.h"
 
 namespace printpreview {

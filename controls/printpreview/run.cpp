@@ -8,6 +8,7 @@
 #include "controls/printpreview/checkopt.h"
 #include "controls/printpreview/figures.h"
 #include "controls/printpreview/grids.h"
+#include "controls/printpreview/numbers.h"
 #include "controls/printpreview/pages.h"
 #include "controls/printpreview/pictures.h"
 #include "controls/printpreview/printerbackend.h"

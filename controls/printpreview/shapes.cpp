@@ -1,6 +1,6 @@
 #include "controls/printpreview/shapes.h"
 
-#include "controls/printpreview/printpreview.h"
+#include "controls/printpreview/numbers.h"
 
 namespace printpreview {
 

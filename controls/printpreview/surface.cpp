@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <cmath>
 
-#include "controls/printpreview/printpreview.h"
+#include "controls/printpreview/numbers.h"
 
 namespace printpreview {
 

@@ -136,7 +136,7 @@ class PRINTPREVIEW_EXPORT Tessadel : public QWidget {
   bool GridLines() const { return gridLines_; }
   void setGridLines(bool v);
 
- public slots:
+ public Q_SLOTS:
   // Lays the host form out on pages and shows them in the preview window.
   void Preview();
   // Prints the host form.
@@ -144,7 +144,7 @@ class PRINTPREVIEW_EXPORT Tessadel : public QWidget {
   // Lets the user choose the printer and its settings.
   void ShowPrinter();
 
- signals:
+ Q_SIGNALS:
   // Raised at the start of a run: a handler may cancel it. Mode: 0 preview, 1 print.
   // Quillon raises it with Cancel false, and a handler that sets it true stops the run.
   // Brannock's is inverted: it raises it as the form is laid out, with Cancel true, and the

@@ -13,7 +13,7 @@
 #include "controls/printpreview/celltext.h"
 #include "controls/printpreview/checkopt.h"
 #include "controls/printpreview/listbox.h"
-#include "controls/printpreview/printpreview.h"
+#include "controls/printpreview/numbers.h"
 #include "controls/printpreview/walker.h"
 
 namespace printpreview {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "controls/printpreview/numbers.h"
 #include "controls/printpreview/printpreview.h"
 #include "platform/forms/twips.h"
 

@@ -16,8 +16,8 @@
 #include <QVBoxLayout>
 
 #include "controls/printpreview/celltext.h"
+#include "controls/printpreview/numbers.h"
 #include "controls/printpreview/printericon.h"
-#include "controls/printpreview/printpreview.h"
 #include "controls/printpreview/runstate.h"
 
 namespace printpreview {

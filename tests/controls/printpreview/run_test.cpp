@@ -15,8 +15,8 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "controls/printpreview/numbers.h"
 #include "controls/printpreview/pages.h"
-#include "controls/printpreview/printpreview.h"
 #include "controls/printpreview/windows.h"
 #include "hostform.h"
 #include "tests/support/scriptedprompter.h"
