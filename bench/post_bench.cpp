@@ -27,6 +27,7 @@ using bench::save::Statement;
 namespace {
 
 constexpr qint64 kAmount = 1250;  // cents
+const std::string kCents = std::to_string(kAmount);
 
 // The listed row of a document, read as the list window holds it.
 reports::OpenAmount listed(kv::db::Database& db, const char* sql) {
@@ -73,21 +74,21 @@ struct ReceiptCase {
   }
 
   SaveCase saveCase() {
-    SaveCase c;
-    c.label = "Post receipt";
-    c.id = "Receipt";
-    c.program = [this] {
-      if (!reports::postReceipt(db, sale, kAmount, workdate)) refused("receipt");
-      return number;
-    };
-    c.raw = [this] { return plain(); };
-    c.written = {"SELECT imoney, irmoney FROM ap_bill WHERE cvouchid = ?",
-                 "SELECT cvouchid, ddate, cvouchtype, cdwcode, cdwname, cmemo, imoney, ismoney, "
-                 "cvouch FROM ap_billmx WHERE cvouch = ? AND cvouchtype = '04'"};
-    c.undo = {"DELETE FROM ap_billmx WHERE cvouch = ? AND cvouchtype = '04'",
-              "UPDATE ap_bill SET irmoney = (round(irmoney * 100) + 1250) / 100.0 "
-              "WHERE cvouchid = ?"};
-    return c;
+    return {
+        .label = "Post receipt",
+        .id = "Receipt",
+        .program =
+            [this] {
+              if (!reports::postReceipt(db, sale, kAmount, workdate)) refused("receipt");
+              return number;
+            },
+        .raw = [this] { return plain(); },
+        .written = {"SELECT imoney, irmoney FROM ap_bill WHERE cvouchid = ?",
+                    "SELECT cvouchid, ddate, cvouchtype, cdwcode, cdwname, cmemo, imoney, ismoney, "
+                    "cvouch FROM ap_billmx WHERE cvouch = ? AND cvouchtype = '04'"},
+        .undo = {"DELETE FROM ap_billmx WHERE cvouch = ? AND cvouchtype = '04'",
+                 "UPDATE ap_bill SET irmoney = (round(irmoney * 100) + " + kCents +
+                     ") / 100.0 WHERE cvouchid = ?"}};
   }
 };
 
@@ -113,19 +114,18 @@ struct PaymentCase {
   }
 
   SaveCase saveCase() {
-    SaveCase c;
-    c.label = "Post payment";
-    c.id = "Payment";
-    c.program = [this] {
-      if (!reports::postPayment(db, receipt, kAmount)) refused("payment");
-      return number;
-    };
-    c.raw = [this] { return plain(); };
-    c.written = {"SELECT ja1, ja2, ja3 FROM jhdk WHERE jhdh = ?"};
-    c.undo = {
-        "UPDATE jhdk SET ja2 = (round(ja2 * 100) - 1250) / 100.0, "
-        "ja3 = (round(ja3 * 100) + 1250) / 100.0 WHERE jhdh = ?"};
-    return c;
+    return {
+        .label = "Post payment",
+        .id = "Payment",
+        .program =
+            [this] {
+              if (!reports::postPayment(db, receipt, kAmount)) refused("payment");
+              return number;
+            },
+        .raw = [this] { return plain(); },
+        .written = {"SELECT ja1, ja2, ja3 FROM jhdk WHERE jhdh = ?"},
+        .undo = {"UPDATE jhdk SET ja2 = (round(ja2 * 100) - " + kCents +
+                 ") / 100.0, ja3 = (round(ja3 * 100) + " + kCents + ") / 100.0 WHERE jhdh = ?"}};
   }
 };
 

@@ -111,20 +111,20 @@ struct QuotationCase {
   }
 
   SaveCase saveCase() {
-    SaveCase c;
-    c.label = "Save quotation";
-    c.id = "Quotation";
-    c.program = [this] {
-      const sales::QuotationStore::Result r = store.saveNew(quotation);
-      if (!r.ok) failed("quotation save", r.message);
-      return utf8(r.number);
-    };
-    c.raw = [this] { return plain(); };
-    c.written = {"SELECT kfname, ddate, ja FROM bj WHERE dh = ?",
-                 "SELECT xpname, xpdw, sl, dj, ja, memo FROM bj1 WHERE dh = ? ORDER BY rowid"};
-    c.undo = {"DELETE FROM bj WHERE dh = ?", "DELETE FROM bj1 WHERE dh = ?",
-              "UPDATE maxdh SET maxdh = maxdh - 1 WHERE lp = '报价单'"};
-    return c;
+    return {
+        .label = "Save quotation",
+        .id = "Quotation",
+        .program =
+            [this] {
+              const sales::QuotationStore::Result r = store.saveNew(quotation);
+              if (!r.ok) failed("quotation save", r.message);
+              return utf8(r.number);
+            },
+        .raw = [this] { return plain(); },
+        .written = {"SELECT kfname, ddate, ja FROM bj WHERE dh = ?",
+                    "SELECT xpname, xpdw, sl, dj, ja, memo FROM bj1 WHERE dh = ? ORDER BY rowid"},
+        .undo = {"DELETE FROM bj WHERE dh = ?", "DELETE FROM bj1 WHERE dh = ?",
+                 "UPDATE maxdh SET maxdh = maxdh - 1 WHERE lp = '报价单'"}};
   }
 };
 
@@ -205,26 +205,28 @@ struct GridSlipCase {
   }
 
   SaveCase saveCase() {
-    SaveCase c;
-    c.label = "Save grid slip";
-    c.id = "GridSlip";
-    c.program = [this] {
-      const documents::DocumentStore::Result r = store.saveNew(header, lines);
-      if (!r.ok()) failed("grid slip save", r.detail + r.message);
-      return utf8(r.number);
-    };
-    c.raw = [this] { return plain(); };
-    c.written = {
-        "SELECT ddate, kfbm, kfname, makeer, ja1, ja2, ja3, xsname, ttime, tel1, whcode, whname, "
-        "memo, shr, kfderr FROM xsdk WHERE xsdh = ?",
-        "SELECT cinvcode, cinvname, dw, sl, dj, ja, whcode, whname, jj, flag, gk, sz, sl1, dj1, "
-        "d1, d2, d3, d4 FROM xsdk1 WHERE xsdh = ? ORDER BY rowid",
-        "SELECT ddate, lp, cwhcode, cinvcode, cinvname, sl, dj, dla, sla, sl1, dj1, dj2, memo "
-        "FROM xpmxk WHERE dh = ? ORDER BY rowid"};
-    c.undo = {"DELETE FROM xsdk WHERE xsdh = ?", "DELETE FROM xsdk1 WHERE xsdh = ?",
-              "DELETE FROM xpmxk WHERE dh = ?",
-              "UPDATE maxdh SET maxdh = maxdh - 1 WHERE lp = '商品销售单'"};
-    return c;
+    return {
+        .label = "Save grid slip",
+        .id = "GridSlip",
+        .program =
+            [this] {
+              const documents::DocumentStore::Result r = store.saveNew(header, lines);
+              if (!r.ok()) failed("grid slip save", r.detail + r.message);
+              return utf8(r.number);
+            },
+        .raw = [this] { return plain(); },
+        .written =
+            {"SELECT ddate, kfbm, kfname, makeer, ja1, ja2, ja3, xsname, ttime, tel1, whcode, "
+             "whname, "
+             "memo, shr, kfderr FROM xsdk WHERE xsdh = ?",
+             "SELECT cinvcode, cinvname, dw, sl, dj, ja, whcode, whname, jj, flag, gk, sz, sl1, "
+             "dj1, "
+             "d1, d2, d3, d4 FROM xsdk1 WHERE xsdh = ? ORDER BY rowid",
+             "SELECT ddate, lp, cwhcode, cinvcode, cinvname, sl, dj, dla, sla, sl1, dj1, dj2, memo "
+             "FROM xpmxk WHERE dh = ? ORDER BY rowid"},
+        .undo = {"DELETE FROM xsdk WHERE xsdh = ?", "DELETE FROM xsdk1 WHERE xsdh = ?",
+                 "DELETE FROM xpmxk WHERE dh = ?",
+                 "UPDATE maxdh SET maxdh = maxdh - 1 WHERE lp = '商品销售单'"}};
   }
 };
 
@@ -376,29 +378,31 @@ struct ResaveCase {
   }
 
   SaveCase saveCase() {
-    SaveCase c;
-    c.label = "Re-save slip";
-    c.id = "ResaveSlip";
-    c.program = [this] {
-      counter::CounterSlip s = slip;
-      const counter::SaveResult r = countervariants::resaveSlip(
-          db, s, number, [] { return true; }, now);
-      if (!r.saved()) failed("re-save", r.detail + (r.refusal ? r.refusal->message : QString()));
-      return utf8(r.number);
-    };
-    c.raw = [this] { return plain(); };
-    c.written = {
-        "SELECT xsdh, ddate, kfbm, kfname, makeer, ja1, ja2, ja3, xsname, ttime, tel1, kfderr "
-        "FROM xsdk WHERE xsdh = ?",
-        "SELECT cinvcode, cinvname, sl, dj, dw, ja, whcode, whname, jj, flag, gk, sz, sl1, dj1, "
-        "d1, d2, d3, d4 FROM xsdk1 WHERE xsdh = ? ORDER BY rowid",
-        "SELECT cvouchtype, ddate, cdwcode, cdwname, cmemo, imoney, irmoney, cflag, tel1 "
-        "FROM ap_bill WHERE cvouchid = ?",
-        "SELECT cvouchid, cvouchtype, ddate, cdwcode, cdwname, cmemo, imoney, ismoney, cvouch "
-        "FROM ap_billmx WHERE cvouchid = ?1 OR cvouch = ?1 ORDER BY cvouchtype",
-        "SELECT ddate, lp, cwhcode, cinvcode, cinvname, sl, sl1, dj1, dj2, memo FROM xpmxk "
-        "WHERE dh = ? ORDER BY rowid"};
-    return c;  // the same rows again: nothing to undo
+    return {
+        .label = "Re-save slip",
+        .id = "ResaveSlip",
+        .program =
+            [this] {
+              counter::CounterSlip s = slip;
+              const counter::SaveResult r = countervariants::resaveSlip(
+                  db, s, number, [] { return true; }, now);
+              if (!r.saved())
+                failed("re-save", r.detail + (r.refusal ? r.refusal->message : QString()));
+              return utf8(r.number);
+            },
+        .raw = [this] { return plain(); },
+        .written =
+            {"SELECT xsdh, ddate, kfbm, kfname, makeer, ja1, ja2, ja3, xsname, ttime, tel1, kfderr "
+             "FROM xsdk WHERE xsdh = ?",
+             "SELECT cinvcode, cinvname, sl, dj, dw, ja, whcode, whname, jj, flag, gk, sz, sl1, "
+             "dj1, "
+             "d1, d2, d3, d4 FROM xsdk1 WHERE xsdh = ? ORDER BY rowid",
+             "SELECT cvouchtype, ddate, cdwcode, cdwname, cmemo, imoney, irmoney, cflag, tel1 "
+             "FROM ap_bill WHERE cvouchid = ?",
+             "SELECT cvouchid, cvouchtype, ddate, cdwcode, cdwname, cmemo, imoney, ismoney, cvouch "
+             "FROM ap_billmx WHERE cvouchid = ?1 OR cvouch = ?1 ORDER BY cvouchtype",
+             "SELECT ddate, lp, cwhcode, cinvcode, cinvname, sl, sl1, dj1, dj2, memo FROM xpmxk "
+             "WHERE dh = ? ORDER BY rowid"}};  // the same rows again: nothing to undo
   }
 };
 

@@ -116,7 +116,10 @@ inline void runWith(sqlite3* h, const std::string& sql, const std::string& numbe
 }
 
 inline void undo(sqlite3* h, const SaveCase& c, const std::string& number) {
+  if (c.undo.empty()) return;
+  Transaction t(h);
   for (const std::string& sql : c.undo) runWith(h, sql, number);
+  t.commit();
 }
 
 inline std::vector<std::string> rowsWritten(sqlite3* h, const SaveCase& c,
