@@ -402,7 +402,8 @@ struct ResaveCase {
              "SELECT cvouchid, cvouchtype, ddate, cdwcode, cdwname, cmemo, imoney, ismoney, cvouch "
              "FROM ap_billmx WHERE cvouchid = ?1 OR cvouch = ?1 ORDER BY cvouchtype",
              "SELECT ddate, lp, cwhcode, cinvcode, cinvname, sl, sl1, dj1, dj2, memo FROM xpmxk "
-             "WHERE dh = ? ORDER BY rowid"}};  // the same rows again: nothing to undo
+             "WHERE dh = ? ORDER BY rowid"},
+        .undo = {}};  // the same rows again: nothing to undo
   }
 };
 
