@@ -293,6 +293,8 @@ CREATE TABLE ap_billmx (
 );
 CREATE INDEX ap_billmx_cvouchid ON ap_billmx (cvouchid);
 CREATE INDEX ap_billmx_cvouch ON ap_billmx (cvouch);
+-- The receipts booked against a slip, found by its number however the number was padded.
+CREATE INDEX ap_billmx_receipts ON ap_billmx (trim(cvouch)) WHERE cvouchtype = '04';
 
 -- Number counters: the last serial taken per kind of document.
 CREATE TABLE maxdh (
