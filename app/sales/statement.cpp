@@ -1,6 +1,7 @@
 #include "app/sales/statement.h"
 
 #include <QDate>
+#include <string>
 #include <string_view>
 
 #include "app/documents/documentlines.h"
@@ -83,22 +84,34 @@ std::vector<QStringList> statementRows(kv::db::Database& db, const StatementCrit
     const std::string_view bytes = q.utf8(col);
     return bytes.data() ? QString::fromUtf8(bytes) : q.text(col);
   };
+  // The slip's number and date as stored, and their texts: the lines of a slip share them.
+  std::string slipBytes, dateBytes;
+  QString stored, shownDate;
   while (q.next()) {
-    const QString stored = text(1);
-    const QString number = kv::text::Trim(stored);
-    if (first || number != previous) {
-      if (!first) rows.push_back(sumRow(QStringLiteral("小计"), subtotal));
-      previous = number;
-      subtotal = 0;
-      first = false;
+    const std::string_view slip = q.utf8(1);
+    if (first || !slip.data() || slip != slipBytes) {
+      slipBytes.assign(slip.data() ? slip : std::string_view());
+      stored = text(1);
+      const QString number = kv::text::Trim(stored);
+      if (first || number != previous) {
+        if (!first) rows.push_back(sumRow(QStringLiteral("小计"), subtotal));
+        previous = number;
+        subtotal = 0;
+        first = false;
+      }
     }
-    // The day of a date (a time of day left off), or the stored text where it holds none.
-    const QString dated = text(0);
-    const QString day = isoDay(dated);
+    const std::string_view date = q.utf8(0);
+    if (!date.data() || date != dateBytes || shownDate.isNull()) {
+      dateBytes.assign(date.data() ? date : std::string_view());
+      // The day of a date (a time of day left off), or the stored text where it holds none.
+      const QString dated = text(0);
+      const QString day = isoDay(dated);
+      shownDate = day.isEmpty() ? dated : day;
+    }
     const auto fixed = [&](int col) {
       return q.isNull(col) ? QString() : kv::text::Format2(q.number(col));
     };
-    rows.push_back({day.isEmpty() ? dated : day, stored, text(2),
+    rows.push_back({shownDate, stored, text(2),
                     q.isNull(3) ? QString() : documents::plainNumber(q.number(3)), fixed(4),
                     fixed(5), text(6)});
     const qint64 cents = q.isNull(5) ? 0 : kv::text::ToCents(q.number(5));
