@@ -1,8 +1,10 @@
 #include "app/sales/statement.h"
 
 #include <QDate>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "app/documents/documentlines.h"
 #include "app/masterdata/firstproductrow.h"
@@ -52,6 +54,33 @@ QString isoDay(const QString& stored) {
   return QDate(part[0], part[1], part[2]).isValid() ? stored.left(10) : QString();
 }
 
+// The texts of a long statement, each made once and shared by every line that shows it: the
+// same products, prices and amounts come back line after line.
+class SharedTexts {
+ public:
+  QString name(std::string_view bytes) {
+    auto it = names_.find(bytes);
+    if (it == names_.end()) it = names_.emplace(bytes, QString::fromUtf8(bytes)).first;
+    return it->second;
+  }
+  QString quantity(double v) { return shared(quantities_, v, &documents::plainNumber); }
+  QString amount(double v) { return shared(amounts_, v, &kv::text::Format2); }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  };
+  static QString shared(std::unordered_map<double, QString>& made, double v,
+                        QString (*make)(double)) {
+    auto it = made.find(v);
+    if (it == made.end()) it = made.emplace(v, make(v)).first;
+    return it->second;
+  }
+  std::unordered_map<std::string, QString, Hash, std::equal_to<>> names_;
+  std::unordered_map<double, QString> quantities_, amounts_;
+};
+
 // Lines of a slip in the order they were entered.
 const kv::db::FixedSql kStatementOrder = " ORDER BY xsdk.xsdh, xsdk1.rowid";
 
@@ -87,6 +116,7 @@ std::vector<QStringList> statementRows(kv::db::Database& db, const StatementCrit
   // The slip's number and date as stored, and their texts: the lines of a slip share them.
   std::string slipBytes, dateBytes;
   QString stored, shownDate;
+  SharedTexts shared;
   while (q.next()) {
     const std::string_view slip = q.utf8(1);
     if (first || !slip.data() || slip != slipBytes) {
@@ -109,11 +139,12 @@ std::vector<QStringList> statementRows(kv::db::Database& db, const StatementCrit
       shownDate = day.isEmpty() ? dated : day;
     }
     const auto fixed = [&](int col) {
-      return q.isNull(col) ? QString() : kv::text::Format2(q.number(col));
+      return q.isNull(col) ? QString() : shared.amount(q.number(col));
     };
-    rows.push_back({shownDate, stored, text(2),
-                    q.isNull(3) ? QString() : documents::plainNumber(q.number(3)), fixed(4),
-                    fixed(5), text(6)});
+    const std::string_view product = q.utf8(2);
+    rows.push_back({shownDate, stored, product.data() ? shared.name(product) : text(2),
+                    q.isNull(3) ? QString() : shared.quantity(q.number(3)), fixed(4), fixed(5),
+                    text(6)});
     const qint64 cents = q.isNull(5) ? 0 : kv::text::ToCents(q.number(5));
     subtotal += cents;
     total += cents;
