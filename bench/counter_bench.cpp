@@ -1,19 +1,19 @@
 // What the sales counter's core costs over the bare sqlite3 C API.
 //
-//   Save_Counter   SavePosSlip of a 20-line credit slip: the customer check, the number taken
+//   Save           SavePosSlip of a 20-line credit slip: the customer check, the number taken
 //                  from maxdh, header, 20 lines, 20 ledger rows, the receivable and its log row,
-//                  in one BEGIN IMMEDIATE ... COMMIT
-//   Save_Raw       the same statements prepared once, bound and stepped with the C API
+//                  in one BEGIN IMMEDIATE ... COMMIT; by turns (bench::alternate) with the same
+//                  statements prepared once, bound and stepped with the C API
 //   Lookup_Code    CounterProducts::byCode among 100,000 products (a random code each time)
 //   Lookup_Raw     the same SELECT prepared once with the C API
 //
 // Both sides of a pair run in the same process on the same file and connection (a main
 // database created with the delivered layout and upgraded: the same indexes and pragmas,
-// synchronous=FULL, rollback journal), over a history of 20,000 slips. Between iterations
+// synchronous=FULL, rollback journal), over a history of 20,000 slips. After each save
 // (outside the timing) the slip just written is deleted again. The report ends with
 // "counter / raw" from the real and the CPU time; the save's goal is below 1.50. The real time
-// of a save includes the fsyncs of COMMIT and is noisy: use --benchmark_repetitions=N (medians
-// are compared) and --benchmark_enable_random_interleaving=true on a busy machine.
+// of a save includes the fsyncs of COMMIT and is noisy: use --benchmark_repetitions=N on a busy
+// machine (the median ratio is given).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -351,30 +351,23 @@ Shop& shop() {
   return s;
 }
 
-void Save_Counter(benchmark::State& state) {
-  Shop& s = shop();
-  for (auto _ : state) {
-    CounterSlip slip = s.slip;
-    const SaveResult r = counter::SavePosSlip(
-        *s.db, slip, [] { return true; }, s.now);
-    if (!r.saved()) state.SkipWithError("counter save failed");
-    state.PauseTiming();
-    s.remove(r.number);
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * kLines);
-}
-
-void Save_Raw(benchmark::State& state) {
+// The counter's save and the hand-written one by turns (bench::alternate), each slip taken
+// back untimed.
+void Save(benchmark::State& state) {
   Shop& s = shop();
   const std::string ttime = s.now.toString(QStringLiteral("HH:mm:ss")).toStdString();
-  for (auto _ : state) {
-    const std::string no = s.raw->save(ttime);
-    state.PauseTiming();
-    s.remove(QString::fromStdString(no));
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * kLines);
+  QString saved;
+  bench::alternate(
+      state,
+      [&] {
+        CounterSlip slip = s.slip;
+        const SaveResult r = counter::SavePosSlip(
+            *s.db, slip, [] { return true; }, s.now);
+        if (!r.saved()) state.SkipWithError("counter save failed");
+        saved = r.number;
+      },
+      [&] { saved = QString::fromStdString(s.raw->save(ttime)); }, [&] { s.remove(saved); });
+  state.SetItemsProcessed(state.iterations() * 2 * kLines);
 }
 
 std::vector<QString> randomCodes() {
@@ -433,25 +426,24 @@ void Lookup_Raw(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK(Save_Counter)->Unit(benchmark::kMillisecond);
-BENCHMARK(Save_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(Save)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(Lookup_Code)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Lookup_Raw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::RatioReporter reporter(
-      "counter / raw",
-      {{"Save 20-line credit slip", "Save_Counter", "Save_Raw", " (goal: below 1.50)"},
-       {"Lookup by code", "Lookup_Code", "Lookup_Raw", ""}},
-      [](std::ostream& out, const bench::RatioReporter& r) {
-        const double lookup = r.realTime("Lookup_Code");
-        if (lookup < 0) return;
-        char line[128];
-        std::snprintf(line, sizeof line, "Lookup by code among %d products: %.1f us each\n",
-                      kProducts, lookup);
-        out << line;
-      });
+  bench::RatioReporter reporter("counter / raw",
+                                {{"Save 20-line credit slip", "Save", "", " (goal: below 1.50)"},
+                                 {"Lookup by code", "Lookup_Code", "Lookup_Raw", ""}},
+                                [](std::ostream& out, const bench::RatioReporter& r) {
+                                  const double lookup = r.realTime("Lookup_Code");
+                                  if (lookup < 0) return;
+                                  char line[128];
+                                  std::snprintf(line, sizeof line,
+                                                "Lookup by code among %d products: %.1f us each\n",
+                                                kProducts, lookup);
+                                  out << line;
+                                });
   return bench::runWithRatios(argc, argv, reporter);
 }

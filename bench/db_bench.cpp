@@ -1,20 +1,22 @@
 // What the database layer costs over the bare sqlite3 C API, on the stock ledger `xpmxk`.
 //
-// Each piece of work is measured twice in one run, on the same file and connection (so the
-// same pragmas: synchronous=FULL, rollback journal):
-//   Scan_Layer           openRecordset("SELECT * FROM xpmxk"), moveFirst/eof/moveNext,
-//                        number() and utf8() by field indexes resolved once
-//   Scan_Query           the forward-only reader Query over the same statement, same reads
-//   Scan_Raw             prepare_v2/step/column_double/column_text/column_bytes on 4 columns
-//   Scan_RawEveryColumn  the raw loop reading all 14 columns by type, which is what loading a
-//                        recordset has to do; for reference, not a goal
-//   Insert_Layer         Transaction, 1,000 x Database::execute(INSERT ..., params), commit()
-//   Insert_Raw           BEGIN IMMEDIATE, one prepared INSERT reset and bound per row, COMMIT
+// Each piece of work is measured both ways in one run, by turns (bench::alternate), on the same
+// file and connection (so the same pragmas: synchronous=FULL, rollback journal):
+//   Scan_Reader     the forward-only reader Query over "SELECT * FROM xpmxk", number() and
+//                   utf8() by field indexes resolved once, beside prepare_v2/step/column_double/
+//                   column_text/column_bytes on the same 4 columns
+//   Scan_Recordset  openRecordset of the same statement, moveFirst/eof/moveNext, the same
+//                   reads, beside the raw loop reading all 14 columns by type, which is what
+//                   loading a recordset has to do
+//   Scan_RecordsetFourColumns  the recordset beside the raw 4-column loop; for reference, not a
+//                   goal
+//   Insert          Transaction, 1,000 x Database::execute(INSERT ..., params), commit(), beside
+//                   BEGIN IMMEDIATE, one prepared INSERT reset and bound per row, COMMIT; the
+//                   rows are taken back untimed after each side
 // How to read it: after the usual table, "layer / raw" gives each pair's ratio from the real
 // (wall) time and from the CPU time; the goal is below 1.30. With --benchmark_repetitions=N
-// the medians are compared, and --benchmark_enable_random_interleaving=true spreads the noise
-// of a busy machine over both sides. The insert times include the fsyncs of COMMIT, which
-// make their real time noisy; the CPU ratio is the steadier figure there.
+// the median ratio is given. The insert times include the fsyncs of COMMIT, which make their
+// real time noisy; the CPU ratio is the steadier figure there.
 // KORVANE_BENCH_ROWS sets the ledger size (default 200000; a small one suits callgrind).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -329,48 +331,41 @@ void checkScan(benchmark::State& state, const ScanResult& got) {
   if (!(got == ledger().expected)) state.SkipWithError("scan result differs from the expected");
 }
 
-void Scan_Layer(benchmark::State& state) {
+// A scan by the layer and by hand, by turns (bench::alternate); both results are checked.
+template <typename Ours, typename Raw>
+void scanByTurns(benchmark::State& state, Ours ours, Raw raw) {
   Ledger& l = ledger();
-  ScanResult r;
-  for (auto _ : state) {
-    r = layerScan(*l.db);
-    benchmark::DoNotOptimize(r);
-  }
-  checkScan(state, r);
-  state.SetItemsProcessed(state.iterations() * l.rows);
+  ScanResult a, b;
+  bench::alternate(
+      state,
+      [&] {
+        a = ours(l);
+        benchmark::DoNotOptimize(a);
+      },
+      [&] {
+        b = raw(l);
+        benchmark::DoNotOptimize(b);
+      });
+  checkScan(state, a);
+  checkScan(state, b);
+  state.SetItemsProcessed(state.iterations() * 2 * l.rows);
 }
 
-void Scan_Query(benchmark::State& state) {
-  Ledger& l = ledger();
-  ScanResult r;
-  for (auto _ : state) {
-    r = queryScan(*l.db);
-    benchmark::DoNotOptimize(r);
-  }
-  checkScan(state, r);
-  state.SetItemsProcessed(state.iterations() * l.rows);
+void Scan_Reader(benchmark::State& state) {
+  scanByTurns(
+      state, [](Ledger& l) { return queryScan(*l.db); },
+      [](Ledger& l) { return rawScan(l.db->handle()); });
 }
-
-void Scan_Raw(benchmark::State& state) {
-  Ledger& l = ledger();
-  ScanResult r;
-  for (auto _ : state) {
-    r = rawScan(l.db->handle());
-    benchmark::DoNotOptimize(r);
-  }
-  checkScan(state, r);
-  state.SetItemsProcessed(state.iterations() * l.rows);
+void Scan_Recordset(benchmark::State& state) {
+  scanByTurns(
+      state, [](Ledger& l) { return layerScan(*l.db); },
+      [](Ledger& l) { return rawScanEveryColumn(l.db->handle()); });
 }
-
-void Scan_RawEveryColumn(benchmark::State& state) {
-  Ledger& l = ledger();
-  ScanResult r;
-  for (auto _ : state) {
-    r = rawScanEveryColumn(l.db->handle());
-    benchmark::DoNotOptimize(r);
-  }
-  checkScan(state, r);
-  state.SetItemsProcessed(state.iterations() * l.rows);
+// For reference: the recordset against a raw scan that reads only the four columns it needs.
+void Scan_RecordsetFourColumns(benchmark::State& state) {
+  scanByTurns(
+      state, [](Ledger& l) { return layerScan(*l.db); },
+      [](Ledger& l) { return rawScan(l.db->handle()); });
 }
 
 void checkInserted(benchmark::State& state) {
@@ -381,45 +376,29 @@ void checkInserted(benchmark::State& state) {
   if (n != kInsertRows) state.SkipWithError("insert wrote a wrong number of rows");
 }
 
-void Insert_Layer(benchmark::State& state) {
+void Insert(benchmark::State& state) {
   Ledger& l = ledger();
-  for (auto _ : state) {
-    layerInsert(*l.db, l.batch);
-    state.PauseTiming();
-    checkInserted(state);
-    l.trim();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * kInsertRows);
+  bench::alternate(
+      state, [&] { layerInsert(*l.db, l.batch); }, [&] { rawInsert(l.db->handle(), l.batch); },
+      [&] {
+        checkInserted(state);
+        l.trim();
+      });
+  state.SetItemsProcessed(state.iterations() * 2 * kInsertRows);
 }
 
-void Insert_Raw(benchmark::State& state) {
-  Ledger& l = ledger();
-  for (auto _ : state) {
-    rawInsert(l.db->handle(), l.batch);
-    state.PauseTiming();
-    checkInserted(state);
-    l.trim();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * kInsertRows);
-}
-
-BENCHMARK(Scan_Layer)->Unit(benchmark::kMillisecond);
-BENCHMARK(Scan_Query)->Unit(benchmark::kMillisecond);
-BENCHMARK(Scan_Raw)->Unit(benchmark::kMillisecond);
-BENCHMARK(Scan_RawEveryColumn)->Unit(benchmark::kMillisecond);
-BENCHMARK(Insert_Layer)->Unit(benchmark::kMillisecond);
-BENCHMARK(Insert_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(Scan_Reader)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(Scan_Recordset)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(Scan_RecordsetFourColumns)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(Insert)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::RatioReporter reporter(
-      "layer / raw",
-      {{"Scan (reader)", "Scan_Query", "Scan_Raw", " (goal: below 1.30)"},
-       {"Scan (recordset)", "Scan_Layer", "Scan_RawEveryColumn", " (goal: below 1.30)"},
-       {"Insert", "Insert_Layer", "Insert_Raw", " (goal: below 1.30)"},
-       {"(recordset, 4 cols)", "Scan_Layer", "Scan_Raw", ""}});
+  bench::RatioReporter reporter("layer / raw",
+                                {{"Scan (reader)", "Scan_Reader", "", " (goal: below 1.30)"},
+                                 {"Scan (recordset)", "Scan_Recordset", "", " (goal: below 1.30)"},
+                                 {"Insert", "Insert", "", " (goal: below 1.30)"},
+                                 {"(recordset, 4 cols)", "Scan_RecordsetFourColumns", "", ""}});
   return bench::runWithRatios(argc, argv, reporter);
 }

@@ -2,16 +2,16 @@
 // lines is saved: the supplier and warehouse checks, the number taken from maxdh, the header,
 // 30 lines, 30 ledger rows and 30 purchase-price updates, in one BEGIN IMMEDIATE ... COMMIT.
 //
-//   Save_Store  DocumentStore::saveNew with the purchase receipt kind
-//   Save_Raw    the same statements prepared once, bound and stepped with the C API
+//   Save  DocumentStore::saveNew with the purchase receipt kind, by turns (bench::alternate)
+//         with the same statements prepared once, bound and stepped with the C API
 //
 // Both run in the same process on the same file and connection (a main database created with
 // the delivered layout and upgraded, so the same indexes and pragmas: synchronous=FULL,
 // rollback journal). Between iterations (outside the timing) the receipt just written is
 // deleted again, so every save meets the same tables. The report ends with "store / raw"
 // from the real and the CPU time; the goal is below 1.50. The real time includes the fsyncs
-// of COMMIT and is noisy; use --benchmark_repetitions=N (medians are compared) and
-// --benchmark_enable_random_interleaving=true on a busy machine.
+// of COMMIT and is noisy; use --benchmark_repetitions=N on a busy machine (the median ratio is
+// given).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -296,36 +296,26 @@ Shop& shop() {
   return s;
 }
 
-void Save_Store(benchmark::State& state) {
+// The store's save and the hand-written one by turns (bench::alternate), each taken back
+// untimed.
+void Save(benchmark::State& state) {
   Shop& s = shop();
-  for (auto _ : state) {
-    DocumentStore::Result r = s.store->saveNew(s.receipt.header, s.receipt.lines);
-    if (!r.ok()) state.SkipWithError("store save failed");
-    state.PauseTiming();
-    s.removeAll();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * kLines);
+  bench::alternate(
+      state,
+      [&] {
+        DocumentStore::Result r = s.store->saveNew(s.receipt.header, s.receipt.lines);
+        if (!r.ok()) state.SkipWithError("store save failed");
+      },
+      [&] { benchmark::DoNotOptimize(s.raw->save(s.receipt)); }, [&] { s.removeAll(); });
+  state.SetItemsProcessed(state.iterations() * 2 * kLines);
 }
 
-void Save_Raw(benchmark::State& state) {
-  Shop& s = shop();
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(s.raw->save(s.receipt));
-    state.PauseTiming();
-    s.removeAll();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * kLines);
-}
-
-BENCHMARK(Save_Store)->Unit(benchmark::kMillisecond);
-BENCHMARK(Save_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(Save)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::RatioReporter reporter(
-      "store / raw", {{"Save 30-line receipt", "Save_Store", "Save_Raw", " (goal: below 1.50)"}});
+  bench::RatioReporter reporter("store / raw",
+                                {{"Save 30-line receipt", "Save", "", " (goal: below 1.50)"}});
   return bench::runWithRatios(argc, argv, reporter);
 }

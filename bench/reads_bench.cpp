@@ -1,20 +1,20 @@
 // What the big reads of a shop cost at full size, beside the best plain SQL giving the same rows
 // through the bare sqlite3 C API, on the same connection in the same run.
 //
-//   Statement_*   the customer statement of the walk-in customer "客户" (the biggest: two
+//   Statement     the customer statement of the walk-in customer "客户" (the biggest: two
 //                 slips in five) for the year 2022, sales::statementRows against its rows read
 //                 slip-first by hand
-//   RankProduct_* the sales ranking by product for 2022 (reports::openStatistics with the
+//   RankProduct   the sales ranking by product for 2022 (reports::openStatistics with the
 //                 ranking's grouping 按型号), read whole, against the lines summed per product
 //                 and joined to their products by hand
-//   RankCustomer_* the ranking by customer for 2022
-//   Receivables_* every customer's open credit sales (reports::listReceivables)
-//   Payables_*    every supplier's open purchase receipts (reports::listPayables)
+//   RankCustomer  the ranking by customer for 2022
+//   Receivables   every customer's open credit sales (reports::listReceivables)
+//   Payables      every supplier's open purchase receipts (reports::listPayables)
 //
 // On the shop of bench/fullshop.h with four lines a slip, to which 40,000 credit sales (ap_bill)
 // and 20,000 purchase receipts (jhdk), a fifth of them still open, are added. Both sides give
-// the same rows (to the cent) before anything is timed. The report ends with "program / raw";
-// the goal is below 1.20.
+// the same rows (to the cent) before anything is timed. Each benchmark runs its two sides by
+// turns; the report ends with "program / raw", the goal is below 1.20.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -124,10 +124,16 @@ struct Shop : FullShop {
   RawRead receivables{db->handle(), kReceivablesSql, 4};
   RawRead payables{db->handle(), kPayablesSql, 5};
 
-  Result programStatement() {
-    const auto rows = sales::statementRows(
+  // The rows as the statement window gets them; timed alone, as the window reads no amount
+  // back from its texts.
+  std::vector<QStringList> programStatementRows() {
+    return sales::statementRows(
         *db, {QString::fromUtf8(kCustomer), QDate::fromString(kYearFrom, Qt::ISODate),
               QDate::fromString(kYearTo, Qt::ISODate)});
+  }
+  // Their lines and amounts, to compare with the raw side's.
+  Result programStatement() {
+    const auto rows = programStatementRows();
     Result r;
     for (const QStringList& row : rows)
       if (!row[1].isEmpty()) {
@@ -206,64 +212,54 @@ Shop& shop() {
   return s;
 }
 
-template <typename Read>
-void run(benchmark::State& state, Read read) {
+// Our side and the raw side by turns (bench::alternate), on the same connection.
+template <typename Ours, typename Raw>
+void byTurns(benchmark::State& state, Ours ours, Raw raw) {
   Shop& s = shop();
-  for (auto _ : state) benchmark::DoNotOptimize(read(s));
+  bench::alternate(
+      state, [&] { benchmark::DoNotOptimize(ours(s)); }, [&] { benchmark::DoNotOptimize(raw(s)); });
 }
 
-void Statement_Program(benchmark::State& st) {
-  run(st, [](Shop& s) { return s.programStatement(); });
+void Statement(benchmark::State& st) {
+  byTurns(
+      st, [](Shop& s) { return s.programStatementRows().size(); },
+      [](Shop& s) { return s.rawStatement(); });
 }
-void Statement_Raw(benchmark::State& st) {
-  run(st, [](Shop& s) { return s.rawStatement(); });
+void RankProduct(benchmark::State& st) {
+  byTurns(
+      st, [](Shop& s) { return s.programRanking(reports::RankByProduct); },
+      [](Shop& s) { return s.rawRanking(s.rankProduct); });
 }
-void RankProduct_Program(benchmark::State& st) {
-  run(st, [](Shop& s) { return s.programRanking(reports::RankByProduct); });
+void RankCustomer(benchmark::State& st) {
+  byTurns(
+      st, [](Shop& s) { return s.programRanking(reports::RankByCustomer); },
+      [](Shop& s) { return s.rawRanking(s.rankCustomer); });
 }
-void RankProduct_Raw(benchmark::State& st) {
-  run(st, [](Shop& s) { return s.rawRanking(s.rankProduct); });
+void Receivables(benchmark::State& st) {
+  byTurns(
+      st, [](Shop& s) { return s.programReceivables(); },
+      [](Shop& s) { return s.receivables.run({}); });
 }
-void RankCustomer_Program(benchmark::State& st) {
-  run(st, [](Shop& s) { return s.programRanking(reports::RankByCustomer); });
-}
-void RankCustomer_Raw(benchmark::State& st) {
-  run(st, [](Shop& s) { return s.rawRanking(s.rankCustomer); });
-}
-void Receivables_Program(benchmark::State& st) {
-  run(st, [](Shop& s) { return s.programReceivables(); });
-}
-void Receivables_Raw(benchmark::State& st) {
-  run(st, [](Shop& s) { return s.receivables.run({}); });
-}
-void Payables_Program(benchmark::State& st) {
-  run(st, [](Shop& s) { return s.programPayables(); });
-}
-void Payables_Raw(benchmark::State& st) {
-  run(st, [](Shop& s) { return s.payables.run({}); });
+void Payables(benchmark::State& st) {
+  byTurns(
+      st, [](Shop& s) { return s.programPayables(); }, [](Shop& s) { return s.payables.run({}); });
 }
 
-BENCHMARK(Statement_Program)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(Statement_Raw)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(RankProduct_Program)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(RankProduct_Raw)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(RankCustomer_Program)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(RankCustomer_Raw)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(Receivables_Program)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(Receivables_Raw)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(Payables_Program)->Unit(benchmark::kMillisecond)->MinTime(1);
-BENCHMARK(Payables_Raw)->Unit(benchmark::kMillisecond)->MinTime(1);
+BENCHMARK(Statement)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(RankProduct)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(RankCustomer)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(Receivables)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(Payables)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const char* const goal = " (goal: below 1.20)";
-  bench::RatioReporter reporter(
-      "program / raw",
-      {{"Statement of a customer, a year", "Statement_Program", "Statement_Raw", goal},
-       {"Ranking by product, a year", "RankProduct_Program", "RankProduct_Raw", goal},
-       {"Ranking by customer, a year", "RankCustomer_Program", "RankCustomer_Raw", goal},
-       {"Receivables list", "Receivables_Program", "Receivables_Raw", goal},
-       {"Payables list", "Payables_Program", "Payables_Raw", goal}});
+  bench::RatioReporter reporter("program / raw",
+                                {{"Statement of a customer, a year", "Statement", "", goal},
+                                 {"Ranking by product, a year", "RankProduct", "", goal},
+                                 {"Ranking by customer, a year", "RankCustomer", "", goal},
+                                 {"Receivables list", "Receivables", "", goal},
+                                 {"Payables list", "Payables", "", goal}});
   return bench::runWithRatios(argc, argv, reporter);
 }

@@ -1,22 +1,19 @@
 // What the sales statistics cost on a shop of full size, beside the best plain SQL giving the
 // same rows through the bare sqlite3 C API.
 //
-//   Category_Program       reports::openStatistics with the grouping 按分类 and no filter: the
-//                          whole history totalled by category, read whole as the window reads it
-//   Category_Raw           the same rows by hand-written SQL over the tables, read into plain
-//                          values
-//   Customer_Program       the grouping 按客户, no filter
-//   Customer_Raw           the same by hand
-//   CategoryMonth_Program  按分类 with both date boxes filled: one month
-//   CategoryMonth_Raw      the same by hand, the dates bound
-//   CustomerMonth_Program  按客户 for one month
-//   CustomerMonth_Raw      the same by hand
+//   Category       reports::openStatistics with the grouping 按分类 and no filter (the whole
+//                  history totalled by category, read whole as the window reads it) by turns
+//                  with the same rows by hand-written SQL over the tables, read into plain
+//                  values
+//   Customer       the grouping 按客户, no filter, the same way
+//   CategoryMonth  按分类 with both date boxes filled: one month (by hand: the dates bound)
+//   CustomerMonth  按客户 for one month
 //
 // On the shop of bench/fullshop.h with five lines a slip (10,000 products, 200,000 slips,
 // 1,000,000 slip lines), generated at the first benchmark. Both sides of a pair run in the same
 // process on the same connection, and their results are compared to the cent once before the
 // timing. The report ends with "program / raw" from the real and the CPU time; the goal is
-// below 1.20. Use --benchmark_repetitions=N on a busy machine (medians are compared).
+// below 1.20. Use --benchmark_repetitions=N on a busy machine (the median ratio is given).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -169,40 +166,31 @@ void Shop::verify() {
   }
 }
 
-void runProgram(benchmark::State& state, int grouping, bool month) {
+// The statistics window's read and the hand-written one by turns (bench::alternate).
+void byTurns(benchmark::State& state, int grouping, bool month) {
   Shop& s = shop();
-  for (auto _ : state) {
-    kv::db::Recordset rs = s.program(grouping, month);
-    benchmark::DoNotOptimize(rs.recordCount());
-  }
+  bench::alternate(
+      state,
+      [&] {
+        kv::db::Recordset rs = s.program(grouping, month);
+        benchmark::DoNotOptimize(rs.recordCount());
+      },
+      [&] {
+        std::vector<Row> rows =
+            grouping == Frmxstj::ByCategory ? s.raw.category(month) : s.raw.customer(month);
+        benchmark::DoNotOptimize(rows.data());
+      });
 }
 
-void runRaw(benchmark::State& state, int grouping, bool month) {
-  Shop& s = shop();
-  for (auto _ : state) {
-    std::vector<Row> rows =
-        grouping == Frmxstj::ByCategory ? s.raw.category(month) : s.raw.customer(month);
-    benchmark::DoNotOptimize(rows.data());
-  }
-}
+void Category(benchmark::State& s) { byTurns(s, Frmxstj::ByCategory, false); }
+void Customer(benchmark::State& s) { byTurns(s, Frmxstj::ByCustomer, false); }
+void CategoryMonth(benchmark::State& s) { byTurns(s, Frmxstj::ByCategory, true); }
+void CustomerMonth(benchmark::State& s) { byTurns(s, Frmxstj::ByCustomer, true); }
 
-void Category_Program(benchmark::State& s) { runProgram(s, Frmxstj::ByCategory, false); }
-void Category_Raw(benchmark::State& s) { runRaw(s, Frmxstj::ByCategory, false); }
-void Customer_Program(benchmark::State& s) { runProgram(s, Frmxstj::ByCustomer, false); }
-void Customer_Raw(benchmark::State& s) { runRaw(s, Frmxstj::ByCustomer, false); }
-void CategoryMonth_Program(benchmark::State& s) { runProgram(s, Frmxstj::ByCategory, true); }
-void CategoryMonth_Raw(benchmark::State& s) { runRaw(s, Frmxstj::ByCategory, true); }
-void CustomerMonth_Program(benchmark::State& s) { runProgram(s, Frmxstj::ByCustomer, true); }
-void CustomerMonth_Raw(benchmark::State& s) { runRaw(s, Frmxstj::ByCustomer, true); }
-
-BENCHMARK(Category_Program)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(Category_Raw)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(Customer_Program)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(Customer_Raw)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(CategoryMonth_Program)->Unit(benchmark::kMillisecond);
-BENCHMARK(CategoryMonth_Raw)->Unit(benchmark::kMillisecond);
-BENCHMARK(CustomerMonth_Program)->Unit(benchmark::kMillisecond);
-BENCHMARK(CustomerMonth_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(Category)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(Customer)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(CategoryMonth)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(CustomerMonth)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 
@@ -210,10 +198,10 @@ int main(int argc, char** argv) {
   const char* const goal = " (goal: below 1.20)";
   bench::RatioReporter reporter(
       "program / raw",
-      {{"By category", "Category_Program", "Category_Raw", goal},
-       {"By customer", "Customer_Program", "Customer_Raw", goal},
-       {"By category, a month", "CategoryMonth_Program", "CategoryMonth_Raw", goal},
-       {"By customer, a month", "CustomerMonth_Program", "CustomerMonth_Raw", goal}},
+      {{"By category", "Category", "", goal},
+       {"By customer", "Customer", "", goal},
+       {"By category, a month", "CategoryMonth", "", goal},
+       {"By customer, a month", "CustomerMonth", "", goal}},
       [](std::ostream& out, const bench::RatioReporter&) {
         if (generationSeconds < 0) return;
         char line[160];

@@ -1,26 +1,26 @@
 // What the program's stock reads cost on a shop of full size, beside the best plain SQL doing
 // the same work through the bare sqlite3 C API.
 //
-//   StockList_Program     openRecordset("SELECT * FROM vvxpzk"): the stock of every product in
-//                         every warehouse with its product and category, as a list window binds
-//                         it to its grid
-//   StockList_Raw         the same rows by hand-written SQL (the ledger totalled per product and
-//                         warehouse over its covering index, joined to products and categories),
-//                         every column read into a row of plain values
-//   ProductStock_Program  masterdata::stockByWarehouse: one product's stock in each warehouse
-//                         (the check before a product delete)
-//   ProductStock_Raw      its statement prepared once, results into the same structs
-//   StockWarning_Program  CounterProducts::stockWarning: the counter's check at product entry
-//   StockWarning_Raw      the total of the product in the warehouse, compared
-//   RecentSale_Program    CounterProducts::recentSale: the named customer's last sale of the
-//                         product (the recent-sales prompt)
-//   RecentSale_Raw        the same lookup prepared once, its five columns read
+//   StockListRead openRecordset("SELECT * FROM vvxpzk"): the stock of every product in every
+//                 warehouse with its product and category, as a list window binds it to its
+//                 grid; by hand: the ledger totalled per product and warehouse over its covering
+//                 index, joined to products and categories, every column read into plain values
+//   ProductStock  masterdata::stockByWarehouse: one product's stock in each warehouse (the
+//                 check before a product delete); by hand: its statement prepared once, results
+//                 into the same structs
+//   StockWarning  CounterProducts::stockWarning: the counter's check at product entry; by
+//                 hand: the total of the product in the warehouse, compared
+//   RecentSale    CounterProducts::recentSale: the named customer's last sale of the product
+//                 (the recent-sales prompt); by hand: the same lookup prepared once, its five
+//                 columns read
 //
+// Each runs our side and the hand-written one by turns (bench::alternate), the lookups 64 a
+// turn.
 // On the shop of bench/fullshop.h (10,000 products, 200,000 slips, 1,000,000 ledger rows),
 // generated at the first benchmark. Both sides of a pair run in the same process on the same
 // connection, and their results are compared once before the timing. The report ends with
 // "program / raw" from the real and the CPU time; the goal is below 1.20. Use
-// --benchmark_repetitions=N on a busy machine (medians are compared).
+// --benchmark_repetitions=N on a busy machine (the median ratio is given).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -215,105 +215,101 @@ void Shop::verify() {
   if (found == 0) fail("no recent sale found");
 }
 
-void StockList_Program(benchmark::State& state) {
+// Lookups a turn of a benchmark by turns: a turn lasts about a millisecond, far longer than
+// the clocks that time it.
+constexpr int kLookupsATurn = 64;
+
+void StockListRead(benchmark::State& state) {
   Shop& s = shop();
-  for (auto _ : state) {
-    kv::db::Recordset rs = s.db->openRecordset(QStringLiteral("SELECT * FROM vvxpzk"));
-    benchmark::DoNotOptimize(rs.recordCount());
-  }
+  bench::alternate(
+      state,
+      [&] {
+        kv::db::Recordset rs = s.db->openRecordset(QStringLiteral("SELECT * FROM vvxpzk"));
+        benchmark::DoNotOptimize(rs.recordCount());
+      },
+      [&] {
+        StockList rows = s.raw.stockList();
+        benchmark::DoNotOptimize(rows.numbers.data());
+      });
 }
 
-void StockList_Raw(benchmark::State& state) {
-  Shop& s = shop();
-  for (auto _ : state) {
-    StockList rows = s.raw.stockList();
-    benchmark::DoNotOptimize(rows.numbers.data());
-  }
-}
-
-void ProductStock_Program(benchmark::State& state) {
+void ProductStock(benchmark::State& state) {
   Shop& s = shop();
   std::vector<QString> codes;
   for (const std::string& c : s.picks) codes.push_back(QString::fromStdString(c));
-  size_t i = 0;
-  for (auto _ : state) {
-    auto rows = masterdata::stockByWarehouse(*s.db, codes[i++ % codes.size()]);
-    benchmark::DoNotOptimize(rows.data());
-  }
-  state.SetItemsProcessed(state.iterations());
+  size_t i = 0, j = 0;
+  bench::alternate(
+      state,
+      [&] {
+        for (int k = 0; k < kLookupsATurn; ++k) {
+          auto rows = masterdata::stockByWarehouse(*s.db, codes[i++ % codes.size()]);
+          benchmark::DoNotOptimize(rows.data());
+        }
+      },
+      [&] {
+        for (int k = 0; k < kLookupsATurn; ++k) {
+          auto rows = s.raw.productStock(s.picks[j++ % s.picks.size()]);
+          benchmark::DoNotOptimize(rows.data());
+        }
+      });
 }
 
-void ProductStock_Raw(benchmark::State& state) {
-  Shop& s = shop();
-  size_t i = 0;
-  for (auto _ : state) {
-    auto rows = s.raw.productStock(s.picks[i++ % s.picks.size()]);
-    benchmark::DoNotOptimize(rows.data());
-  }
-  state.SetItemsProcessed(state.iterations());
-}
-
-void StockWarning_Program(benchmark::State& state) {
+void StockWarning(benchmark::State& state) {
   Shop& s = shop();
   counter::CounterProducts products(*s.db);
   std::vector<QString> codes;
   for (const std::string& c : s.picks) codes.push_back(QString::fromStdString(c));
   const QString warehouse = QStringLiteral("01");
-  size_t i = 0;
-  for (auto _ : state) {
-    auto warning = products.stockWarning(warehouse, codes[i++ % codes.size()], 1);
-    benchmark::DoNotOptimize(warning);
-  }
-  state.SetItemsProcessed(state.iterations());
+  const std::string rawWarehouse = "01";
+  size_t i = 0, j = 0;
+  bench::alternate(
+      state,
+      [&] {
+        for (int k = 0; k < kLookupsATurn; ++k) {
+          auto warning = products.stockWarning(warehouse, codes[i++ % codes.size()], 1);
+          benchmark::DoNotOptimize(warning);
+        }
+      },
+      [&] {
+        for (int k = 0; k < kLookupsATurn; ++k) {
+          auto warning = s.raw.stockWarning(rawWarehouse, s.picks[j++ % s.picks.size()], 1);
+          benchmark::DoNotOptimize(warning);
+        }
+      });
 }
 
-void StockWarning_Raw(benchmark::State& state) {
-  Shop& s = shop();
-  const std::string warehouse = "01";
-  size_t i = 0;
-  for (auto _ : state) {
-    auto warning = s.raw.stockWarning(warehouse, s.picks[i++ % s.picks.size()], 1);
-    benchmark::DoNotOptimize(warning);
-  }
-  state.SetItemsProcessed(state.iterations());
-}
-
-void RecentSale_Program(benchmark::State& state) {
+void RecentSale(benchmark::State& state) {
   Shop& s = shop();
   counter::CounterProducts products(*s.db);
   std::vector<std::pair<QString, QString>> asks;
-  for (const FullShop::Sale& sale : s.sales)
+  std::vector<std::pair<std::string, std::string>> rawAsks;
+  for (const FullShop::Sale& sale : s.sales) {
     asks.emplace_back(QString::fromStdString(sale.code), QString::fromStdString(sale.customer));
-  size_t i = 0;
-  for (auto _ : state) {
-    const auto& [code, customer] = asks[i++ % asks.size()];
-    auto sale = products.recentSale(code, customer);
-    benchmark::DoNotOptimize(sale);
+    rawAsks.emplace_back(sale.code, pattern(sale.customer));
   }
-  state.SetItemsProcessed(state.iterations());
+  size_t i = 0, j = 0;
+  bench::alternate(
+      state,
+      [&] {
+        for (int k = 0; k < kLookupsATurn; ++k) {
+          const auto& [code, customer] = asks[i++ % asks.size()];
+          auto sale = products.recentSale(code, customer);
+          benchmark::DoNotOptimize(sale);
+        }
+      },
+      [&] {
+        for (int k = 0; k < kLookupsATurn; ++k) {
+          const auto& [code, like] = rawAsks[j++ % rawAsks.size()];
+          auto sale = s.raw.recentSale(code, like);
+          benchmark::DoNotOptimize(sale);
+        }
+      });
 }
 
-void RecentSale_Raw(benchmark::State& state) {
-  Shop& s = shop();
-  std::vector<std::pair<std::string, std::string>> asks;
-  for (const FullShop::Sale& sale : s.sales) asks.emplace_back(sale.code, pattern(sale.customer));
-  size_t i = 0;
-  for (auto _ : state) {
-    const auto& [code, like] = asks[i++ % asks.size()];
-    auto sale = s.raw.recentSale(code, like);
-    benchmark::DoNotOptimize(sale);
-  }
-  state.SetItemsProcessed(state.iterations());
-}
-
-BENCHMARK(StockList_Program)->Unit(benchmark::kMillisecond)->MinTime(1.5);
-BENCHMARK(StockList_Raw)->Unit(benchmark::kMillisecond)->MinTime(1.5);
-BENCHMARK(ProductStock_Program)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ProductStock_Raw)->Unit(benchmark::kMicrosecond);
-BENCHMARK(StockWarning_Program)->Unit(benchmark::kMicrosecond);
-BENCHMARK(StockWarning_Raw)->Unit(benchmark::kMicrosecond);
-BENCHMARK(RecentSale_Program)->Unit(benchmark::kMicrosecond);
-BENCHMARK(RecentSale_Raw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StockListRead)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(ProductStock)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(StockWarning)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(RecentSale)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 
@@ -321,10 +317,10 @@ int main(int argc, char** argv) {
   const char* const goal = " (goal: below 1.20)";
   bench::RatioReporter reporter(
       "program / raw",
-      {{"Stock list", "StockList_Program", "StockList_Raw", goal},
-       {"Product per warehouse", "ProductStock_Program", "ProductStock_Raw", goal},
-       {"Counter stock warning", "StockWarning_Program", "StockWarning_Raw", goal},
-       {"Counter recent sale", "RecentSale_Program", "RecentSale_Raw", goal}},
+      {{"Stock list", "StockListRead", "", goal},
+       {"Product per warehouse", "ProductStock", "", goal},
+       {"Counter stock warning", "StockWarning", "", goal},
+       {"Counter recent sale", "RecentSale", "", goal}},
       [](std::ostream& out, const bench::RatioReporter&) {
         if (generationSeconds < 0) return;
         char line[160];

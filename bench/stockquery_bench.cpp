@@ -2,11 +2,12 @@
 // SQL doing the same work through the bare sqlite3 C API, and how long the stock query window
 // takes to show the unfiltered list.
 //
-//   List_Program / List_Raw          the stock list of every product over all warehouses
-//   Category_Program / Category_Raw  the list of one category with its five sub-categories
-//   Name_Program / Name_Raw          the list of the products whose name holds "99"
-//   Ledger_Program / Ledger_Raw      one product's movements over all warehouses with the
-//                                    running balance, as the ledger window shows them
+//   ListAll                          the stock list of every product over all warehouses
+//   ListCategory                     the list of one category with its five sub-categories
+//   ListName                         the list of the products whose name holds "99"
+//   Ledger                           one product's movements over all warehouses with the
+//                                    running balance, as the ledger window shows them (16 a
+//                                    turn)
 //   Window_Unfiltered                the stock query window's 查询 with every box empty: the
 //                                    query, the grid bound to it and painted (offscreen)
 //   Window_LedgerOfBestSeller        the ledger window opened on the best-selling product
@@ -17,8 +18,9 @@
 // as shown (the same texts, the balance in cents) straight from the columns. On the shop of
 // bench/fullshop.h (10,000 products, 1,000,000 ledger rows) with 10,000 more products of one
 // receipt row each, so that the unfiltered list has 20,000 rows. Both sides' results are compared
-// once before the timing. The report ends with "program / raw" from the real and the CPU time; the
-// goal is below 1.20. Use --benchmark_repetitions=N on a busy machine (medians are compared).
+// once before the timing; the two sides of each read run by turns (bench::alternate). The report
+// ends with "program / raw" from the real and the CPU time; the goal is below 1.20. Use
+// --benchmark_repetitions=N on a busy machine (the median ratio is given).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -251,69 +253,51 @@ void Shop::verify() {
   }
 }
 
-void List_Program(benchmark::State& state) {
+// A list by the program and by hand, by turns (bench::alternate).
+template <typename Raw>
+void listByTurns(benchmark::State& state, const reports::StockFilter& f, Raw raw) {
   Shop& s = shop();
-  for (auto _ : state) {
-    kv::db::Recordset rs = reports::openStockList(*s.db, {}, {}, reports::StockUnit::Base);
-    benchmark::DoNotOptimize(rs.recordCount());
-  }
+  bench::alternate(
+      state,
+      [&] {
+        kv::db::Recordset rs = reports::openStockList(*s.db, f, {}, reports::StockUnit::Base);
+        benchmark::DoNotOptimize(rs.recordCount());
+      },
+      [&] {
+        List l = raw(*s.raw);
+        benchmark::DoNotOptimize(l.numbers.data());
+      });
 }
-void List_Raw(benchmark::State& state) {
-  Shop& s = shop();
-  for (auto _ : state) {
-    List l = s.raw->all();
-    benchmark::DoNotOptimize(l.numbers.data());
-  }
+void ListAll(benchmark::State& state) {
+  listByTurns(state, {}, [](auto& raw) { return raw.all(); });
 }
-void Category_Program(benchmark::State& state) {
-  Shop& s = shop();
-  const reports::StockFilter f = categoryFilter();
-  for (auto _ : state) {
-    kv::db::Recordset rs = reports::openStockList(*s.db, f, {}, reports::StockUnit::Base);
-    benchmark::DoNotOptimize(rs.recordCount());
-  }
+void ListCategory(benchmark::State& state) {
+  listByTurns(state, categoryFilter(), [](auto& raw) { return raw.category("01"); });
 }
-void Category_Raw(benchmark::State& state) {
-  Shop& s = shop();
-  for (auto _ : state) {
-    List l = s.raw->category("01");
-    benchmark::DoNotOptimize(l.numbers.data());
-  }
+void ListName(benchmark::State& state) {
+  listByTurns(state, nameFilter(), [](auto& raw) { return raw.name("%99%"); });
 }
-void Name_Program(benchmark::State& state) {
-  Shop& s = shop();
-  const reports::StockFilter f = nameFilter();
-  for (auto _ : state) {
-    kv::db::Recordset rs = reports::openStockList(*s.db, f, {}, reports::StockUnit::Base);
-    benchmark::DoNotOptimize(rs.recordCount());
-  }
-}
-void Name_Raw(benchmark::State& state) {
-  Shop& s = shop();
-  for (auto _ : state) {
-    List l = s.raw->name("%99%");
-    benchmark::DoNotOptimize(l.numbers.data());
-  }
-}
-void Ledger_Program(benchmark::State& state) {
+// Ledgers a turn: a turn lasts a few milliseconds, far longer than the clocks that time it.
+constexpr int kLedgersATurn = 16;
+void Ledger(benchmark::State& state) {
   Shop& s = shop();
   std::vector<QString> codes;
   for (const std::string& c : s.picks) codes.push_back(QString::fromStdString(c));
-  size_t i = 0;
-  for (auto _ : state) {
-    auto l = reports::readStockLedger(*s.db, codes[i++ % codes.size()], std::nullopt);
-    benchmark::DoNotOptimize(l.rows.data());
-  }
-  state.SetItemsProcessed(state.iterations());
-}
-void Ledger_Raw(benchmark::State& state) {
-  Shop& s = shop();
-  size_t i = 0;
-  for (auto _ : state) {
-    auto l = s.raw->ledger(s.picks[i++ % s.picks.size()]);
-    benchmark::DoNotOptimize(l.rows.data());
-  }
-  state.SetItemsProcessed(state.iterations());
+  size_t i = 0, j = 0;
+  bench::alternate(
+      state,
+      [&] {
+        for (int k = 0; k < kLedgersATurn; ++k) {
+          auto l = reports::readStockLedger(*s.db, codes[i++ % codes.size()], std::nullopt);
+          benchmark::DoNotOptimize(l.rows.data());
+        }
+      },
+      [&] {
+        for (int k = 0; k < kLedgersATurn; ++k) {
+          auto l = s.raw->ledger(s.picks[j++ % s.picks.size()]);
+          benchmark::DoNotOptimize(l.rows.data());
+        }
+      });
 }
 void Window_Unfiltered(benchmark::State& state) {
   Shop& s = shop();
@@ -348,14 +332,10 @@ void Window_LedgerOfBestSeller(benchmark::State& state) {
   ls().maindb.reset();
 }
 
-BENCHMARK(List_Program)->Unit(benchmark::kMillisecond)->MinTime(1.5);
-BENCHMARK(List_Raw)->Unit(benchmark::kMillisecond)->MinTime(1.5);
-BENCHMARK(Category_Program)->Unit(benchmark::kMillisecond);
-BENCHMARK(Category_Raw)->Unit(benchmark::kMillisecond);
-BENCHMARK(Name_Program)->Unit(benchmark::kMillisecond)->MinTime(1.5);
-BENCHMARK(Name_Raw)->Unit(benchmark::kMillisecond)->MinTime(1.5);
-BENCHMARK(Ledger_Program)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Ledger_Raw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ListAll)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(ListCategory)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(ListName)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(Ledger)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(Window_Unfiltered)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(Window_LedgerOfBestSeller)->Unit(benchmark::kMillisecond);
 
@@ -367,10 +347,10 @@ int main(int argc, char** argv) {
   const char* const goal = " (goal: below 1.20)";
   bench::RatioReporter reporter(
       "program / raw",
-      {{"Stock list, unfiltered", "List_Program", "List_Raw", goal},
-       {"Stock list, one category", "Category_Program", "Category_Raw", goal},
-       {"Stock list, name part", "Name_Program", "Name_Raw", goal},
-       {"Ledger of one product", "Ledger_Program", "Ledger_Raw", goal}},
+      {{"Stock list, unfiltered", "ListAll", "", goal},
+       {"Stock list, one category", "ListCategory", "", goal},
+       {"Stock list, name part", "ListName", "", goal},
+       {"Ledger of one product", "Ledger", "", goal}},
       [](std::ostream& out, const bench::RatioReporter& r) {
         if (generationSeconds < 0) return;
         char line[200];

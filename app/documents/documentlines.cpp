@@ -137,6 +137,8 @@ std::vector<DocumentLine> linesFromRows(const std::vector<QStringList>& rows,
 
 QString plainNumber(double v) {
   if (!std::isfinite(v)) return QString::number(v);
+  // A whole number (most quantities) is written as it is.
+  if (std::fabs(v) < 1e15 && v == std::trunc(v)) return QString::number(static_cast<qint64>(v));
   // Round to 15 significant digits first, then write it without an exponent.
   const double r = QString::number(v, 'g', 15).toDouble();
   if (r == 0) return QStringLiteral("0");

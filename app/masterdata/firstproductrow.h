@@ -8,3 +8,8 @@
 #define KORVANE_FIRST_PRODUCT_ROW                                                       \
   "NOT EXISTS (SELECT 1 FROM xpml AS xpml_earlier WHERE xpml_earlier.xpbm = xpml.xpbm " \
   "AND xpml_earlier.rowid < xpml.rowid)"
+
+// Whether any product code is stored twice: a read of many lines asks it first, in the same
+// read transaction, and leaves KORVANE_FIRST_PRODUCT_ROW out when none is.
+#define KORVANE_ANY_CODE_TWICE \
+  "SELECT EXISTS (SELECT 1 FROM xpml WHERE xpbm IS NOT NULL GROUP BY xpbm HAVING count(*) > 1)"

@@ -19,6 +19,10 @@ const kv::db::FixedSql kSummary =
 const kv::db::FixedSql kSummaryGroup =
     " group by xsname,cinvcode,xpname order by xpname COLLATE GBK,xsname COLLATE GBK,cinvcode ";
 
+// The rows a result shows at once; the grid reads the others as it is scrolled and while the
+// window waits.
+constexpr int kFirstRows = 500;
+
 }  // namespace
 
 std::vector<DetailCustomer> detailCustomers(kv::db::Database& db) {
@@ -54,7 +58,8 @@ QList<int> detailWidths(DetailMode mode) {
 }
 
 kv::db::Recordset allSalesLines(kv::db::Database& db, const kv::db::Conditions& filter) {
-  return db.openRecordset(filter.statement(kDetail, kDetailOrder), filter.params());
+  return db.openRecordsetInParts(filter.statement(kDetail, kDetailOrder), filter.params(),
+                                 kFirstRows);
 }
 
 kv::db::Recordset customerSalesLines(kv::db::Database& db, const kv::db::Conditions& filter,
@@ -66,9 +71,9 @@ kv::db::Recordset customerSalesLines(kv::db::Database& db, const kv::db::Conditi
   else
     c.add("kfname = ?", {customer.name});
   const bool detail = mode == DetailMode::Detail;
-  return db.openRecordset(
+  return db.openRecordsetInParts(
       detail ? c.statement(kDetail, kDetailOrder) : c.statement(kSummary, kSummaryGroup),
-      c.params());
+      c.params(), kFirstRows);
 }
 
 }  // namespace reports

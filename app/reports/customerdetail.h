@@ -29,6 +29,7 @@ QList<int> detailSummed(DetailMode mode);
 // The column widths of a result, twips.
 QList<int> detailWidths(DetailMode mode);
 
+// Both read their first rows at once and the others as the grid asks (Recordset::fetch).
 // Every customer's lines for the filter, one by one, by date, sales method and product code.
 kv::db::Recordset allSalesLines(kv::db::Database& db, const kv::db::Conditions& filter);
 // One customer's lines for the filter: in detail mode one by one as above, in summary mode

@@ -180,31 +180,26 @@ void Frmkflq::setMode(DetailMode mode) {
 
 bool Frmkflq::showCustomer(bool clicked) {
   const bool treeHadFocus = tree_->hasFocus();
-  const QList<int> summed = reports::detailSummed(mode_);
+  // A click in detail mode gives its totals with two decimals; a summary, or a result the
+  // toggle brought, as plain figures (15, 1234.5).
+  using Text = kv::forms::QueryFrame::TotalsText;
+  const Text totals = clicked && mode_ == DetailMode::Detail ? Text::Fixed : Text::Plain;
   const bool shown = frame_->showQuery(
       [&] {
         kv::db::Recordset rs = reports::customerSalesLines(*ls().maindb, filter_, *shown_, mode_);
         reports::plainColumns(*frame_);
-        frame_->setTotals(summed);
+        frame_->setTotals(reports::detailSummed(mode_), totals);
         return rs;
       },
       reports::detailWidths(mode_), QStringLiteral("错误信息"));
   if (!confirmed_) frame_->showPanel();
   if (treeHadFocus) tree_->setFocus();
-  if (!shown || (clicked && mode_ == DetailMode::Detail)) return shown;
-  // A summary, or a result the toggle brought, gives its totals as plain figures (15, 1234.5).
-  kv::forms::DbGrid* grid = frame_->grid();
-  const int totalsRow = grid->rows() - 2;
-  QStringList totals;
-  for (int c = 0; c < grid->cols(); ++c) {
-    const QString cell = grid->textMatrix(totalsRow, c);
-    totals << (summed.contains(c) ? QString::number(kv::text::Val(cell), 'g', 15) : cell);
-  }
-  grid->setTrailingRows({totals, QStringList()});
-  return true;
+  return shown;
 }
 
 void Frmkflq::print() {
+  // Every row of the result, also those not yet read.
+  frame_->grid()->readAll();
   const QTreeWidgetItem* node = tree_->currentItem();
   reports::printReport(*frame_->grid(), *label7_, label4_->pos(), node ? node->text(0) : QString(),
                        picture1_->pos());

@@ -1,10 +1,17 @@
 #include "app/sales/statement.h"
 
+#include <QDate>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
 #include "app/documents/documentlines.h"
 #include "app/masterdata/firstproductrow.h"
 #include "platform/db/database.h"
 #include "platform/db/fixedsql.h"
 #include "platform/db/query.h"
+#include "platform/db/transaction.h"
 #include "platform/text/vb.h"
 
 namespace sales {
@@ -27,10 +34,53 @@ const kv::db::FixedSql kStatementHead =
     "SELECT xsdk.ddate, xsdk.xsdh, xpml.xpname, xsdk1.sl1, xsdk1.d2, xsdk1.d3, xsdk1.memo "
     "FROM names CROSS JOIN xsdk ON xsdk.kfname = names.n "
     "CROSS JOIN xsdk1 ON xsdk1.xsdh = xsdk.xsdh "
-    "CROSS JOIN xpml ON xpml.xpbm = xsdk1.cinvcode AND " KORVANE_FIRST_PRODUCT_ROW
-    " "
+    "CROSS JOIN xpml ON xpml.xpbm = xsdk1.cinvcode "
     "CROSS JOIN pb ON pb.pbbm = xpml.pb "
     "WHERE instr(lower(names.n), lower(?)) > 0 AND instr(xsdk.kfname, ?) > 0";
+// Each product by the first row of its code, where a code is stored twice.
+const kv::db::FixedSql kFirstRowOnly = " AND " KORVANE_FIRST_PRODUCT_ROW;
+// The day of a stored date ("2022-03-05", a time of day after it left off), or an empty text
+// when the text does not start with a day of the calendar in that form.
+QString isoDay(const QString& stored) {
+  if (stored.size() < 10 || stored[4] != u'-' || stored[7] != u'-') return {};
+  int part[3] = {0, 0, 0};
+  const int starts[3] = {0, 5, 8}, ends[3] = {4, 7, 10};
+  for (int k = 0; k < 3; ++k)
+    for (int i = starts[k]; i < ends[k]; ++i) {
+      const char16_t c = stored[i].unicode();
+      if (c < u'0' || c > u'9') return {};
+      part[k] = part[k] * 10 + (c - u'0');
+    }
+  return QDate(part[0], part[1], part[2]).isValid() ? stored.left(10) : QString();
+}
+
+// The texts of a long statement, each made once and shared by every line that shows it: the
+// same products, prices and amounts come back line after line.
+class SharedTexts {
+ public:
+  QString name(std::string_view bytes) {
+    auto it = names_.find(bytes);
+    if (it == names_.end()) it = names_.emplace(bytes, QString::fromUtf8(bytes)).first;
+    return it->second;
+  }
+  QString quantity(double v) { return shared(quantities_, v, &documents::plainNumber); }
+  QString amount(double v) { return shared(amounts_, v, &kv::text::Format2); }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  };
+  static QString shared(std::unordered_map<double, QString>& made, double v,
+                        QString (*make)(double)) {
+    auto it = made.find(v);
+    if (it == made.end()) it = made.emplace(v, make(v)).first;
+    return it->second;
+  }
+  std::unordered_map<std::string, QString, Hash, std::equal_to<>> names_;
+  std::unordered_map<double, QString> quantities_, amounts_;
+};
+
 // Lines of a slip in the order they were entered.
 const kv::db::FixedSql kStatementOrder = " ORDER BY xsdk.xsdh, xsdk1.rowid";
 
@@ -39,6 +89,9 @@ const kv::db::FixedSql kStatementOrder = " ORDER BY xsdk.xsdh, xsdk1.rowid";
 std::vector<QStringList> statementRows(kv::db::Database& db, const StatementCriteria& criteria) {
   const QString customer = kv::text::Trim(criteria.customer);
   QString sql = kStatementHead.text();
+  // The question and the rows in one read: no product card saved in between.
+  kv::db::ReadTransaction read(db);
+  if (db.scalar(QStringLiteral(KORVANE_ANY_CODE_TWICE)).toInt() != 0) sql += kFirstRowOnly.text();
   kv::db::Params params = {customer, customer};
   if (criteria.from) {
     sql += QStringLiteral(" AND xsdk.ddate >= ?");
@@ -56,24 +109,42 @@ std::vector<QStringList> statementRows(kv::db::Database& db, const StatementCrit
   bool first = true;
   qint64 subtotal = 0, total = 0;  // in cents
   kv::db::Query q(db, sql, params);
+  const auto text = [&q](int col) {
+    const std::string_view bytes = q.utf8(col);
+    return bytes.data() ? QString::fromUtf8(bytes) : q.text(col);
+  };
+  // The slip's number and date as stored, and their texts: the lines of a slip share them.
+  std::string slipBytes, dateBytes;
+  QString stored, shownDate;
+  SharedTexts shared;
   while (q.next()) {
-    const QString stored = q.text(1);
-    const QString number = kv::text::Trim(stored);
-    if (first || number != previous) {
-      if (!first) rows.push_back(sumRow(QStringLiteral("小计"), subtotal));
-      previous = number;
-      subtotal = 0;
-      first = false;
+    const std::string_view slip = q.utf8(1);
+    if (first || !slip.data() || slip != slipBytes) {
+      slipBytes.assign(slip.data() ? slip : std::string_view());
+      stored = text(1);
+      const QString number = kv::text::Trim(stored);
+      if (first || number != previous) {
+        if (!first) rows.push_back(sumRow(QStringLiteral("小计"), subtotal));
+        previous = number;
+        subtotal = 0;
+        first = false;
+      }
     }
-    // The day of a date (a time of day left off), or the stored text where it holds none.
-    const QString dated = q.text(0);
-    const QString day = dated.left(10);
+    const std::string_view date = q.utf8(0);
+    if (!date.data() || date != dateBytes || shownDate.isNull()) {
+      dateBytes.assign(date.data() ? date : std::string_view());
+      // The day of a date (a time of day left off), or the stored text where it holds none.
+      const QString dated = text(0);
+      const QString day = isoDay(dated);
+      shownDate = day.isEmpty() ? dated : day;
+    }
     const auto fixed = [&](int col) {
-      return q.isNull(col) ? QString() : kv::text::Format2(q.number(col));
+      return q.isNull(col) ? QString() : shared.amount(q.number(col));
     };
-    rows.push_back({QDate::fromString(day, Qt::ISODate).isValid() ? day : dated, stored, q.text(2),
-                    q.isNull(3) ? QString() : documents::plainNumber(q.number(3)), fixed(4),
-                    fixed(5), q.text(6)});
+    const std::string_view product = q.utf8(2);
+    rows.push_back({shownDate, stored, product.data() ? shared.name(product) : text(2),
+                    q.isNull(3) ? QString() : shared.quantity(q.number(3)), fixed(4), fixed(5),
+                    text(6)});
     const qint64 cents = q.isNull(5) ? 0 : kv::text::ToCents(q.number(5));
     subtotal += cents;
     total += cents;

@@ -249,6 +249,24 @@ Recordset Database::openRecordset(const QString& sql, const Params& params) {
   return rs;
 }
 
+Recordset Database::openRecordsetInParts(const QString& sql, const Params& params, int firstRows) {
+  Recordset rs;
+  rs.db_ = shared_from_this();
+  rs.sql_ = utf8(sql);
+  rs.params_ = params;
+  // A statement of its own: the cache may reset or drop its statements while this one is read.
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, rs.sql_.c_str(), static_cast<int>(rs.sql_.size()) + 1, &st,
+                         nullptr) != SQLITE_OK)
+    fail(sql);
+  if (!st) throw Error(QStringLiteral("empty statement"));
+  rs.reading_.reset(st, sqlite3_finalize);
+  bind(st, params);
+  rs.start(st, 0);
+  rs.fetch(firstRows);
+  return rs;
+}
+
 qint64 Database::lastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
 
 bool Database::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }

@@ -40,6 +40,9 @@ class Database : public std::enable_shared_from_this<Database> {
   Value scalar(const QString& sql, const Params& params = {});
   // Runs a query and reads its rows. A query over the columns of one table can be edited.
   Recordset openRecordset(const QString& sql, const Params& params = {});
+  // Runs a query and reads its first rows; Recordset::fetch reads the others. The recordset is
+  // read-only and holds the query open until it has been read whole.
+  Recordset openRecordsetInParts(const QString& sql, const Params& params, int firstRows);
 
   qint64 lastInsertRowId() const;
   bool inTransaction() const;

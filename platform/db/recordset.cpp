@@ -29,6 +29,7 @@ constexpr size_t kTextBlock = 65536;   // bytes; a longer text gets a block of i
 }  // namespace
 
 void Recordset::close() {
+  reading_.reset();
   db_.reset();
   clearRows();
   rowids_.clear();
@@ -84,6 +85,7 @@ void Recordset::keepText(Cell& cell, const char* p, size_t len) {
 }
 
 void Recordset::load() {
+  reading_.reset();
   sqlite3_stmt* st = db_->prepare(sql_);
   const int n = sqlite3_column_count(st);
   // A query whose every column comes from one table can be edited through its rowid.
@@ -119,15 +121,7 @@ void Recordset::load() {
   const int first = table_.empty() ? 0 : 1;
   if (!table_.empty()) st = db_->prepare(rowidSql_);
   db_->bind(st, params_);
-  cols_ = n;
-  names_.clear();
-  for (int c = 0; c < n; ++c)
-    names_.push_back(QString::fromUtf8(sqlite3_column_name(st, c + first)));
-
-  rows_ = 0;
-  clearRows();
-  rowids_.clear();
-  marks_.clear();
+  start(st, first);
   int rc;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     if (first) rowids_.push_back(sqlite3_column_int64(st, 0));
@@ -137,8 +131,39 @@ void Recordset::load() {
   }
   sqlite3_reset(st);
   if (rc != SQLITE_DONE) db_->fail(QString::fromStdString(sql_));
+}
+
+void Recordset::start(sqlite3_stmt* st, int firstCol) {
+  const int n = sqlite3_column_count(st) - firstCol;
+  cols_ = n;
+  names_.clear();
+  for (int c = 0; c < n; ++c)
+    names_.push_back(QString::fromUtf8(sqlite3_column_name(st, c + firstCol)));
+  rows_ = 0;
+  clearRows();
+  rowids_.clear();
+  marks_.clear();
   pos_ = 0;
   editMode_ = EditMode::None;
+}
+
+int Recordset::fetch(int rows) {
+  int read = 0;
+  while (reading_ && read < rows) {
+    const int rc = sqlite3_step(reading_.get());
+    if (rc == SQLITE_ROW) {
+      readRow(reading_.get(), 0, appendRow());
+      marks_.push_back(nextMark_++);
+      ++rows_;
+      ++read;
+      continue;
+    }
+    // The query is done with: its statement goes (and the read lock with it), after the
+    // message of a failure has been taken.
+    const std::shared_ptr<sqlite3_stmt> done = std::move(reading_);
+    if (rc != SQLITE_DONE) db_->fail(QString::fromStdString(sql_));
+  }
+  return read;
 }
 
 void Recordset::readRow(sqlite3_stmt* st, int first, Cell* out) {

@@ -2,6 +2,8 @@
 // The rows of a query, read once and kept, with a current record that moves as a window
 // asks (first, previous, next, last, by position or bookmark). When every column comes from
 // one table the recordset can add, change and delete rows of that table, found by rowid.
+// A long read-only result may be read in parts (Database::openRecordsetInParts): its first rows
+// at once, the others as fetch() asks for them.
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -30,7 +32,13 @@ class Recordset {
   void moveNext();
   void movePrevious();
   void move(int n);
-  int recordCount() const { return rows_; }
+  int recordCount() const { return rows_; }  // the rows read so far
+  // Every row of the query has been read. A recordset read in parts holds its query open (and
+  // with it the database's read lock) until then.
+  bool complete() const { return !reading_; }
+  // Reads up to rows more rows of a recordset read in parts; gives how many it read. A failure
+  // ends the reading, keeps the rows read so far and throws Error.
+  int fetch(int rows);
   int absolutePosition() const { return (bof() || eof()) ? -1 : pos_; }  // 0-based
   void setAbsolutePosition(int p);
   Bookmark bookmark() const;
@@ -82,6 +90,7 @@ class Recordset {
   };
 
   void load();
+  void start(sqlite3_stmt* st, int firstCol);
   void readRow(sqlite3_stmt* st, int firstCol, Cell* out);
   Cell* rowCells(int row) {
     return cells_[static_cast<size_t>(row) >> blockShift_].data() +
@@ -127,6 +136,10 @@ class Recordset {
   EditMode editMode_ = EditMode::None;
   std::vector<Value> pending_;
   std::vector<bool> dirty_;
+
+  // The query still being read by a recordset read in parts: its own statement, outside the
+  // connection's cache. A copy shares it: only one of them is read on.
+  std::shared_ptr<sqlite3_stmt> reading_;
 };
 
 }  // namespace kv::db

@@ -44,4 +44,18 @@ void Transaction::rollback() {
   }
 }
 
+ReadTransaction::ReadTransaction(Database& db)
+    : db_(db), savepoint_(QStringLiteral("kv_read_%1").arg(++savepointSerial)) {
+  // Outside a transaction a savepoint begins a deferred one: the first read takes the lock.
+  db_.execute(QStringLiteral("SAVEPOINT ") + savepoint_);
+}
+
+ReadTransaction::~ReadTransaction() {
+  try {
+    db_.execute(QStringLiteral("RELEASE ") + savepoint_);
+  } catch (...) {
+    // Nothing was written; the lock goes when the connection's transaction ends.
+  }
+}
+
 }  // namespace kv::db

@@ -22,4 +22,19 @@ class Transaction {
   bool done_ = false;
 };
 
+// Reads that must see the database as one moment (a question and the rows it decides): from
+// the first read on, the connection holds the read lock until the object goes, so no other
+// connection's writes land in between. Never held while a window waits for a person.
+class ReadTransaction {
+ public:
+  explicit ReadTransaction(Database& db);
+  ~ReadTransaction();
+  ReadTransaction(const ReadTransaction&) = delete;
+  ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+ private:
+  Database& db_;
+  QString savepoint_;
+};
+
 }  // namespace kv::db

@@ -2,20 +2,31 @@
 #include "platform/forms/dbgrid.h"
 
 #include <QHeaderView>
+#include <QTimer>
 #include <algorithm>
+#include <climits>
 #include <utility>
 
+#include "platform/db/error.h"
 #include "platform/forms/datacontrol.h"
 #include "platform/forms/gridmodel.h"
+#include "platform/forms/prompter.h"
 #include "platform/text/vb.h"
 
 namespace kv::forms {
+
+namespace {
+
+// Rows read at a time from a recordset read in parts: a few screens, read in a moment.
+constexpr int kPartRows = 2000;
+
+}  // namespace
 
 // Caption row: the field names; row r: the record at position r - fixedRows(). The fixed
 // column, when there is one, is an empty selector column before the fields.
 class RecordsetModel : public GridModel {
  public:
-  using GridModel::GridModel;
+  explicit RecordsetModel(DbGrid* grid) : GridModel(grid), grid_(grid) {}
 
   DataControl* data = nullptr;
   std::vector<DbGrid::ColFormat> formats;  // by grid column; General beyond its end
@@ -24,6 +35,14 @@ class RecordsetModel : public GridModel {
     return fixedRows() + count_ + static_cast<int>(trailing_.size());
   }
   int gridCols() const override { return fixedCols() + static_cast<int>(names_.size()); }
+
+  // The view, scrolled to the last row read, asks for the next ones.
+  bool canFetchMore(const QModelIndex& parent) const override {
+    return !parent.isValid() && data && data->hasRecordset() && !data->recordset().complete();
+  }
+  void fetchMore(const QModelIndex& parent) override {
+    if (!parent.isValid()) grid_->readMore(kPartRows);
+  }
 
   QString cellText(int row, int col) const override {
     if (row < 0 || col < fixedCols() || row >= gridRows() || col >= gridCols()) return QString();
@@ -123,13 +142,17 @@ class RecordsetModel : public GridModel {
     return v.toString();
   }
 
+  DbGrid* grid_;
   std::vector<QString> names_;
   int count_ = 0;
   std::vector<QStringList> trailing_;
 };
 
-DbGrid::DbGrid(QWidget* parent) : GridBase(parent), records_(new RecordsetModel(this)) {
+DbGrid::DbGrid(QWidget* parent)
+    : GridBase(parent), records_(new RecordsetModel(this)), reader_(new QTimer(this)) {
   setGridModel(records_);
+  reader_->setInterval(0);
+  connect(reader_, &QTimer::timeout, this, [this] { readMore(kPartRows); });
   // A change of the fixed row or column resets the view; it goes back to the current record.
   connect(records_, &QAbstractItemModel::modelReset, this, &DbGrid::followCurrent);
 }
@@ -164,6 +187,26 @@ DbGrid::ColFormat DbGrid::colFormat(int col) const { return records_->format(col
 
 void DbGrid::setTrailingRows(const QList<QStringList>& rows) { records_->setTrailing(rows); }
 
+void DbGrid::readAll() { readMore(-1); }
+
+void DbGrid::readMore(int rows) {
+  if (!data_ || !data_->hasRecordset() || data_->recordset().complete()) return;
+  kv::db::Recordset& rs = data_->recordset();
+  try {
+    rs.fetch(rows < 0 ? INT_MAX : rows);
+  } catch (const kv::db::Error& e) {
+    ShowMsg(e.text(), kSystemTitle);
+  }
+  // The rows read join the grid; the current record stays where it is.
+  const bool wasFollowing = std::exchange(following_, true);
+  records_->reload();
+  following_ = wasFollowing;
+  if (rs.complete()) {
+    reader_->stop();
+    emit recordsRead();
+  }
+}
+
 void DbGrid::showContent() {
   const int top = topRow();
   // Rows taken out under the current one move the view's current row: that is no choice of
@@ -180,6 +223,11 @@ void DbGrid::showContent() {
     }
     setTopRow(top);
   }
+  const bool inParts = data_ && data_->hasRecordset() && !data_->recordset().complete();
+  if (inParts)
+    reader_->start();
+  else
+    reader_->stop();
   followCurrent();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/forms/gridbase.h"
 
+class QTimer;
+
 namespace kv::forms {
 
 class DataControl;
@@ -8,7 +10,10 @@ class RecordsetModel;
 
 // A grid showing the records of a data control: the caption row holds the field names (the
 // aliases of the query), row r the record at position r − fixedRows(). Choosing a row moves the
-// recordset; moving the recordset through the data control moves the grid.
+// recordset; moving the recordset through the data control moves the grid. A recordset read in
+// parts shows its first rows at once; the grid reads the others as the view is scrolled to them
+// and, a part at a time between the events of the window, to the end, so that its query (and
+// the database's read lock) is held no longer than reading it whole would take.
 class DbGrid : public GridBase {
   Q_OBJECT
  public:
@@ -31,14 +36,24 @@ class DbGrid : public GridBase {
   // they belong to no record, and stay, whatever recordset is shown, until set again.
   void setTrailingRows(const QList<QStringList>& rows);
 
+  // Reads every row of a recordset read in parts now (printing); a failure gives its message.
+  void readAll();
+
+ signals:
+  // The rest of a recordset read in parts has been read (or its reading failed).
+  void recordsRead();
+
  protected:
   void cellEntered() override;
 
  private:
   void showContent();
   void followCurrent();
+  void readMore(int rows);  // the next rows of a recordset read in parts
+  friend class RecordsetModel;
   DataControl* data_ = nullptr;
   RecordsetModel* records_;
+  QTimer* reader_;          // reads the rest of a recordset read in parts
   bool following_ = false;  // the grid is being moved to the recordset's record
 };
 

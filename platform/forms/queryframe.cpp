@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 #include "platform/db/error.h"
 #include "platform/forms/namedwidgets.h"
@@ -41,6 +42,9 @@ QueryFrame::QueryFrame(QWidget* window, const char* panelName, bool framed)
   grid_ = named<DbGrid>(window, QStringLiteral("MSFlexGrid1"));
   grid_->setDataSource(data1_);
   connect(grid_, &GridBase::dblClick, this, &QueryFrame::picked);
+  connect(grid_, &DbGrid::recordsRead, this, [this] {
+    if (std::exchange(totalsPending_, false)) appendTotals();
+  });
   connect(grid_, &GridBase::keyDown, this, [this](QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
       e->accept();
@@ -125,8 +129,9 @@ void QueryFrame::addDateButton(QPushButton* button, QLineEdit* box,
   });
 }
 
-void QueryFrame::setTotals(QList<int> columns) {
+void QueryFrame::setTotals(QList<int> columns, TotalsText text) {
   totals_ = std::move(columns);
+  totalsText_ = text;
   for (int c : totals_) grid_->setColFormat(c, DbGrid::ColFormat::Figure);
 }
 
@@ -134,9 +139,15 @@ void QueryFrame::setEchoLabels(QList<QLabel*> labels) { echo_ = std::move(labels
 
 void QueryFrame::showResult(kv::db::Recordset rs, const QList<int>& widths) {
   grid_->setTrailingRows({});
+  totalsPending_ = false;
   data1_->setRecordset(std::move(rs));
   for (int c = 0; c < widths.size(); ++c) grid_->setColWidth(c, widths.at(c));
-  if (!totals_.isEmpty()) appendTotals();
+  if (!totals_.isEmpty()) {
+    if (data1_->recordset().complete())
+      appendTotals();
+    else
+      totalsPending_ = true;
+  }
   echoFilters();
   panel_->hide();
   grid_->setFocus();
@@ -170,7 +181,9 @@ void QueryFrame::appendTotals() {
     qint64 cents = 0;
     for (int r = 0; r < records; ++r)
       cents += kv::text::ToCents(kv::text::Val(grid_->textMatrix(grid_->fixedRows() + r, c)));
-    row[c] = kv::text::Format2(static_cast<double>(cents) / 100.0);
+    const double sum = static_cast<double>(cents) / 100.0;
+    row[c] =
+        totalsText_ == TotalsText::Fixed ? kv::text::Format2(sum) : QString::number(sum, 'g', 15);
   }
   grid_->setTrailingRows({row, QStringList()});
 }

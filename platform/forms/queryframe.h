@@ -68,9 +68,13 @@ class QueryFrame : public QObject {
                      std::function<std::optional<QDate>()> fallback = {},
                      QWidget* focusAfter = nullptr);
 
+  // How the totals row writes its sums: with two decimals (1234.50), or as plain figures
+  // without trailing zeros (1234.5).
+  enum class TotalsText { Fixed, Plain };
   // Grid columns summed into a totals row under every result: their cells show as figures
   // with two decimals, the totals row " 合  计 " adds them as shown, an empty row follows.
-  void setTotals(QList<int> columns);
+  // A result read in parts gets its totals row once it has been read whole.
+  void setTotals(QList<int> columns, TotalsText text = TotalsText::Fixed);
   // Labels that echo the filters of the last query: caption and trimmed text of each filled
   // box, text boxes first, without gaps; the others keep their text.
   void setEchoLabels(QList<QLabel*> labels);
@@ -107,6 +111,8 @@ class QueryFrame : public QObject {
   DbGrid* grid_;
   std::vector<Filter> texts_, combos_;
   QList<int> totals_;
+  TotalsText totalsText_ = TotalsText::Fixed;
+  bool totalsPending_ = false;  // the result is still being read
   QList<QLabel*> echo_;
 };
 

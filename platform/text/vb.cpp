@@ -152,14 +152,23 @@ qint64 ToCents(double v) {
 QString Format2(double v) {
   if (!std::isfinite(v) || std::fabs(v) >= 4.5e13) return QString::number(v, 'f', 2);
   const qint64 cents = ToCents(v);
-  const qint64 whole = (cents < 0 ? -cents : cents) / 100;
-  const qint64 frac = (cents < 0 ? -cents : cents) % 100;
-  // Put together by hand: this runs for every amount of every long listing.
-  QString out = cents < 0 ? QStringLiteral("-") : QString();
-  out += QString::number(whole);
-  out += frac < 10 ? QLatin1String(".0") : QLatin1String(".");
-  out += QString::number(frac);
-  return out;
+  qint64 left = cents < 0 ? -cents : cents;
+  // Written by hand from the right into one buffer: this runs for every amount of every long
+  // listing.
+  char16_t buf[24];
+  char16_t* end = buf + sizeof buf / sizeof buf[0];
+  char16_t* p = end;
+  *--p = char16_t(u'0' + left % 10);
+  left /= 10;
+  *--p = char16_t(u'0' + left % 10);
+  left /= 10;
+  *--p = u'.';
+  do {
+    *--p = char16_t(u'0' + left % 10);
+    left /= 10;
+  } while (left > 0);
+  if (cents < 0) *--p = u'-';
+  return QString(reinterpret_cast<const QChar*>(p), end - p);
 }
 
 bool IsNumeric(QStringView s) {

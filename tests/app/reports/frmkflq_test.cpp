@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "platform/forms/dbgrid.h"
 #include "platform/printing/recordingprinterservice.h"
 #include "tests/app/reports/customersales.h"
 #include "tests/support/journal.h"
@@ -215,6 +216,60 @@ TEST_F(FrmkflqTest, AQueryTheDatabaseRefusesChangesNothing) {
   ASSERT_EQ(prompter->boxes.size(), 3u);
   EXPECT_EQ(prompter->boxes[0].title, "错误信息");
   EXPECT_TRUE(panelShown(w));
+}
+
+// A long result shows its first rows at once and reads the others as the grid is scrolled and
+// while the window waits; its totals row comes once every row has been read, and the printout
+// takes every row.
+TEST_F(FrmkflqTest, ALongResultShowsItsFirstRowsAtOnceAndTheRestAsItIsRead) {
+  // 张三 buys 1,200 more colas on 03-19: 1,203 lines, 1,215 pieces, 67.50 + 15,000.00.
+  const QString slip = sell(QDate(2024, 3, 19), "张三", {{cola(), "1"}});
+  db().execute(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1199) "
+      "INSERT INTO xsdk1 (xsdh, cinvcode, cinvname, dw, sl, dj, ja, sl1, dj1) "
+      "SELECT xsdh, cinvcode, cinvname, dw, sl, dj, ja, sl1, dj1 FROM xsdk1, n WHERE xsdh = ?",
+      {slip});
+  const int lines = 1203;
+  Frmkflq w;
+  auto* grid = w.findChild<kv::forms::DbGrid*>("MSFlexGrid1");
+  ASSERT_NE(grid, nullptr);
+  const auto totalsRow = [&] {
+    const int r = grid->rows() - 2;
+    return QStringList({grid->textMatrix(r, 0), grid->textMatrix(r, 4), grid->textMatrix(r, 6)});
+  };
+  const QStringList totals = {" 合  计 ", "1215.00", "15067.50"};
+
+  click(w, "张三");
+  const int first = grid->rows() - 1;
+  EXPECT_GT(first, 0);
+  EXPECT_LT(first, lines);  // no totals row yet
+  EXPECT_EQ(grid->textMatrix(1, 0), "2024-03-16");
+  // Scrolled to its end, the view asks for the next rows.
+  QAbstractItemModel* model = grid->model();
+  ASSERT_TRUE(model->canFetchMore(QModelIndex()));
+  model->fetchMore(QModelIndex());
+  EXPECT_GT(grid->rows() - 1, first);
+  // The rest is read while the window waits.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !model->canFetchMore(QModelIndex()); }));
+  EXPECT_EQ(grid->rows(), 1 + lines + 2);
+  EXPECT_EQ(totalsRow(), totals);
+  EXPECT_EQ(grid->textMatrix(grid->rows() - 1, 0), "");
+
+  // The toggle's summary and back: the totals as plain figures.
+  toggle(w);
+  toggle(w);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !model->canFetchMore(QModelIndex()); }));
+  EXPECT_EQ(totalsRow(), QStringList({" 合  计 ", "1215", "15067.5"}));
+
+  // Printing at once prints every row, and the totals.
+  kv::print::ScopedPrinterService<kv::print::RecordingPrinterService> printers;
+  click(w, "客户");
+  click(w, "张三");
+  ASSERT_LT(grid->rows() - 1, lines);
+  w.findChild<QPushButton*>("Command7")->click();
+  EXPECT_EQ(grid->rows(), 1 + lines + 2);
+  EXPECT_EQ(totalsRow(), totals);
+  EXPECT_EQ(printers->journal.last(), "enddoc");
 }
 
 TEST_F(FrmkflqTest, PrintsTheTitleAndTheChosenNodeOverTheGrid) {

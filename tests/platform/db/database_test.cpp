@@ -1,6 +1,7 @@
 #include "platform/db/database.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -226,6 +227,41 @@ TEST_F(DbTest, QueryReadsRowsForwardOnly) {
   EXPECT_EQ(total, 5.0);
   EXPECT_FALSE(q.next());
   EXPECT_THROW(kv::db::Query(*db, "SELECT * FROM nosuch"), Error);
+}
+
+// A recordset read in parts: its first rows at once, the others as fetch() asks. Its query
+// holds the read lock until it has been read whole, and lets it go then.
+TEST_F(DbTest, ARecordsetReadInPartsHoldsItsQueryOnlyUntilItIsReadWhole) {
+  db->execute(
+      "WITH RECURSIVE i(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM i WHERE v < 9) "
+      "INSERT INTO kf (kfbm, kfname) SELECT 'X' || v, '客' || v FROM i");
+  Recordset rs =
+      db->openRecordsetInParts("SELECT kfbm FROM kf WHERE n >= ? ORDER BY rowid", {0}, 5);
+  EXPECT_EQ(rs.recordCount(), 5);
+  EXPECT_FALSE(rs.complete());
+  EXPECT_EQ(rs.text(0), "A1");
+
+  DatabasePtr other = Database::open(dir.filePath("t.mdb"));
+  sqlite3_busy_timeout(other->handle(), 0);
+  const auto write = [&] {
+    try {
+      other->execute("UPDATE kf SET tel = 'x'");
+      return true;
+    } catch (const Error&) {
+      return false;
+    }
+  };
+  EXPECT_FALSE(write());  // another till's save waits while the query is open
+
+  EXPECT_EQ(rs.fetch(4), 4);
+  EXPECT_FALSE(rs.complete());
+  EXPECT_EQ(rs.fetch(100), 3);
+  EXPECT_TRUE(rs.complete());
+  EXPECT_EQ(rs.recordCount(), 12);
+  rs.moveLast();
+  EXPECT_EQ(rs.text(0), "X9");
+  EXPECT_EQ(rs.fetch(10), 0);
+  EXPECT_TRUE(write());
 }
 
 }  // namespace
