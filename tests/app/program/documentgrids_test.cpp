@@ -136,11 +136,14 @@ TEST_P(DocumentGrids, ACellThatIsNotWhollyANumberIsRefusedWhereItIsTyped) {
   EXPECT_EQ(stored(), before);
 }
 
+// The document windows' toolbar takes in the cell still open in its box (the quotation's takes
+// none).
+class OpenCellGrids : public DocumentGrids {};
+
 // A refused number still open in its box stops 保存 with the refusal; 放弃 gives the document
 // up without one.
-TEST_P(DocumentGrids, AnOpenCellThatIsNotANumberStopsTheSaveButNotTheGivingUp) {
+TEST_P(OpenCellGrids, AnOpenCellThatIsNotANumberStopsTheSaveButNotTheGivingUp) {
   const GridWindow& win = GetParam();
-  if (QByteArray(win.name) == "Quotation") GTEST_SKIP() << "its toolbar takes no open cell";
   QWidget& w = win.open();
   kv::test::clickToolbarButton(w, documents::kCmdAdd);
   FlexGrid* g = grid(w, win.grid);
@@ -253,21 +256,55 @@ TEST_F(DocumentGrids, AQuotationWithoutLinesIsRefusedAsSuch) {
   EXPECT_TRUE(kv::test::toolbarButton(w, documents::kCmdSave)->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, DocumentGrids,
-    ::testing::Values(
-        GridWindow{"PurchaseReceipt", []() -> QWidget& { return kv::test::openDefault<Frmjhd>(); },
-                   "MSFGd1", "Text4", 1, 4, 5, "请输入正确的数字！"},
-        GridWindow{"OpeningStock", []() -> QWidget& { return kv::test::openDefault<Frmjhd1>(); },
-                   "MSFGd1", "Text4", 1, 4, 5, "请输入正确的数字！"},
-        GridWindow{"Stocktaking", []() -> QWidget& { return kv::test::openDefault<Frmjhd2>(); },
-                   "MSFGd1", "Text4", 1, 4, 5, "请输入正确的数字！"},
-        GridWindow{"Transfer", []() -> QWidget& { return kv::test::openDefault<Frmjhd3>(); },
-                   "MSFGd1", "Text4", 1, 4, 5, "请输入正确的数字！"},
-        GridWindow{"GridSlip", []() -> QWidget& { return kv::test::openDefault<Frmxsd>(); },
-                   "MSFGd1", "Text4", 1, 4, 5, "请输入正确的数字！"},
-        GridWindow{"Quotation", []() -> QWidget& { return kv::test::openDefault<Frmbj>(); },
-                   "MSFlexGrid1", "Text3", 0, 2, 3, "商品的数量、单价或金额不是数字，不能保存！"}),
-    kv::test::CaseName());
+const GridWindow kPurchaseReceipt{"PurchaseReceipt",
+                                  []() -> QWidget& { return kv::test::openDefault<Frmjhd>(); },
+                                  "MSFGd1",
+                                  "Text4",
+                                  1,
+                                  4,
+                                  5,
+                                  "请输入正确的数字！"};
+const GridWindow kOpeningStock{"OpeningStock",
+                               []() -> QWidget& { return kv::test::openDefault<Frmjhd1>(); },
+                               "MSFGd1",
+                               "Text4",
+                               1,
+                               4,
+                               5,
+                               "请输入正确的数字！"};
+const GridWindow kStocktaking{"Stocktaking",
+                              []() -> QWidget& { return kv::test::openDefault<Frmjhd2>(); },
+                              "MSFGd1",
+                              "Text4",
+                              1,
+                              4,
+                              5,
+                              "请输入正确的数字！"};
+const GridWindow kTransfer{
+    "Transfer", []() -> QWidget& { return kv::test::openDefault<Frmjhd3>(); },
+    "MSFGd1",   "Text4",
+    1,          4,
+    5,          "请输入正确的数字！"};
+const GridWindow kGridSlip{"GridSlip", []() -> QWidget& { return kv::test::openDefault<Frmxsd>(); },
+                           "MSFGd1",   "Text4",
+                           1,          4,
+                           5,          "请输入正确的数字！"};
+const GridWindow kQuotation{"Quotation",
+                            []() -> QWidget& { return kv::test::openDefault<Frmbj>(); },
+                            "MSFlexGrid1",
+                            "Text3",
+                            0,
+                            2,
+                            3,
+                            "商品的数量、单价或金额不是数字，不能保存！"};
+
+INSTANTIATE_TEST_SUITE_P(Windows, DocumentGrids,
+                         ::testing::Values(kPurchaseReceipt, kOpeningStock, kStocktaking, kTransfer,
+                                           kGridSlip, kQuotation),
+                         kv::test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Windows, OpenCellGrids,
+                         ::testing::Values(kPurchaseReceipt, kOpeningStock, kStocktaking, kTransfer,
+                                           kGridSlip),
+                         kv::test::CaseName());
 
 }  // namespace
