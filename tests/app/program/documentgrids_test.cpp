@@ -87,6 +87,25 @@ void type(FlexGrid* g, QLineEdit* box, const QString& text) {
   QApplication::processEvents();
 }
 
+// A new document in the window, its first line holding product P002: the window, its lines
+// grid and the grid's box.
+struct Entry {
+  QWidget& w;
+  FlexGrid* g;
+  QLineEdit* box;
+};
+Entry newDocumentWithProduct(const GridWindow& win) {
+  QWidget& w = win.open();
+  kv::test::clickToolbarButton(w, documents::kCmdAdd);
+  FlexGrid* g = DocumentGrids::grid(w, win.grid);
+  auto* box = w.findChild<QLineEdit*>(win.editor);
+  g->setFocus();
+  g->setRow(1);
+  g->setCol(win.codeColumn);
+  type(g, box, "P002");
+  return {w, g, box};
+}
+
 TEST_P(DocumentGrids, ACellThatIsNotWhollyANumberIsRefusedWhereItIsTyped) {
   const GridWindow& win = GetParam();
   QWidget& w = win.open();
@@ -144,14 +163,7 @@ class OpenCellGrids : public DocumentGrids {};
 // up without one.
 TEST_P(OpenCellGrids, AnOpenCellThatIsNotANumberStopsTheSaveButNotTheGivingUp) {
   const GridWindow& win = GetParam();
-  QWidget& w = win.open();
-  kv::test::clickToolbarButton(w, documents::kCmdAdd);
-  FlexGrid* g = grid(w, win.grid);
-  auto* box = w.findChild<QLineEdit*>(win.editor);
-  g->setFocus();
-  g->setRow(1);
-  g->setCol(win.codeColumn);
-  type(g, box, "P002");
+  auto [w, g, box] = newDocumentWithProduct(win);
   const QString before = stored();
   g->setCol(win.quantity);
   QTest::keyClick(g, 'a');
@@ -169,14 +181,7 @@ TEST_P(OpenCellGrids, AnOpenCellThatIsNotANumberStopsTheSaveButNotTheGivingUp) {
 
 TEST_P(DocumentGrids, ACellThatIsNotWhollyANumberIsRefusedAtTheSave) {
   const GridWindow& win = GetParam();
-  QWidget& w = win.open();
-  kv::test::clickToolbarButton(w, documents::kCmdAdd);
-  FlexGrid* g = grid(w, win.grid);
-  auto* box = w.findChild<QLineEdit*>(win.editor);
-  g->setFocus();
-  g->setRow(1);
-  g->setCol(win.codeColumn);
-  type(g, box, "P002");
+  auto [w, g, box] = newDocumentWithProduct(win);
   const QString before = stored();
   for (int col : {win.quantity, win.price}) {
     for (const char* text : {"abc", "12,5"}) {
