@@ -4,14 +4,16 @@
 //                  from maxdh, header, 20 lines, 20 ledger rows, the receivable and its log row,
 //                  in one BEGIN IMMEDIATE ... COMMIT; by turns (bench::alternate) with the same
 //                  statements prepared once, bound and stepped with the C API
-//   Lookup_Code    CounterProducts::byCode among 100,000 products (a random code each time)
-//   Lookup_Raw     the same SELECT prepared once with the C API
+//   Lookup         CounterProducts::byCode among 100,000 products (a random code each time),
+//                  by turns with the same SELECT prepared once with the C API, reset after
+//                  each row
 //
 // Both sides of a pair run in the same process on the same file and connection (a main
 // database created with the delivered layout and upgraded: the same indexes and pragmas,
 // synchronous=FULL, rollback journal), over a history of 20,000 slips. After each save
 // (outside the timing) the slip just written is deleted again. The report ends with
-// "counter / raw" from the real and the CPU time; the save's goal is below 1.50. The real time
+// "counter / raw" from the real and the CPU time; the goal of both is below 1.50 (a person waits
+// on each at the till). The real time
 // of a save includes the fsyncs of COMMIT and is noisy: use --benchmark_repetitions=N on a busy
 // machine (the median ratio is given).
 #include <benchmark/benchmark.h>
@@ -49,6 +51,7 @@ namespace {
 constexpr int kLines = 20;
 constexpr int kProducts = 100000;
 constexpr int kHistorySlips = 20000;
+constexpr int kLookupBatch = 64;
 
 using bench::raw::check;
 
@@ -378,67 +381,92 @@ std::vector<QString> randomCodes() {
   return codes;
 }
 
-void Lookup_Code(benchmark::State& state) {
+// The raw side of a lookup: the same SELECT prepared once, reset after its row is read (as a
+// program must, not to keep the read lock while the counter waits for the next code).
+class RawLookup {
+ public:
+  explicit RawLookup(sqlite3* h) {
+    check(h,
+          sqlite3_prepare_v2(h,
+                             "SELECT xpbm, xpname, dw, dw1, dj, dj1, sl, flag, lp, jj FROM xpml "
+                             "WHERE xpbm = ? LIMIT 1",
+                             -1, &st_, nullptr),
+          SQLITE_OK, "prepare lookup");
+  }
+  ~RawLookup() { sqlite3_finalize(st_); }
+  RawLookup(const RawLookup&) = delete;
+  RawLookup& operator=(const RawLookup&) = delete;
+
+  bool find(const std::string& code, CounterProduct& p) {
+    sqlite3_bind_text(st_, 1, code.data(), static_cast<int>(code.size()), SQLITE_STATIC);
+    const bool found = sqlite3_step(st_) == SQLITE_ROW;
+    if (found) {
+      p.code = text(0);
+      p.name = text(1);
+      p.unit = text(2);
+      p.packageUnit = text(3);
+      p.price = sqlite3_column_double(st_, 4);
+      p.packagePrice = sqlite3_column_double(st_, 5);
+      p.unitsPerPackage = sqlite3_column_double(st_, 6);
+      p.flag = sqlite3_column_double(st_, 7);
+      p.brand = text(8);
+      p.purchasePrice = sqlite3_column_double(st_, 9);
+    }
+    sqlite3_reset(st_);
+    return found;
+  }
+
+ private:
+  QString text(int col) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st_, col)));
+  }
+  sqlite3_stmt* st_ = nullptr;
+};
+
+// CounterProducts::byCode and the raw lookup by turns (bench::alternate), each turn a batch of
+// kLookupBatch random codes, so that the clock is read seldom beside lookups of microseconds.
+void Lookup(benchmark::State& state) {
   Shop& s = shop();
   counter::CounterProducts products(*s.db);
+  RawLookup raw(s.db->handle());
   const std::vector<QString> codes = randomCodes();
-  size_t i = 0;
-  for (auto _ : state) {
-    auto p = products.byCode(codes[i++ & 4095]);
-    if (!p) state.SkipWithError("product not found");
-    benchmark::DoNotOptimize(p);
-  }
-  state.SetItemsProcessed(state.iterations());
-}
-
-void Lookup_Raw(benchmark::State& state) {
-  Shop& s = shop();
-  sqlite3* h = s.db->handle();
-  sqlite3_stmt* st = nullptr;
-  check(h,
-        sqlite3_prepare_v2(h,
-                           "SELECT xpbm, xpname, dw, dw1, dj, dj1, sl, flag, lp, jj FROM xpml "
-                           "WHERE xpbm = ? LIMIT 1",
-                           -1, &st, nullptr),
-        SQLITE_OK, "prepare lookup");
-  std::vector<std::string> codes;
-  for (const QString& c : randomCodes()) codes.push_back(c.toStdString());
-  size_t i = 0;
-  for (auto _ : state) {
-    const std::string& code = codes[i++ & 4095];
-    sqlite3_reset(st);
-    sqlite3_bind_text(st, 1, code.data(), static_cast<int>(code.size()), SQLITE_STATIC);
-    if (sqlite3_step(st) != SQLITE_ROW) state.SkipWithError("product not found");
-    CounterProduct p;
-    p.code = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    p.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-    p.unit = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
-    p.packageUnit = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
-    p.price = sqlite3_column_double(st, 4);
-    p.packagePrice = sqlite3_column_double(st, 5);
-    p.unitsPerPackage = sqlite3_column_double(st, 6);
-    p.flag = sqlite3_column_double(st, 7);
-    p.brand = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 8)));
-    p.purchasePrice = sqlite3_column_double(st, 9);
-    benchmark::DoNotOptimize(p);
-  }
-  sqlite3_finalize(st);
-  state.SetItemsProcessed(state.iterations());
+  std::vector<std::string> rawCodes;
+  for (const QString& c : codes) rawCodes.push_back(c.toStdString());
+  size_t i = 0, j = 0;
+  bench::alternate(
+      state,
+      [&] {
+        for (int k = 0; k < kLookupBatch; ++k) {
+          auto p = products.byCode(codes[i++ & 4095]);
+          if (!p) state.SkipWithError("product not found");
+          benchmark::DoNotOptimize(p);
+        }
+      },
+      [&] {
+        for (int k = 0; k < kLookupBatch; ++k) {
+          CounterProduct p;
+          if (!raw.find(rawCodes[j++ & 4095], p)) state.SkipWithError("product not found");
+          benchmark::DoNotOptimize(p);
+        }
+      });
+  state.SetItemsProcessed(state.iterations() * 2 * kLookupBatch);
 }
 
 BENCHMARK(Save)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(Lookup_Code)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Lookup_Raw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Lookup)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   bench::RatioReporter reporter("counter / raw",
                                 {{"Save 20-line credit slip", "Save", "", " (goal: below 1.50)"},
-                                 {"Lookup by code", "Lookup_Code", "Lookup_Raw", ""}},
+                                 {"Lookup by code", "Lookup", "", " (goal: below 1.50)"}},
                                 [](std::ostream& out, const bench::RatioReporter& r) {
-                                  const double lookup = r.realTime("Lookup_Code");
-                                  if (lookup < 0) return;
+                                  // Our side's share of a turn of both, a lookup of the batch.
+                                  const double both = r.realTime("Lookup");
+                                  const double ratio = r.ratio("Lookup");
+                                  if (both < 0 || ratio < 0) return;
+                                  const double lookup = both * ratio / (1 + ratio) / kLookupBatch;
                                   char line[128];
                                   std::snprintf(line, sizeof line,
                                                 "Lookup by code among %d products: %.1f us each\n",

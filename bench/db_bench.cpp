@@ -7,9 +7,10 @@
 //                   column_text/column_bytes on the same 4 columns
 //   Scan_Recordset  openRecordset of the same statement, moveFirst/eof/moveNext, the same
 //                   reads, beside the raw loop reading all 14 columns by type, which is what
-//                   loading a recordset has to do
-//   Scan_RecordsetFourColumns  the recordset beside the raw 4-column loop; for reference, not a
-//                   goal
+//                   loading a recordset has to do: it keeps every field of its rows, to be
+//                   read in any order, moved back to, bookmarked and edited field by field.
+//                   The 4-column loop of Scan_Reader gives less than that (each row once, four
+//                   values, nothing kept), so it is no counterpart of a recordset.
 //   Insert          Transaction, 1,000 x Database::execute(INSERT ..., params), commit(), beside
 //                   BEGIN IMMEDIATE, one prepared INSERT reset and bound per row, COMMIT; the
 //                   rows are taken back untimed after each side
@@ -361,12 +362,6 @@ void Scan_Recordset(benchmark::State& state) {
       state, [](Ledger& l) { return layerScan(*l.db); },
       [](Ledger& l) { return rawScanEveryColumn(l.db->handle()); });
 }
-// For reference: the recordset against a raw scan that reads only the four columns it needs.
-void Scan_RecordsetFourColumns(benchmark::State& state) {
-  scanByTurns(
-      state, [](Ledger& l) { return layerScan(*l.db); },
-      [](Ledger& l) { return rawScan(l.db->handle()); });
-}
 
 void checkInserted(benchmark::State& state) {
   Ledger& l = ledger();
@@ -389,7 +384,6 @@ void Insert(benchmark::State& state) {
 
 BENCHMARK(Scan_Reader)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(Scan_Recordset)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(Scan_RecordsetFourColumns)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(Insert)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
@@ -398,7 +392,6 @@ int main(int argc, char** argv) {
   bench::RatioReporter reporter("layer / raw",
                                 {{"Scan (reader)", "Scan_Reader", "", " (goal: below 1.30)"},
                                  {"Scan (recordset)", "Scan_Recordset", "", " (goal: below 1.30)"},
-                                 {"Insert", "Insert", "", " (goal: below 1.30)"},
-                                 {"(recordset, 4 cols)", "Scan_RecordsetFourColumns", "", ""}});
+                                 {"Insert", "Insert", "", " (goal: below 1.30)"}});
   return bench::runWithRatios(argc, argv, reporter);
 }

@@ -74,6 +74,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
   RatioReporter(std::string heading, std::vector<Pair> pairs, Extra extra = {})
       : heading_(std::move(heading)), pairs_(std::move(pairs)), extra_(std::move(extra)) {}
 
+  // The real-time ratio of a benchmark by turns, or a negative number when there is none.
+  double ratio(const std::string& name) const {
+    auto it = times_.find(name);
+    return it == times_.end() ? -1 : it->second.ratio;
+  }
   // The real time of a benchmark in its unit, or a negative number when it did not run.
   double realTime(const std::string& name) const {
     auto it = times_.find(name);

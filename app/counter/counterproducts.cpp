@@ -34,10 +34,10 @@ CounterProduct readProduct(const kv::db::Recordset& q) {
   return p;
 }
 
-std::vector<CounterProduct> readProducts(kv::db::Database& db, const QString& where,
+std::vector<CounterProduct> readProducts(kv::db::Database& db, const QString& sql,
                                          const QString& param) {
   std::vector<CounterProduct> out;
-  kv::db::Recordset rs = db.openRecordset(kProductColumns + where, {param});
+  kv::db::Recordset rs = db.openRecordset(sql, {param});
   for (rs.moveFirst(); !rs.eof(); rs.moveNext()) out.push_back(readProduct(rs));
   return out;
 }
@@ -107,8 +107,9 @@ ProductLookup CounterProducts::lookup(const QString& typed) {
     r.hits.push_back(std::move(*p));
     return r;
   }
-  r.hits = readProducts(db_, QStringLiteral("WHERE xpname LIKE ? ESCAPE '\\'"),
-                        u'%' + kv::db::likeEscape(text) + u'%');
+  static const QString byNamePart =
+      kProductColumns + QStringLiteral("WHERE xpname LIKE ? ESCAPE '\\'");
+  r.hits = readProducts(db_, byNamePart, u'%' + kv::db::likeEscape(text) + u'%');
   if (r.hits.size() == 1)
     r.kind = ProductLookup::Kind::One;
   else if (r.hits.size() > 1)
@@ -117,13 +118,15 @@ ProductLookup CounterProducts::lookup(const QString& typed) {
 }
 
 std::optional<CounterProduct> CounterProducts::byCode(const QString& code) {
-  auto v = readProducts(db_, QStringLiteral("WHERE xpbm = ? LIMIT 1"), Trim(code));
+  static const QString sql = kProductColumns + QStringLiteral("WHERE xpbm = ? LIMIT 1");
+  auto v = readProducts(db_, sql, Trim(code));
   if (v.empty()) return std::nullopt;
   return std::move(v.front());
 }
 
 std::optional<CounterProduct> CounterProducts::byName(const QString& name) {
-  auto v = readProducts(db_, QStringLiteral("WHERE xpname = ? LIMIT 1"), name);
+  static const QString sql = kProductColumns + QStringLiteral("WHERE xpname = ? LIMIT 1");
+  auto v = readProducts(db_, sql, name);
   if (v.empty()) return std::nullopt;
   return std::move(v.front());
 }

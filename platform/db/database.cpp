@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringEncoder>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cstring>
@@ -23,12 +22,33 @@ std::string utf8(const QString& s) { return s.toStdString(); }
 // end; out has room for 3 bytes a UTF-16 unit. A text with an unpaired surrogate, which
 // toUtf8() writes its own way, is done again through a QByteArray.
 char* appendUtf8(char* out, const QString& s) {
-  QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-  char* end = encoder.appendToBuffer(out, s);
-  if (!encoder.hasError()) return end;
-  const QByteArray b = s.toUtf8();
-  std::memcpy(out, b.constData(), static_cast<size_t>(b.size()));
-  return out + b.size();
+  char* const begin = out;
+  const char16_t* p = reinterpret_cast<const char16_t*>(s.constData());
+  const char16_t* const end = p + s.size();
+  while (p < end) {
+    const char32_t c = *p++;
+    if (c < 0x80) {
+      *out++ = static_cast<char>(c);
+    } else if (c < 0x800) {
+      *out++ = static_cast<char>(0xC0 | (c >> 6));
+      *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0xD800 || c > 0xDFFF) {
+      *out++ = static_cast<char>(0xE0 | (c >> 12));
+      *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0xDC00 && p < end && *p >= 0xDC00 && *p <= 0xDFFF) {
+      const char32_t u = 0x10000 + ((c - 0xD800) << 10) + (*p++ - 0xDC00);
+      *out++ = static_cast<char>(0xF0 | (u >> 18));
+      *out++ = static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+      *out++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+      *out++ = static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+      const QByteArray b = s.toUtf8();
+      std::memcpy(begin, b.constData(), static_cast<size_t>(b.size()));
+      return begin + b.size();
+    }
+  }
+  return out;
 }
 }  // namespace
 
@@ -74,7 +94,7 @@ Database::~Database() {
 void Database::clearCache() {
   for (auto& [sql, st] : cache_) sqlite3_finalize(st);
   cache_.clear();
-  boundText_.clear();
+  kept_.clear();
   lastStmt_ = nullptr;
   lastSql_.clear();
 }
@@ -110,8 +130,18 @@ sqlite3_stmt* Database::prepare(const std::string& sql) {
   }
   if (cache_.size() >= kCacheLimit) clearCache();
   cache_.emplace(sql, st);
-  boundText_.emplace(st, TextBuffer());
+  kept_.emplace(st, Kept());
   return st;
+}
+
+std::shared_ptr<const RecordsetShape> Database::shape(sqlite3_stmt* st) const {
+  auto it = kept_.find(st);
+  return it == kept_.end() ? nullptr : it->second.shape;
+}
+
+void Database::keepShape(sqlite3_stmt* st, std::shared_ptr<const RecordsetShape> shape) {
+  auto it = kept_.find(st);
+  if (it != kept_.end()) it->second.shape = std::move(shape);
 }
 
 sqlite3_stmt* Database::cachedStatement(const QString& sql) {
@@ -134,14 +164,15 @@ void Database::bind(sqlite3_stmt* st, const Params& params) {
         QStringLiteral("statement expects %1 parameters, got %2").arg(expected).arg(params.size()));
   // The texts first, one after another in the statement's own buffer, which the statement
   // reads in place until it is bound again. A statement from outside the cache gets copies.
-  auto own = boundText_.find(st);
-  TextBuffer* buffer = own == boundText_.end() ? nullptr : &own->second;
+  auto own = kept_.find(st);
+  TextBuffer* buffer = own == kept_.end() ? nullptr : &own->second.text;
   QVarLengthArray<std::pair<size_t, size_t>, 32> spans;  // offset and length of each text
   if (buffer) {
     size_t used = 0;
     for (const Value& v : params) {
-      if (v.type() != Value::Type::Text) continue;
-      const QString s = v.toString();
+      const QString* text = v.textIf();
+      if (!text) continue;
+      const QString& s = *text;
       const size_t room = 3 * static_cast<size_t>(s.size());
       if (used + room > buffer->capacity) {
         const size_t capacity = std::max(2 * buffer->capacity, used + room);
@@ -177,7 +208,7 @@ void Database::bind(sqlite3_stmt* st, const Params& params) {
           const char* p = len ? buffer->bytes.get() + off : "";
           rc = sqlite3_bind_text(st, i, p, static_cast<int>(len), SQLITE_STATIC);
         } else {
-          const QByteArray b = v.toString().toUtf8();
+          const QByteArray b = v.textIf()->toUtf8();
           rc =
               sqlite3_bind_text(st, i, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
         }
@@ -262,7 +293,7 @@ Recordset Database::openRecordsetInParts(const QString& sql, const Params& param
   if (!st) throw Error(QStringLiteral("empty statement"));
   rs.reading_.reset(st, sqlite3_finalize);
   bind(st, params);
-  rs.start(st, 0);
+  rs.start(st, 0, nullptr);
   rs.fetch(firstRows);
   return rs;
 }

@@ -17,6 +17,7 @@ struct sqlite3_stmt;
 namespace kv::db {
 
 class Recordset;
+struct RecordsetShape;
 using Params = std::vector<Value>;
 
 class Database : public std::enable_shared_from_this<Database> {
@@ -59,6 +60,10 @@ class Database : public std::enable_shared_from_this<Database> {
   sqlite3_stmt* prepare(const std::string& sql);
   void bind(sqlite3_stmt* st, const Params& params);
   [[noreturn]] void fail(const QString& context) const;
+  // What a recordset worked out about a cached statement (its fields, its base table), kept
+  // with it until the cache drops it; null when none or for a statement from outside the cache.
+  std::shared_ptr<const RecordsetShape> shape(sqlite3_stmt* st) const;
+  void keepShape(sqlite3_stmt* st, std::shared_ptr<const RecordsetShape> shape);
 
  private:
   explicit Database(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
@@ -69,13 +74,17 @@ class Database : public std::enable_shared_from_this<Database> {
   sqlite3* db_ = nullptr;
   QString path_;
   std::unordered_map<std::string, sqlite3_stmt*> cache_;
-  // The UTF-8 of the text parameters last bound to each cached statement, which reads them
-  // in place until it is bound again.
+  // Of each cached statement: the UTF-8 of the text parameters last bound to it, which it reads
+  // in place until it is bound again, and what a recordset made of it.
   struct TextBuffer {
     std::unique_ptr<char[]> bytes;
     size_t capacity = 0;
   };
-  std::unordered_map<sqlite3_stmt*, TextBuffer> boundText_;
+  struct Kept {
+    TextBuffer text;
+    std::shared_ptr<const RecordsetShape> shape;
+  };
+  std::unordered_map<sqlite3_stmt*, Kept> kept_;
   // The statement a loop runs again and again, found without converting its text.
   QString lastSql_;
   sqlite3_stmt* lastStmt_ = nullptr;

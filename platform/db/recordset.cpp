@@ -84,13 +84,11 @@ void Recordset::keepText(Cell& cell, const char* p, size_t len) {
   block.append(p, len);
 }
 
-void Recordset::load() {
-  reading_.reset();
-  sqlite3_stmt* st = db_->prepare(sql_);
+std::shared_ptr<RecordsetShape> Recordset::makeShape(sqlite3_stmt* st) const {
+  auto shape = std::make_shared<RecordsetShape>();
   const int n = sqlite3_column_count(st);
+  for (int c = 0; c < n; ++c) shape->names.push_back(QString::fromUtf8(sqlite3_column_name(st, c)));
   // A query whose every column comes from one table can be edited through its rowid.
-  table_.clear();
-  origins_.clear();
   bool single = n > 0;
   std::string table;
   for (int c = 0; c < n && single; ++c) {
@@ -100,45 +98,74 @@ void Recordset::load() {
       single = false;
     else {
       table = t;
-      origins_.emplace_back(o);
+      shape->origins.emplace_back(o);
     }
   }
   if (single) {
-    rowidSql_ = withRowid(sql_);
+    std::string rowidSql = withRowid(sql_);
     // The probe comes from the statement cache, so reopening the same query costs no prepare.
     try {
-      sqlite3_stmt* probe = rowidSql_.empty() ? nullptr : db_->prepare(rowidSql_);
+      sqlite3_stmt* probe = rowidSql.empty() ? nullptr : db_->prepare(rowidSql);
       if (probe && sqlite3_column_count(probe) == n + 1 &&
           strcmp(sqlite3_column_name(probe, 0), "__kv_rowid__") == 0 &&
-          sqlite3_column_table_name(probe, 0) != nullptr)
-        table_ = table;
+          sqlite3_column_table_name(probe, 0) != nullptr) {
+        shape->table = table;
+        shape->rowidSql = std::move(rowidSql);
+      }
     } catch (const Error&) {
       // Not every single-table query takes a rowid (DISTINCT, GROUP BY): it stays read-only.
     }
   }
-  if (table_.empty()) origins_.clear();
+  if (shape->table.empty()) shape->origins.clear();
+  return shape;
+}
 
-  const int first = table_.empty() ? 0 : 1;
-  if (!table_.empty()) st = db_->prepare(rowidSql_);
-  db_->bind(st, params_);
-  start(st, first);
+const RecordsetShape& Recordset::shape() const {
+  static const RecordsetShape none;
+  return shape_ ? *shape_ : none;
+}
+
+void Recordset::load() {
+  reading_.reset();
+  sqlite3_stmt* st = db_->prepare(sql_);
+  // The shape of a query opened before is taken as it was, unless the engine has prepared the
+  // statement afresh since (the schema changed).
+  std::shared_ptr<const RecordsetShape> shape = db_->shape(st);
+  sqlite3_stmt* run = st;
+  if (shape && !shape->table.empty()) run = db_->prepare(shape->rowidSql);
+  if (!shape || sqlite3_stmt_status(run, SQLITE_STMTSTATUS_REPREPARE, 0) != shape->reprepared) {
+    std::shared_ptr<RecordsetShape> made = makeShape(st);
+    // The probe may have emptied the cache: the statements are asked for again.
+    st = db_->prepare(sql_);
+    run = made->table.empty() ? st : db_->prepare(made->rowidSql);
+    made->reprepared = sqlite3_stmt_status(run, SQLITE_STMTSTATUS_REPREPARE, 0);
+    db_->keepShape(st, made);
+    shape = std::move(made);
+  }
+  const int first = shape->table.empty() ? 0 : 1;
+  db_->bind(run, params_);
+  start(run, first, std::move(shape));
   int rc;
-  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-    if (first) rowids_.push_back(sqlite3_column_int64(st, 0));
-    readRow(st, first, appendRow());
+  while ((rc = sqlite3_step(run)) == SQLITE_ROW) {
+    if (first) rowids_.push_back(sqlite3_column_int64(run, 0));
+    readRow(run, first, appendRow());
     marks_.push_back(nextMark_++);
     ++rows_;
   }
-  sqlite3_reset(st);
+  sqlite3_reset(run);
   if (rc != SQLITE_DONE) db_->fail(QString::fromStdString(sql_));
 }
 
-void Recordset::start(sqlite3_stmt* st, int firstCol) {
+void Recordset::start(sqlite3_stmt* st, int firstCol, std::shared_ptr<const RecordsetShape> shape) {
   const int n = sqlite3_column_count(st) - firstCol;
   cols_ = n;
-  names_.clear();
-  for (int c = 0; c < n; ++c)
-    names_.push_back(QString::fromUtf8(sqlite3_column_name(st, c + firstCol)));
+  if (!shape) {
+    auto made = std::make_shared<RecordsetShape>();
+    for (int c = 0; c < n; ++c)
+      made->names.push_back(QString::fromUtf8(sqlite3_column_name(st, c + firstCol)));
+    shape = std::move(made);
+  }
+  shape_ = std::move(shape);
   rows_ = 0;
   clearRows();
   rowids_.clear();
@@ -234,13 +261,13 @@ void Recordset::setBookmark(Bookmark b) {
 
 QStringList Recordset::fieldNames() const {
   QStringList out;
-  for (const QString& n : names_) out << n;
+  for (const QString& n : shape().names) out << n;
   return out;
 }
 
 int Recordset::fieldIndex(const QString& name) const {
   for (int c = 0; c < cols_; ++c)
-    if (equalsNoCase(names_[static_cast<size_t>(c)], name)) return c;
+    if (equalsNoCase(shape().names[static_cast<size_t>(c)], name)) return c;
   return -1;
 }
 
@@ -302,7 +329,15 @@ double Recordset::number(int col) const {
   }
 }
 
-QString Recordset::text(int col) const { return value(col).toString(); }
+QString Recordset::text(int col) const {
+  if (editMode_ == EditMode::None) {
+    // A stored text is read from its UTF-8 without a Value in between.
+    const Cell& c = cell(col);
+    if (c.type == Value::Type::Text)
+      return QString::fromUtf8(text_[c.t.block].data() + c.t.off, c.len);
+  }
+  return value(col).toString();
+}
 
 std::string_view Recordset::utf8(int col) const {
   const Cell& c = cell(col);
@@ -356,7 +391,7 @@ void Recordset::update() {
   std::set<std::string> seen;
   for (int c = cols_ - 1; c >= 0; --c) {
     if (!dirty_[static_cast<size_t>(c)]) continue;
-    const std::string& col = origins_[static_cast<size_t>(c)];
+    const std::string& col = shape_->origins[static_cast<size_t>(c)];
     if (!seen.insert(col).second) continue;
     cols.push_back(col);
     vals.push_back(pending_[static_cast<size_t>(c)]);
@@ -370,7 +405,7 @@ void Recordset::update() {
   };
   if (editMode_ == EditMode::Add) {
     std::string sql = "INSERT INTO ";
-    quoted(sql, table_);
+    quoted(sql, shape_->table);
     if (cols.empty()) {
       sql += " DEFAULT VALUES";
     } else {
@@ -393,7 +428,7 @@ void Recordset::update() {
   } else {
     if (!cols.empty()) {
       std::string sql = "UPDATE ";
-      quoted(sql, table_);
+      quoted(sql, shape_->table);
       sql += " SET ";
       for (size_t i = 0; i < cols.size(); ++i) {
         if (i) sql += ',';
@@ -413,8 +448,8 @@ void Recordset::update() {
 void Recordset::refreshRow(int row, qint64 rowid) {
   std::string sql = "SELECT ";
   for (int c = 0; c < cols_; ++c)
-    sql += (c ? ",\"" : "\"") + origins_[static_cast<size_t>(c)] + "\"";
-  sql += " FROM \"" + table_ + "\" WHERE rowid=?";
+    sql += (c ? ",\"" : "\"") + shape_->origins[static_cast<size_t>(c)] + "\"";
+  sql += " FROM \"" + shape_->table + "\" WHERE rowid=?";
   sqlite3_stmt* st = db_->prepare(sql);
   db_->bind(st, {Value(rowid)});
   if (sqlite3_step(st) == SQLITE_ROW) {

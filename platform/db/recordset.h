@@ -15,6 +15,16 @@
 
 namespace kv::db {
 
+// The fields of a query and, when every field comes from one table, that table and the query
+// with the rowid in front. Worked out once for a cached statement and shared.
+struct RecordsetShape {
+  std::vector<QString> names;
+  std::vector<std::string> origins;  // base column of each field (updatable recordsets)
+  std::string table;                 // base table, empty when read-only
+  std::string rowidSql;              // the query with the rowid in front
+  int reprepared = 0;  // the engine's count of fresh prepares of the statement stepped
+};
+
 class Recordset {
  public:
   using Bookmark = qint64;  // stable for the life of the recordset
@@ -47,7 +57,7 @@ class Recordset {
 
   // Fields of the current record.
   int fieldCount() const { return cols_; }
-  QString fieldName(int col) const { return names_.at(static_cast<size_t>(col)); }
+  QString fieldName(int col) const { return shape().names.at(static_cast<size_t>(col)); }
   QStringList fieldNames() const;
   int fieldIndex(const QString& name) const;  // -1 when there is no such field; ignores ASCII case
   Value value(int col) const;
@@ -61,8 +71,8 @@ class Recordset {
   Value storedValue(int row, int col) const;
 
   // Editing, in the manner of a bound recordset: addNew() or edit(), setValue()..., update().
-  bool updatable() const { return !table_.empty(); }
-  QString baseTable() const { return QString::fromStdString(table_); }
+  bool updatable() const { return !shape().table.empty(); }
+  QString baseTable() const { return QString::fromStdString(shape().table); }
   void addNew();
   void edit();
   void setValue(int col, const Value& v);
@@ -90,7 +100,9 @@ class Recordset {
   };
 
   void load();
-  void start(sqlite3_stmt* st, int firstCol);
+  void start(sqlite3_stmt* st, int firstCol, std::shared_ptr<const RecordsetShape> shape);
+  std::shared_ptr<RecordsetShape> makeShape(sqlite3_stmt* st) const;
+  const RecordsetShape& shape() const;
   void readRow(sqlite3_stmt* st, int firstCol, Cell* out);
   Cell* rowCells(int row) {
     return cells_[static_cast<size_t>(row) >> blockShift_].data() +
@@ -114,10 +126,7 @@ class Recordset {
   std::shared_ptr<Database> db_;
   std::string sql_;
   Params params_;
-  std::vector<QString> names_;
-  std::vector<std::string> origins_;  // base column of each field (updatable recordsets)
-  std::string table_;                 // base table, empty when read-only
-  std::string rowidSql_;              // the query with the rowid in front
+  std::shared_ptr<const RecordsetShape> shape_;
   int cols_ = 0;
   int rows_ = 0;
   int pos_ = 0;

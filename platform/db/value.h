@@ -27,6 +27,8 @@ class Value {
 
   Type type() const { return static_cast<Type>(v_.index()); }
   bool isNull() const { return type() == Type::Null; }
+  // The text of a text value, without a copy; null for the other types.
+  const QString* textIf() const { return std::get_if<QString>(&v_); }
 
   // Conversions as the windows read fields: null reads as "" or 0.
   QString toString() const;

@@ -265,3 +265,36 @@ TEST_F(DbTest, ARecordsetReadInPartsHoldsItsQueryOnlyUntilItIsReadWhole) {
 }
 
 }  // namespace
+
+// Texts are bound as UTF-8 written by the layer itself: every kind of character, and the empty
+// text, are stored and read back as QString::toUtf8() would have them. A null QString is an
+// empty text; only a null Value binds null.
+TEST_F(DbTest, TextsRoundTripThroughParametersByteForByte) {
+  db->executeScript("CREATE TABLE t (k INTEGER, s TEXT)");
+  const QChar high(0xD83D), low(0xDE00);
+  const QString texts[] = {QString(),
+                           "A1 x",
+                           "é£",
+                           "康师傅红烧牛肉面 120g",
+                           "饼干😀薯片",
+                           QString("a") + high + "b",  // a lone high surrogate
+                           QString(low) + "z",         // a lone low surrogate
+                           QString("末尾") + high};
+  int k = 0;
+  for (const QString& s : texts) db->execute("INSERT INTO t VALUES (?, ?)", {k++, s});
+  db->execute("INSERT INTO t VALUES (?, ?)", {k++, Value()});
+  Recordset rs = db->openRecordset("SELECT k, s, hex(s) FROM t ORDER BY k");
+  ASSERT_EQ(rs.recordCount(), k);
+  for (const QString& s : texts) {
+    const QByteArray utf8 = s.toUtf8();
+    EXPECT_FALSE(rs.isNull(1)) << utf8.toHex().constData();
+    EXPECT_EQ(rs.text(1), QString::fromUtf8(utf8)) << utf8.toHex().constData();
+    EXPECT_EQ(rs.text(2), QString::fromLatin1(utf8.toHex().toUpper()));
+    // The same text bound again finds its row.
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM t WHERE s IS ?", {s}).toInt(), 1)
+        << utf8.toHex().constData();
+    rs.moveNext();
+  }
+  EXPECT_TRUE(rs.isNull(1));
+  EXPECT_EQ(rs.text(1), QString());
+}
