@@ -1,11 +1,13 @@
 #include "platform/db/database.h"
 
 #include <sqlite3.h>
+#include <strings.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "platform/db/collation.h"
@@ -14,6 +16,16 @@
 namespace kv::db {
 
 namespace {
+
+// Whether a statement changes the tables' layout (or takes such a change back).
+bool changesSchema(sqlite3_stmt* st) {
+  const char* p = sqlite3_sql(st);
+  while (p && std::isspace(static_cast<unsigned char>(*p))) ++p;
+  if (!p) return false;
+  for (const char* word : {"CREATE", "ALTER", "DROP", "ROLLBACK"})
+    if (strncasecmp(p, word, std::strlen(word)) == 0) return true;
+  return false;
+}
 constexpr size_t kCacheLimit = 128;
 
 std::string utf8(const QString& s) { return s.toStdString(); }
@@ -222,20 +234,23 @@ void Database::bind(sqlite3_stmt* st, const Params& params) {
 int Database::execute(const QString& sql, const Params& params) {
   sqlite3_stmt* st = cachedStatement(sql);
   bind(st, params);
+  const bool schema = changesSchema(st);
   int rc;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
   }
-  if (rc != SQLITE_DONE) {
-    sqlite3_reset(st);
-    fail(sql);
-  }
   sqlite3_reset(st);
+  // Statements prepared before a change of the tables still show the old columns until the
+  // engine prepares them again at their next step: they are prepared afresh instead.
+  if (schema) clearCache();
+  if (rc != SQLITE_DONE) fail(sql);
   return sqlite3_changes(db_);
 }
 
 void Database::executeScript(const QString& sql) {
   char* err = nullptr;
-  if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+  const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err);
+  clearCache();  // a script may change the tables (see execute)
+  if (rc != SQLITE_OK) {
     QString text = err ? QString::fromUtf8(err) : QString();
     sqlite3_free(err);
     throw Error(text, sqlite3_extended_errcode(db_));

@@ -298,3 +298,27 @@ TEST_F(DbTest, TextsRoundTripThroughParametersByteForByte) {
   EXPECT_TRUE(rs.isNull(1));
   EXPECT_EQ(rs.text(1), QString());
 }
+
+namespace {
+
+// The upgrade adds and drops columns on a connection whose statements are cached: a query opened
+// again afterwards has the table's columns of now, and edits by them.
+TEST_F(DbTest, AQueryOpenedAgainAfterTheTableChangedHasItsNewColumns) {
+  const QString sql = QStringLiteral("select * from kf order by kfbm");
+  EXPECT_EQ(db->openRecordset(sql).fieldCount(), 4);
+  db->execute("ALTER TABLE kf ADD COLUMN addr TEXT DEFAULT 'x'");
+  Recordset grown = db->openRecordset(sql);
+  ASSERT_EQ(grown.fieldCount(), 5);
+  EXPECT_EQ(grown["addr"].toString(), "x");
+  grown.edit();
+  grown.setValue("addr", QString("y"));
+  grown.update();
+  EXPECT_EQ(db->scalar("SELECT addr FROM kf WHERE kfbm='A1'").toString(), "y");
+  db->executeScript("ALTER TABLE kf DROP COLUMN tel;");
+  Recordset shrunk = db->openRecordset(sql);
+  EXPECT_EQ(shrunk.fieldCount(), 4);
+  EXPECT_EQ(shrunk.fieldIndex("tel"), -1);
+  EXPECT_EQ(shrunk["addr"].toString(), "y");
+}
+
+}  // namespace
