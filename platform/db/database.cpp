@@ -21,7 +21,7 @@ namespace {
 bool changesSchema(sqlite3_stmt* st) {
   const char* p = sqlite3_sql(st);
   while (p && std::isspace(static_cast<unsigned char>(*p))) ++p;
-  if (!p) return false;
+  if (!p || !std::strchr("CADRcadr", *p) || !*p) return false;  // most are INSERT, UPDATE, SELECT
   for (const char* word : {"CREATE", "ALTER", "DROP", "ROLLBACK"})
     if (strncasecmp(p, word, std::strlen(word)) == 0) return true;
   return false;
