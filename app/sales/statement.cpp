@@ -142,9 +142,16 @@ std::vector<QStringList> statementRows(kv::db::Database& db, const StatementCrit
       return q.isNull(col) ? QString() : shared.amount(q.number(col));
     };
     const std::string_view product = q.utf8(2);
-    rows.push_back({shownDate, stored, product.data() ? shared.name(product) : text(2),
-                    q.isNull(3) ? QString() : shared.quantity(q.number(3)), fixed(4), fixed(5),
-                    text(6)});
+    // Built in place: the shared texts are taken once each, not copied through a list.
+    QStringList& row = rows.emplace_back();
+    row.reserve(7);
+    row.emplaceBack(shownDate);
+    row.emplaceBack(stored);
+    row.emplaceBack(product.data() ? shared.name(product) : text(2));
+    row.emplaceBack(q.isNull(3) ? QString() : shared.quantity(q.number(3)));
+    row.emplaceBack(fixed(4));
+    row.emplaceBack(fixed(5));
+    row.emplaceBack(text(6));
     const qint64 cents = q.isNull(5) ? 0 : kv::text::ToCents(q.number(5));
     subtotal += cents;
     total += cents;
