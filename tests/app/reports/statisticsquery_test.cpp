@@ -13,6 +13,17 @@
 
 namespace {
 
+// Each row of a result as its cells' texts joined by '|'.
+QStringList rowTexts(kv::db::Recordset rs) {
+  QStringList out;
+  for (; !rs.eof(); rs.moveNext()) {
+    QStringList cells;
+    for (int c = 0; c < rs.fieldCount(); ++c) cells << rs.text(c);
+    out << cells.join('|');
+  }
+  return out;
+}
+
 class StatisticsQueryTest : public reports::test::SalesReportTest {};
 
 TEST_F(StatisticsQueryTest, ByCustomerTheLinesAreReadWithoutTheirProducts) {
@@ -52,15 +63,6 @@ TEST_F(StatisticsQueryTest, ByCategoryTheProductsComeFromTheCoveringIndex) {
 TEST_F(StatisticsQueryTest, TheSlipsAloneGiveTheRowsOfTheFullView) {
   // A line of a product that is no longer in the product list counts too.
   db().execute("DELETE FROM xpml WHERE xpbm = 'B12'");
-  const auto rows = [](kv::db::Recordset rs) {
-    QStringList out;
-    for (; !rs.eof(); rs.moveNext()) {
-      QStringList cells;
-      for (int c = 0; c < rs.fieldCount(); ++c) cells << rs.text(c);
-      out << cells.join('|');
-    }
-    return out;
-  };
   using kv::db::FilterTag;
   const struct {
     kv::db::FixedSql column;
@@ -85,9 +87,10 @@ TEST_F(StatisticsQueryTest, TheSlipsAloneGiveTheRowsOfTheFullView) {
                    << g << " " << c.column.text().toStdString() << " " << c.value);
       kv::db::Conditions conditions;
       ASSERT_TRUE(conditions.addFilter(c.column, c.tag, QString::fromUtf8(c.value)));
-      const QStringList viaView = rows(ls().maindb->openRecordset(
+      const QStringList viaView = rowTexts(ls().maindb->openRecordset(
           conditions.statement(grouping.select, grouping.groupAndOrder), conditions.params()));
-      const QStringList program = rows(reports::openStatistics(*ls().maindb, grouping, conditions));
+      const QStringList program =
+          rowTexts(reports::openStatistics(*ls().maindb, grouping, conditions));
       EXPECT_EQ(program, viaView);
       EXPECT_FALSE(program.isEmpty());
       const auto plans = kv::test::statementsRunBy(
@@ -115,15 +118,11 @@ TEST_F(StatisticsQueryTest, RankingGivesTheRowsOfTheFullView) {
   db().execute(
       "INSERT INTO xsdk1 (xsdh, cinvcode, cinvname, sl1, ja) VALUES "
       "('S9', 'B12', '黑啤', 1, 7), ('S9', 'c01', '可乐', 1, 2.5)");
+  // Codes that differ only in letter case are one group; which spelling the engine shows for it
+  // is its own choice.
   const auto rows = [](kv::db::Recordset rs) {
-    QStringList out;
-    for (; !rs.eof(); rs.moveNext()) {
-      QStringList cells;
-      for (int c = 0; c < rs.fieldCount(); ++c) cells << rs.text(c);
-      // Codes that differ only in letter case are one group; which spelling the engine shows
-      // for it is its own choice.
-      out << cells.join('|').toLower();
-    }
+    QStringList out = rowTexts(std::move(rs));
+    for (QString& row : out) row = row.toLower();
     return out;
   };
   using kv::db::FilterTag;
