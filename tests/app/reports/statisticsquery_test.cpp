@@ -10,19 +10,11 @@
 #include "app/shell/loginstate.h"
 #include "tests/app/reports/salesreportfixture.h"
 #include "tests/support/queryplans.h"
+#include "tests/support/rowtexts.h"
 
 namespace {
 
-// Each row of a result as its cells' texts joined by '|'.
-QStringList rowTexts(kv::db::Recordset rs) {
-  QStringList out;
-  for (; !rs.eof(); rs.moveNext()) {
-    QStringList cells;
-    for (int c = 0; c < rs.fieldCount(); ++c) cells << rs.text(c);
-    out << cells.join('|');
-  }
-  return out;
-}
+using kv::test::rowTexts;
 
 class StatisticsQueryTest : public reports::test::SalesReportTest {};
 

@@ -7,6 +7,7 @@
 #include "platform/db/recordset.h"
 #include "tests/app/reports/stockfixture.h"
 #include "tests/support/queryplans.h"
+#include "tests/support/rowtexts.h"
 
 namespace {
 
@@ -20,13 +21,7 @@ class StockQueryTest : public reports::test::StockShopTest {
                    StockUnit unit = StockUnit::Base) {
     kv::db::Recordset rs = reports::openStockList(db(), f, warehouse, unit);
     EXPECT_EQ(rs.fieldNames().join('|'), "分类|商品编码|商品名称|单位|单价|库存量|库存额");
-    QStringList out;
-    for (; !rs.eof(); rs.moveNext()) {
-      QStringList cells;
-      for (int c = 0; c < rs.fieldCount(); ++c) cells << rs.text(c);
-      out << cells.join('|');
-    }
-    return out;
+    return kv::test::rowTexts(std::move(rs));
   }
   static StockFilter category(const QString& code) {
     StockFilter f;

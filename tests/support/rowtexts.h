@@ -1,0 +1,20 @@
+#pragma once
+// The rows of a result as texts, for comparing results in tests.
+#include <QStringList>
+
+#include "platform/db/recordset.h"
+
+namespace kv::test {
+
+// Each row of a result, its fields' texts joined by "|" (numbers as the engine gives them).
+inline QStringList rowTexts(kv::db::Recordset rs) {
+  QStringList out;
+  for (; !rs.eof(); rs.moveNext()) {
+    QStringList cells;
+    for (int c = 0; c < rs.fieldCount(); ++c) cells << rs.text(c);
+    out << cells.join('|');
+  }
+  return out;
+}
+
+}  // namespace kv::test
