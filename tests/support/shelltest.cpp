@@ -42,7 +42,7 @@ void ShellTest::TearDown() {
 }
 
 void ShellTest::addUser(const QString& name, const QString& password,
-                        std::initializer_list<int> areas) {
+                        const std::vector<int>& areas) {
   ls().sysdb->execute("INSERT INTO user (username, password) VALUES (?, ?)",
                       {name, shell::hashPassword(password)});
   for (int area = 0; area < 12; ++area) {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "app/shell/loginstate.h"
 #include "tests/support/fakes.h"
@@ -19,7 +19,7 @@ class ShellTest : public ::testing::Test {
   void TearDown() override;
 
   // Adds a user with a hashed password and the given rights (areas allowed; others refused).
-  void addUser(const QString& name, const QString& password, std::initializer_list<int> areas);
+  void addUser(const QString& name, const QString& password, const std::vector<int>& areas);
   // Adds a user whose password is stored as clear text, as older data holds it.
   void addClearTextUser(const QString& name, const QString& password);
   void addCompany(const QString& name, const QString& tel = QString(),

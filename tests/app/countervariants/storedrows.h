@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "platform/db/database.h"
-#include "platform/db/recordset.h"
+#include "tests/support/rowtexts.h"
 
 namespace countervariants::test {
 
@@ -15,12 +15,7 @@ inline QStringList storedSlipRows(kv::db::Database& db) {
         "SELECT * FROM xpmxk ORDER BY rowid", "SELECT * FROM ap_bill ORDER BY rowid",
         "SELECT * FROM ap_billmx ORDER BY rowid", "SELECT * FROM kf ORDER BY rowid",
         "SELECT * FROM maxdh ORDER BY rowid"}) {
-    kv::db::Recordset rs = db.openRecordset(sql);
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-      QStringList row;
-      for (int c = 0; c < rs.fieldCount(); ++c) row << rs.text(c);
-      out << row.join('|');
-    }
+    out << kv::test::rows(db, sql);
   }
   return out;
 }

@@ -8,9 +8,9 @@
 #include "app/masterdata/customerrecords.h"
 #include "app/shell/labelbutton.h"
 #include "app/shell/loginstate.h"
-#include "platform/db/recordset.h"
 #include "platform/forms/datacontrol.h"
 #include "platform/forms/dbgrid.h"
+#include "tests/support/rowtexts.h"
 #include "tests/support/shelltest.h"
 
 namespace {
@@ -48,15 +48,8 @@ class CustomerWindowTest : public kv::test::ShellTest {
   }
   // Every customer as "code|name|tel|fax|address|mail|contact", in table order.
   QStringList rows() {
-    QStringList out;
-    auto rs = ls().maindb->openRecordset(
-        "SELECT kfbm, kfname, tel, fax, aderr, emill, lxr FROM kf ORDER BY rowid");
-    for (; !rs.eof(); rs.moveNext()) {
-      QStringList f;
-      for (int i = 0; i < 7; ++i) f << rs.text(i);
-      out << f.join('|');
-    }
-    return out;
+    return kv::test::rows(
+        *ls().maindb, "SELECT kfbm, kfname, tel, fax, aderr, emill, lxr FROM kf ORDER BY rowid");
   }
   bool shown(int i) { return button(i)->isVisible(); }
 

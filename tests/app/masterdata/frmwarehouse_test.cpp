@@ -14,6 +14,7 @@
 #include "platform/db/recordset.h"
 #include "platform/forms/datacontrol.h"
 #include "platform/forms/dbgrid.h"
+#include "tests/support/rowtexts.h"
 #include "tests/support/shelltest.h"
 
 namespace {
@@ -36,16 +37,10 @@ class WarehouseTest : public kv::test::ShellTest {
   }
   // Every warehouse as "code|name|address|phone|person|memo", in table order.
   static QStringList rows() {
-    QStringList out;
-    auto rs = ls().maindb->openRecordset(
+    return kv::test::rows(
+        *ls().maindb,
         "SELECT cwhcode, cwhname, cwhaddress, cwhphone, cwhperson, cwhmemo FROM warehouse "
         "ORDER BY rowid");
-    for (; !rs.eof(); rs.moveNext()) {
-      QStringList f;
-      for (int i = 0; i < 6; ++i) f << rs.text(i);
-      out << f.join('|');
-    }
-    return out;
   }
   static QLineEdit* box(QWidget* w, int i) {
     return w->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(i));

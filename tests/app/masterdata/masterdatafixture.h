@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "app/shell/loginstate.h"
-#include "platform/db/recordset.h"
+#include "tests/support/rowtexts.h"
 #include "tests/support/shelltest.h"
 
 namespace kv::test {
@@ -32,16 +32,7 @@ class MasterDataTest : public ShellTest {
         {warehouse, code, in, out});
   }
   // The rows of a query, each as its columns joined by '|'.
-  static QStringList rows(const QString& sql) {
-    QStringList out;
-    auto rs = ls().maindb->openRecordset(sql);
-    for (; !rs.eof(); rs.moveNext()) {
-      QStringList f;
-      for (int i = 0; i < rs.fieldCount(); ++i) f << rs.text(i);
-      out << f.join('|');
-    }
-    return out;
-  }
+  static QStringList rows(const QString& sql) { return kv::test::rows(*ls().maindb, sql); }
   static int count(const QString& table) {
     return static_cast<int>(
         ls().maindb->scalar(QStringLiteral("select count(*) from ") + table).toInt());

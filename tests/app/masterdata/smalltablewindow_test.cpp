@@ -14,9 +14,9 @@
 #include "app/masterdata/frmxshs.h"
 #include "app/masterdata/frmzrgl.h"
 #include "app/shell/loginstate.h"
-#include "platform/db/recordset.h"
 #include "platform/forms/datacontrol.h"
 #include "platform/forms/dbgrid.h"
+#include "tests/support/rowtexts.h"
 #include "tests/support/shelltest.h"
 
 namespace {
@@ -75,17 +75,10 @@ class SmallTableTest : public kv::test::ShellTest, public ::testing::WithParamIn
 
   // Every row of the table as its columns in box order joined by '|'.
   QStringList rows(const char* table = nullptr, const char* columns = nullptr) {
-    QStringList out;
-    auto rs =
-        ls().maindb->openRecordset(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
-                                       .arg(QLatin1String(columns ? columns : GetParam().columns),
-                                            QLatin1String(table ? table : GetParam().table)));
-    for (; !rs.eof(); rs.moveNext()) {
-      QStringList f;
-      for (int i = 0; i < rs.fieldCount(); ++i) f << rs.text(i);
-      out << f.join('|');
-    }
-    return out;
+    return kv::test::rows(*ls().maindb,
+                          QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                              .arg(QLatin1String(columns ? columns : GetParam().columns),
+                                   QLatin1String(table ? table : GetParam().table)));
   }
   QLineEdit* box(int i) { return w->findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(i)); }
   void tool(int index) {

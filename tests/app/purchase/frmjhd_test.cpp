@@ -12,7 +12,8 @@
 #include "app/purchase/frmjhdlq.h"
 #include "app/purchase/purchasekind.h"
 #include "platform/forms/datacontrol.h"
-#include "tests/app/purchase/purchasewindowtest.h"
+#include "tests/app/documents/documentwindowdriver.h"
+#include "tests/support/modal.h"
 
 namespace {
 
@@ -22,18 +23,11 @@ using documents::kCmdChange;
 using documents::kCmdDelete;
 using documents::kCmdQuery;
 using documents::kCmdSave;
+using kv::test::whileModal;
 
-class FrmjhdTest : public kv::test::PurchaseWindowTest {
+class FrmjhdTest : public kv::test::DocumentWindowTest {
  protected:
-  // The buttons 1 to 16: '+' enabled, '-' disabled, '.' hidden.
-  static QString states(Frmjhd& w) {
-    QString s;
-    for (int i = 1; i <= 16; ++i) {
-      QAction* a = button(w, i);
-      s += !a->isVisible() ? '.' : a->isEnabled() ? '+' : '-';
-    }
-    return s;
-  }
+  FrmjhdTest() : DocumentWindowTest(kv::test::purchaseGround()) {}
   // A stored receipt of the working date with `count` lines of P2, saved through the store.
   static QString storeReceipt(double quantity, int count = 1) {
     documents::DocumentHeader h;
@@ -61,7 +55,7 @@ class FrmjhdTest : public kv::test::PurchaseWindowTest {
 };
 
 TEST_F(FrmjhdTest, OpensOnTheWorkingDateWithTheListsFilled) {
-  Frmjhd& w = open();
+  Frmjhd& w = open<Frmjhd>();
   EXPECT_EQ(w.windowTitle(), "商品进货单");
   EXPECT_EQ(states(w), "--+----++++++..+");
   EXPECT_EQ(lines(w)->rows(), 16);
@@ -78,8 +72,8 @@ TEST_F(FrmjhdTest, OpensOnTheWorkingDateWithTheListsFilled) {
 }
 
 TEST_F(FrmjhdTest, AddSaveQueryChangeDeleteWithTheLedgerFollowing) {
-  Frmjhd& w = open();
-  startReceipt(w);
+  Frmjhd& w = open<Frmjhd>();
+  startDocument(w, {"东方批发", "总仓"});
   EXPECT_EQ(text1(w, 0)->text(), "JHD0000001");
   EXPECT_EQ(text1(w, 1)->text(), "2024-03-15");
   EXPECT_EQ(text1(w, 3)->text(), "clerk");
@@ -114,7 +108,7 @@ TEST_F(FrmjhdTest, AddSaveQueryChangeDeleteWithTheLedgerFollowing) {
   EXPECT_EQ(num("SELECT jj FROM xpml WHERE xpbm = 'P2'"), 3);
 
   // Another receipt, so that the query has a choice.
-  startReceipt(w);
+  startDocument(w, {"东方批发", "总仓"});
   typeCell(w, "P2");
   click(w, kCmdSave);
   ASSERT_EQ(num("SELECT count(*) FROM jhdk"), 2);
@@ -160,7 +154,7 @@ TEST_F(FrmjhdTest, AddSaveQueryChangeDeleteWithTheLedgerFollowing) {
 }
 
 TEST_F(FrmjhdTest, TheCloseBoxAsksWhileAddingAndGivingUpOnAnEmptyDayCloses) {
-  Frmjhd& w = open();
+  Frmjhd& w = open<Frmjhd>();
   click(w, kCmdAdd);
   w.close();
   ASSERT_EQ(prompter->boxes.size(), 1u);
@@ -181,7 +175,7 @@ TEST_F(FrmjhdTest, ChangeAndDeleteNeedTheRightOfArea1) {
   const QString number = storeReceipt(2);
   addUser("viewer", "pw", {0});
   loginAs("viewer");
-  Frmjhd& w = open();
+  Frmjhd& w = open<Frmjhd>();
   ASSERT_EQ(text1(w, 0)->text(), number);
   for (int command : {kCmdChange, kCmdDelete}) {
     SCOPED_TRACE(command);
@@ -196,7 +190,7 @@ TEST_F(FrmjhdTest, ChangeAndDeleteNeedTheRightOfArea1) {
 TEST_F(FrmjhdTest, AReceiptIsShownFromItsFirstLine) {
   storeReceipt(1, 4);
   storeReceipt(2, 30);
-  Frmjhd& w = open();
+  Frmjhd& w = open<Frmjhd>();
   ASSERT_EQ(lines(w)->textMatrix(4, 1), "P2");
   EXPECT_TRUE(firstLineOnTop(w));
 
@@ -225,7 +219,7 @@ TEST_F(FrmjhdTest, AReceiptIsShownFromItsFirstLine) {
 
 TEST_F(FrmjhdTest, WithNoReceiptShownChangeAndDeleteAreOffAndRefused) {
   const QString number = storeReceipt(2);
-  Frmjhd& w = open();
+  Frmjhd& w = open<Frmjhd>();
   ASSERT_EQ(text1(w, 0)->text(), number);
   prompter->answers.push_back(kv::forms::AnsYes);
   click(w, kCmdDelete);
@@ -244,7 +238,7 @@ TEST_F(FrmjhdTest, WithNoReceiptShownChangeAndDeleteAreOffAndRefused) {
   EXPECT_EQ(num("SELECT count(*) FROM xpmxk"), 0);
 
   // A new receipt brings them back.
-  startReceipt(w);
+  startDocument(w, {"东方批发", "总仓"});
   typeCell(w, "P2");
   click(w, kCmdSave);
   EXPECT_EQ(states(w), "+++++--++++++..+");
@@ -252,8 +246,8 @@ TEST_F(FrmjhdTest, WithNoReceiptShownChangeAndDeleteAreOffAndRefused) {
 }
 
 TEST_F(FrmjhdTest, AToolbarCommandCommitsTheCellStillBeingEdited) {
-  Frmjhd& w = open();
-  startReceipt(w);
+  Frmjhd& w = open<Frmjhd>();
+  startDocument(w, {"东方批发", "总仓"});
   typeCell(w, "P2");
   QTest::keyClick(lines(w), '7');  // the quantity typed, Enter not pressed
   ASSERT_TRUE(editor(w)->isVisible());
@@ -265,8 +259,8 @@ TEST_F(FrmjhdTest, AToolbarCommandCommitsTheCellStillBeingEdited) {
 TEST_F(FrmjhdTest, SeveralNameHitsAreOfferedInTheChooser) {
   db().execute(
       "INSERT INTO xpml (xpbm, xpname, dw, sl, flag, jj) VALUES ('P3', '可乐大瓶', '瓶', 1, 0, 8)");
-  Frmjhd& w = open();
-  startReceipt(w);
+  Frmjhd& w = open<Frmjhd>();
+  startDocument(w, {"东方批发", "总仓"});
   QTest::keyClick(lines(w), 'x');
   editor(w)->setText("可乐");
   whileModal(
@@ -286,8 +280,8 @@ TEST_F(FrmjhdTest, SeveralNameHitsAreOfferedInTheChooser) {
 }
 
 TEST_F(FrmjhdTest, ThePackageBoxFollowsTheLineAndAClickConvertsIt) {
-  Frmjhd& w = open();
-  startReceipt(w);
+  Frmjhd& w = open<Frmjhd>();
+  startDocument(w, {"东方批发", "总仓"});
   typeCell(w, "P1");
   typeCell(w, "2");
   auto* check1 = w.findChild<QCheckBox*>("Check1");
@@ -312,7 +306,7 @@ TEST_F(FrmjhdTest, ThePackageBoxFollowsTheLineAndAClickConvertsIt) {
 TEST_F(FrmjhdTest, AReceiptWhoseLinesNoLongerAddUpIsLocked) {
   const QString number = storeReceipt(2);
   db().execute("UPDATE jhdk SET ja1 = 99 WHERE jhdh = ?", {number});
-  Frmjhd& w = open();
+  Frmjhd& w = open<Frmjhd>();
   EXPECT_TRUE(w.findChild<QLineEdit*>("Text2")->isVisible());
   EXPECT_EQ(w.findChild<QLineEdit*>("Text2")->text(), "此单不能修改、删除！");
   EXPECT_EQ(states(w), "+++----++++++..+");

@@ -7,15 +7,17 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "app/purchase/frmjhd.h"
 #include "platform/forms/datacontrol.h"
-#include "tests/app/purchase/purchasewindowtest.h"
+#include "tests/app/documents/documentwindowdriver.h"
 
 namespace {
 
-class FrmjhdlqTest : public kv::test::PurchaseWindowTest {
+class FrmjhdlqTest : public kv::test::DocumentWindowTest {
  protected:
+  FrmjhdlqTest() : DocumentWindowTest(kv::test::purchaseGround()) {}
   void SetUp() override {
-    PurchaseWindowTest::SetUp();
+    DocumentWindowTest::SetUp();
     db().execute(
         "INSERT INTO jhdk (jhdh, ddate, gxcode, gxname, ja1) VALUES "
         "('JHD0000007', '2024-03-01', 'V1', '东方批发', 10), "
@@ -85,7 +87,7 @@ TEST_F(FrmjhdlqTest, ListsDateSupplierNumberAndAmountAndRefusesADateThatIsNone) 
 }
 
 TEST_F(FrmjhdlqTest, APickBecomesTheOnlyReceiptOfThePurchaseWindow) {
-  Frmjhd& w = open();
+  Frmjhd& w = open<Frmjhd>();
   Frmjhdlq q(&w);
   q.findChild<QLineEdit*>("Text3")->setText("17");
   ASSERT_TRUE(q.runQuery());
@@ -103,7 +105,7 @@ TEST_F(FrmjhdlqTest, APickBecomesTheOnlyReceiptOfThePurchaseWindow) {
 }
 
 TEST_F(FrmjhdlqTest, APickWhileAReceiptIsEnteredKeepsTheEntryUntilItIsGivenUp) {
-  Frmjhd& w = open();
+  Frmjhd& w = open<Frmjhd>();
   click(w, documents::kCmdAdd);
   Frmjhdlq q(&w);  // as the stocktaking window's query would
   q.findChild<QLineEdit*>("Text3")->setText("7");

@@ -7,8 +7,9 @@
 #include <QRegularExpression>
 
 #include "app/printing/printdocument.h"
+#include "app/purchase/frmjhd.h"
 #include "platform/printing/recordingprinterservice.h"
-#include "tests/app/purchase/purchasewindowtest.h"
+#include "tests/app/documents/documentwindowdriver.h"
 #include "tests/support/journal.h"
 
 namespace {
@@ -16,8 +17,9 @@ namespace {
 using kv::print::RecordingPrinterService;
 using kv::print::ScopedPrinterService;
 
-class ReceiptPrintTest : public kv::test::PurchaseWindowTest {
+class ReceiptPrintTest : public kv::test::DocumentWindowTest {
  protected:
+  ReceiptPrintTest() : DocumentWindowTest(kv::test::purchaseGround()) {}
   // The texts printed, in order, each as "x,y text" or alone.
   QStringList texts() { return kv::test::printedTextList(printers->journal, true); }
   QStringList textsOnly() { return kv::test::printedTextList(printers->journal); }
@@ -28,8 +30,8 @@ class ReceiptPrintTest : public kv::test::PurchaseWindowTest {
 };
 
 TEST_F(ReceiptPrintTest, TheWindowPrintsTheReceiptWithItsLayout) {
-  Frmjhd& w = open();
-  startReceipt(w);
+  Frmjhd& w = open<Frmjhd>();
+  startDocument(w, {"东方批发", "总仓"});
   typeCell(w, "P2");
   typeCell(w, "4");
   typeCell(w, "3.075");

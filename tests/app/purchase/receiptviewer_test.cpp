@@ -4,16 +4,18 @@
 #include <QAction>
 #include <QLineEdit>
 
+#include "app/purchase/frmjhd.h"
 #include "app/purchase/purchasewindows.h"
 #include "platform/forms/datacontrol.h"
-#include "tests/app/purchase/purchasewindowtest.h"
+#include "tests/app/documents/documentwindowdriver.h"
 
 namespace {
 
-class ReceiptViewerTest : public kv::test::PurchaseWindowTest {
+class ReceiptViewerTest : public kv::test::DocumentWindowTest {
  protected:
+  ReceiptViewerTest() : DocumentWindowTest(kv::test::purchaseGround()) {}
   void SetUp() override {
-    PurchaseWindowTest::SetUp();
+    DocumentWindowTest::SetUp();
     db().execute(
         "INSERT INTO jhdk (jhdh, ddate, gxcode, gxname, ja1) VALUES "
         "('JHD0000007', '2024-03-01', 'V1', '东方批发', 10), "
@@ -47,7 +49,7 @@ TEST_F(ReceiptViewerTest, PrintsAndPreviewsAReceiptOfAnotherDay) {
 }
 
 TEST_F(ReceiptViewerTest, AReceiptBeingEnteredIsNeverReplaced) {
-  Frmjhd& w = open();
+  Frmjhd& w = open<Frmjhd>();
   click(w, documents::kCmdAdd);
   text1(w, 3)->setText("typed");
   EXPECT_FALSE(showReceiptViewer("JHD0000007"));

@@ -15,11 +15,11 @@
 #include "app/counter/countersave.h"
 #include "app/documents/documentstore.h"
 #include "app/purchase/purchasekind.h"
-#include "platform/db/query.h"
 #include "platform/forms/gridbase.h"
 #include "tests/app/counter/counterfixture.h"
 #include "tests/app/purchase/purchaseline.h"
 #include "tests/app/reports/gridrows.h"
+#include "tests/support/rowtexts.h"
 
 namespace reports::test {
 
@@ -80,16 +80,7 @@ class OpenAmountsTest : public counter::test::CounterDbTest {
   }
 
   // The rows of a query, their columns joined by "|".
-  QStringList rows(const QString& sql) {
-    QStringList out;
-    kv::db::Query q(db(), sql);
-    while (q.next()) {
-      QStringList cells;
-      for (int c = 0; c < q.fieldCount(); ++c) cells << q.text(c);
-      out << cells.join('|');
-    }
-    return out;
-  }
+  QStringList rows(const QString& sql) { return kv::test::rows(db(), sql); }
   QStringList receivables() { return rows("SELECT cvouchid, irmoney FROM ap_bill ORDER BY 1"); }
   QStringList receiptLog() {
     return rows(

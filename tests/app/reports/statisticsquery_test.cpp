@@ -79,8 +79,9 @@ TEST_F(StatisticsQueryTest, TheSlipsAloneGiveTheRowsOfTheFullView) {
                    << g << " " << c.column.text().toStdString() << " " << c.value);
       kv::db::Conditions conditions;
       ASSERT_TRUE(conditions.addFilter(c.column, c.tag, QString::fromUtf8(c.value)));
-      const QStringList viaView = rowTexts(ls().maindb->openRecordset(
-          conditions.statement(grouping.select, grouping.groupAndOrder), conditions.params()));
+      const QStringList viaView = kv::test::rows(
+          *ls().maindb, conditions.statement(grouping.select, grouping.groupAndOrder),
+          conditions.params());
       const QStringList program =
           rowTexts(reports::openStatistics(*ls().maindb, grouping, conditions));
       EXPECT_EQ(program, viaView);

@@ -12,8 +12,9 @@
 #include "app/sales/gridslipprint.h"
 #include "platform/forms/datacontrol.h"
 #include "platform/forms/windowregistry.h"
-#include "tests/app/sales/gridslipwindowtest.h"
+#include "tests/app/sales/gridslipground.h"
 #include "tests/support/fakeport.h"
+#include "tests/support/modal.h"
 
 namespace {
 

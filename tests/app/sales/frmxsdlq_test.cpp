@@ -10,7 +10,8 @@
 #include "app/documents/documenttoolbar.h"
 #include "platform/forms/datacontrol.h"
 #include "platform/forms/dbgrid.h"
-#include "tests/app/sales/gridslipwindowtest.h"
+#include "tests/app/sales/gridslipground.h"
+#include "tests/support/modal.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "app/documents/documentstore.h"
 #include "app/sales/gridslipkind.h"
 #include "platform/text/vb.h"
+#include "tests/support/rowtexts.h"
 #include "tests/support/shelltest.h"
 
 namespace {
@@ -31,16 +32,7 @@ class GridSlipStore : public kv::test::ShellTest {
     return db().scalar("SELECT maxdh FROM maxdh WHERE lp = '商品销售单'").toInt();
   }
   // Every row of a query, fields joined by "|".
-  static QStringList rows(const QString& sql) {
-    QStringList out;
-    kv::db::Recordset rs = db().openRecordset(sql);
-    for (; !rs.eof(); rs.moveNext()) {
-      QStringList fields;
-      for (int i = 0; i < rs.fieldCount(); ++i) fields << rs.value(i).toString();
-      out << fields.join(u'|');
-    }
-    return out;
-  }
+  static QStringList rows(const QString& sql) { return kv::test::rows(db(), sql); }
   static QStringList slipRows(const QString& number) {
     QStringList all;
     all << rows(

@@ -9,7 +9,7 @@
 
 #include "app/shell/frmbak.h"
 #include "app/shell/loginstate.h"
-#include "platform/db/recordset.h"
+#include "tests/support/rowtexts.h"
 #include "tests/support/shelltest.h"
 
 namespace {
@@ -34,10 +34,7 @@ class BackupTest : public kv::test::ShellTest {
   }
   static qint64 counter() { return ls().sysdb->scalar("SELECT cs FROM cs1").toInt(); }
   static QStringList log() {
-    QStringList out;
-    auto rs = ls().sysdb->openRecordset("SELECT ddate, path, filename FROM bak1 ORDER BY rowid");
-    for (; !rs.eof(); rs.moveNext()) out << rs.text(0) + "|" + rs.text(1) + "|" + rs.text(2);
-    return out;
+    return kv::test::rows(*ls().sysdb, "SELECT ddate, path, filename FROM bak1 ORDER BY rowid");
   }
   static QStringList files(const QString& in) {
     return QDir(in).entryList(QDir::Files, QDir::Name);

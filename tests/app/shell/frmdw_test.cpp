@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "app/shell/loginstate.h"
-#include "platform/db/recordset.h"
+#include "tests/support/rowtexts.h"
 #include "tests/support/shelltest.h"
 #include "tests/support/windows.h"
 
@@ -23,15 +23,10 @@ class CompanyTest : public kv::test::ShellTest {
   }
   // Every row of usedw as "code|name|address|tel|fax", nulls marked as "<null>".
   QStringList rows() {
-    QStringList out;
-    auto rs = ls().sysdb->openRecordset(
-        "SELECT dwbm, dwname, dwadree, tel, fax FROM usedw ORDER BY rowid");
-    for (; !rs.eof(); rs.moveNext()) {
-      QStringList f;
-      for (int i = 0; i < 5; ++i) f << (rs.isNull(i) ? QString("<null>") : rs.text(i));
-      out << f.join('|');
-    }
-    return out;
+    return kv::test::rows(*ls().sysdb,
+                          "SELECT coalesce(dwbm, '<null>'), coalesce(dwname, '<null>'), "
+                          "coalesce(dwadree, '<null>'), coalesce(tel, '<null>'), "
+                          "coalesce(fax, '<null>') FROM usedw ORDER BY rowid");
   }
   static QLineEdit* box(Frmdw& w, int i) {
     return w.findChild<QLineEdit*>(QStringLiteral("Text1_%1").arg(i));

@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <iterator>
 #include <map>
+#include <string>
 
 #include "app/shell/frmdw.h"
 #include "app/shell/loginstate.h"
@@ -121,7 +123,17 @@ TEST_P(FrmmainRightsTest, UserWithOneAreaReachesExactlyItsItemsAndTheUnguardedOn
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryArea, FrmmainRightsTest, ::testing::Range(0, 12));
+// The areas in the order of kRightAreas, as test names.
+const char* const kAreaNames[] = {"Purchasing",   "PurchaseChanges", "Sales",
+                                  "SalesChanges", "MasterData",      "Users",
+                                  "Statistics",   "StockQuery",      "ReceivablesPayables",
+                                  "Backup",       "Restore",         "Purge"};
+static_assert(std::size(kAreaNames) == 12);
+
+INSTANTIATE_TEST_SUITE_P(EveryArea, FrmmainRightsTest, ::testing::Range(0, 12),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(kAreaNames[info.param]);
+                         });
 
 TEST_F(FrmmainTest, ItemsWithoutAnOpenerAreDisabledUntilOneIsRegistered) {
   ls().optkdj = 1;

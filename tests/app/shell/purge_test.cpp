@@ -13,6 +13,7 @@
 #include "app/shell/frmdele.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/recordset.h"
+#include "tests/support/rowtexts.h"
 #include "tests/support/shelltest.h"
 
 namespace {
@@ -89,16 +90,7 @@ class PurgeTest : public kv::test::ShellTest {
     return s;
   }
   // Every row of a query, columns joined by '|', in order.
-  static QStringList dump(const QString& sql) {
-    QStringList out;
-    auto rs = db().openRecordset(sql);
-    for (; !rs.eof(); rs.moveNext()) {
-      QStringList f;
-      for (int i = 0; i < rs.fieldCount(); ++i) f << rs.text(i);
-      out << f.join('|');
-    }
-    return out;
-  }
+  static QStringList dump(const QString& sql) { return kv::test::rows(db(), sql); }
   static QStringList carried() {
     return dump(
         "SELECT cwhcode, cinvcode, cinvname, sl, dj, ddate, sl1 FROM xpmxk "

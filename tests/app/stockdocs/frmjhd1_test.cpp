@@ -6,13 +6,16 @@
 
 #include "app/documents/documenttoolbar.h"
 #include "platform/forms/windowregistry.h"
-#include "tests/app/stockdocs/stockwindowtest.h"
+#include "tests/app/documents/documentwindowdriver.h"
 
 namespace {
 
 using namespace documents;
 
-class Frmjhd1Test : public stockdocs::test::StockWindowTest {};
+class Frmjhd1Test : public kv::test::DocumentWindowTest {
+ protected:
+  Frmjhd1Test() : DocumentWindowTest(kv::test::stockGround()) {}
+};
 
 TEST_F(Frmjhd1Test, OpensEmptyAndEntersLinesByTheirExactCode) {
   Frmjhd1& w = kv::test::openDefault<Frmjhd1>();

@@ -10,13 +10,17 @@
 #include "app/documents/documenttoolbar.h"
 #include "app/stockdocs/stockkinds.h"
 #include "platform/forms/datacontrol.h"
-#include "tests/app/stockdocs/stockwindowtest.h"
+#include "tests/app/documents/documentwindowdriver.h"
+#include "tests/support/modal.h"
 
 namespace {
 
 using namespace documents;
 
-class Frmjhd2Test : public stockdocs::test::StockWindowTest {};
+class Frmjhd2Test : public kv::test::DocumentWindowTest {
+ protected:
+  Frmjhd2Test() : DocumentWindowTest(kv::test::stockGround()) {}
+};
 
 TEST_F(Frmjhd2Test, CountsADecreaseIntoTheWarehouseWithItsSign) {
   Frmjhd2& w = kv::test::openDefault<Frmjhd2>();

@@ -7,34 +7,38 @@
 
 #include <QDialog>
 
-#include "app/documents/documentstore.h"
 #include "app/documents/documenttoolbar.h"
 #include "app/stockdocs/frmjhd3lq.h"
 #include "app/stockdocs/stockkinds.h"
 #include "platform/forms/datacontrol.h"
-#include "tests/app/stockdocs/stockwindowtest.h"
+#include "tests/app/documents/documentwindowdriver.h"
+#include "tests/support/modal.h"
 
 namespace {
 
 using namespace documents;
 
-class Frmjhd3Test : public stockdocs::test::StockWindowTest {
- protected:
-  void SetUp() override {
-    StockWindowTest::SetUp();
-    // TBD0000001 of the working date, TBD0000002 of an earlier day.
-    DocumentStore store(db(), stockdocs::transferKind());
-    for (const QDate& d : {QDate(2024, 3, 15), QDate(2024, 3, 10)}) {
-      DocumentHeader h;
-      h.date = d;
-      h.handler = "张三";
-      h.issuingWarehouseCode = "01";
-      h.issuingWarehouseName = "总仓";
-      h.warehouseCode = "02";
-      h.warehouseName = "门店";
-      ASSERT_TRUE(store.saveNew(h, {}).ok());
-    }
+// The stock documents' ground with two transfers from 总仓 to 门店 handled by 张三: TBD0000001
+// of the working date, TBD0000002 of an earlier day.
+kv::test::DocumentGround transfersGround() {
+  kv::test::DocumentGround g = kv::test::stockGround();
+  g.kind = &stockdocs::transferKind();
+  for (const QDate& d : {QDate(2024, 3, 15), QDate(2024, 3, 10)}) {
+    DocumentHeader h;
+    h.date = d;
+    h.handler = "张三";
+    h.issuingWarehouseCode = "01";
+    h.issuingWarehouseName = "总仓";
+    h.warehouseCode = "02";
+    h.warehouseName = "门店";
+    g.documents.push_back({h, {}});
   }
+  return g;
+}
+
+class Frmjhd3Test : public kv::test::DocumentWindowTest {
+ protected:
+  Frmjhd3Test() : DocumentWindowTest(transfersGround()) {}
 };
 
 TEST_F(Frmjhd3Test, MovesStockBetweenTheWarehousesAfterTheRefusalsInOrder) {

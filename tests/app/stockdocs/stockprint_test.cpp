@@ -13,7 +13,7 @@
 #include "app/stockdocs/frmjhd1.h"
 #include "platform/forms/windowregistry.h"
 #include "platform/printing/recordingprinterservice.h"
-#include "tests/app/stockdocs/stockwindowtest.h"
+#include "tests/app/documents/documentwindowdriver.h"
 #include "tests/support/journal.h"
 
 namespace {
@@ -21,8 +21,9 @@ namespace {
 using kv::print::RecordingPrinterService;
 using kv::print::ScopedPrinterService;
 
-class StockPrintTest : public stockdocs::test::StockWindowTest {
+class StockPrintTest : public kv::test::DocumentWindowTest {
  protected:
+  StockPrintTest() : DocumentWindowTest(kv::test::stockGround()) {}
   // The texts printed, in order, each as "x,y text" or alone.
   QStringList texts() { return kv::test::printedTextList(printers->journal, true); }
   QStringList textsOnly() { return kv::test::printedTextList(printers->journal); }

@@ -9,6 +9,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
+#include <string>
 
 #include "controls/printpreview/printpreview.h"
 #include "controls/printpreview/windows.h"
@@ -167,6 +168,14 @@ TEST_P(PrintedPage, TitlesAndPageNumbersLieInsideThePrintableArea) {
   EXPECT_LE(footBottom, 14032 - 300);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothRuns, HostWidgets, ::testing::Values(0, 1),
-                         [](const auto& info) { return info.param ? "Print" : "Preview"; });
-INSTANTIATE_TEST_SUITE_P(PrintRun, PrintedPage, ::testing::Values(1));
+namespace {
+
+// A case is named after its run.
+std::string runName(const ::testing::TestParamInfo<short>& info) {
+  return info.param ? "Print" : "Preview";
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(BothRuns, HostWidgets, ::testing::Values(0, 1), runName);
+INSTANTIATE_TEST_SUITE_P(PrintRun, PrintedPage, ::testing::Values(1), runName);
