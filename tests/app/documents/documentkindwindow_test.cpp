@@ -131,8 +131,7 @@ TEST_F(TestKindWindow, AddsChangesAndDeletesADocument) {
   // A blank customer is refused with its box named; a name alone is enough.
   click(documents::kCmdSave);
   EXPECT_EQ(prompter->texts().value(0), "客户必须录入！");
-  ASSERT_EQ(w->focused.size(), 1u);
-  EXPECT_EQ(w->focused[0], HeaderField::CustomerName);
+  EXPECT_EQ(QApplication::focusWidget(), text1(6));
   text1(6)->setText("散客");
   text1(4)->setText("送货上门");
   click(documents::kCmdSave);
