@@ -18,7 +18,6 @@
 
 namespace {
 
-using documents::HeaderField;
 using kv::forms::FlexGrid;
 using kv::test::TestSlipWindow;
 
