@@ -196,7 +196,9 @@ TEST_P(DocumentGrids, ACellThatIsNotWhollyANumberIsRefusedAtTheSave) {
       kv::test::clickToolbarButton(w, documents::kCmdSave);
       EXPECT_EQ(prompter->texts(), QStringList{QString::fromUtf8(win.saveMessage)});
       // The document windows put the cursor on the cell refused; the quotation names none.
-      if (win.codeColumn != 0) EXPECT_EQ(g->col(), col);
+      if (win.codeColumn != 0) {
+        EXPECT_EQ(g->col(), col);
+      }
       EXPECT_TRUE(kv::test::toolbarButton(w, documents::kCmdSave)->isEnabled());
       EXPECT_EQ(stored(), before);
       g->setTextMatrix(1, col, cell);
