@@ -45,15 +45,17 @@ class DocumentStore {
  public:
   enum class Outcome {
     Done,     // written (or deleted) and committed
-    Refused,  // a check failed before anything was written (message, focus, title)
+    Refused,  // a check failed before anything was written (message, title, focus or cell)
     Failed,   // the database refused a statement; everything rolled back (message, detail)
   };
   struct Result {
     Outcome outcome = Outcome::Done;
     QString number;   // the document's number (the one taken for a new document)
     QString message;  // the text to show; empty when Done
-    QString title;    // title for ShowMsg: "" for a refusal, "系统提示" for a failure
-    std::optional<HeaderField> focus;  // Refused: the box to give the focus
+    // Title for ShowMsg: "" for a party or first-line refusal, "系统提示" for the others and for
+    // a failure.
+    QString title;
+    std::optional<HeaderField> focus;  // Refused: the box or list to give the focus
     std::optional<GridCell> cell;      // Refused: the cell of the lines grid to go to
     QString detail;                    // Failed: the engine's text (not for the user)
     bool ok() const { return outcome == Outcome::Done; }
