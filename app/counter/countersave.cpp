@@ -135,7 +135,6 @@ SaveResult SavePosSlip(kv::db::Database& db, CounterSlip& slip,
 
   SaveResult result;
   try {
-    const bool newCustomer = isNewCustomer(db, h.customerName);
     const SaleDecision decision = decideSale(payment, h.customerCode, h.customerName, askCredit);
     if (decision.refusal) {
       if (decision.refusal->clearCustomerCode) h.customerCode.clear();
@@ -149,13 +148,16 @@ SaveResult SavePosSlip(kv::db::Database& db, CounterSlip& slip,
     v.customerName = Trim(h.customerName);
     v.telephone = Trim(h.telephone);
     v.address = Trim(h.address);
-    v.customerCode = newCustomer ? v.telephone : Trim(h.customerCode);
     v.total = RoundCents(slipNumber(h.total));
     v.cash = RoundCents(slipNumber(h.cash));
     v.outstanding = RoundCents(slipNumber(h.outstanding));
     v.stillOpen = v.outstanding;
 
+    // Whether the customer is new is read inside the transaction: another till may have
+    // added the same name a moment ago.
     kv::db::Transaction tx(db);
+    const bool newCustomer = isNewCustomer(db, h.customerName);
+    v.customerCode = newCustomer ? v.telephone : Trim(h.customerCode);
     v.number = documents::takeNumber(db, salesSlipKind());
     if (kind == SaleKind::Cash) {
       if (newCustomer) writeCustomer(db, v, kind);

@@ -8,9 +8,9 @@
 //   xsdk1     one row per line whose quantity is not 0,
 //   xpmxk     one ledger row per such line, movement "02" (sl1, dj1, dj2 = cost per base
 //             unit, memo "销售"),
-//   kf        a new customer (a name that no stored customer name contains): code =
-//             telephone, also when it is blank (credit sale: code, name, telephone + one
-//             blank), address + one blank,
+//   kf        a new customer (a name that no stored customer name contains, read inside the
+//             transaction): code = telephone, also when it is blank (credit sale: code, name,
+//             telephone + one blank), address + one blank,
 //   ap_bill   credit sale: the receivable (cdwcode + one blank, tel1 + two blanks),
 //   ap_billmx credit sale: its log row (ismoney = total - outstanding, cvouch + two blanks).
 // A new customer's code (the telephone) is the slip's and the receivable's customer code too.

@@ -50,8 +50,9 @@ struct HeaderColumn {
 // A supplier, customer or warehouse the document must name: checked in this order before
 // anything is written. Blank name -> blankMessage; a code that is empty or not in its table
 // with that name -> unknownMessage. A rule without a table needs only the name (the code is
-// stored as the window found it, possibly empty). `nameField` tells the window which box to
-// give the focus.
+// stored as the window found it, possibly empty). The window shows the rule as a code-and-name
+// list (DocumentWindow::partyList); a refusal names `nameField`, whose list (or box) takes the
+// focus.
 struct PartyRule {
   HeaderField codeField;  // e.g. SupplierCode
   HeaderField nameField;  // e.g. SupplierName (the box)

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/documents/documentnumber.h"
+#include "app/documents/numbercell.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/forms/prompter.h"
@@ -64,6 +65,14 @@ void setLineField(DocumentLine& l, LineField f, const Value& v) {
   if (info.number) l.*info.number = v.toDouble();
 }
 
+DocumentStore::Result refused(const QString& message, const QString& title = QString()) {
+  DocumentStore::Result r;
+  r.outcome = DocumentStore::Outcome::Refused;
+  r.message = message;
+  r.title = title;
+  return r;
+}
+
 DocumentStore::Result failure(const QString& message, const QString& detail) {
   DocumentStore::Result r;
   r.outcome = DocumentStore::Outcome::Failed;
@@ -75,12 +84,7 @@ DocumentStore::Result failure(const QString& message, const QString& detail) {
 
 }  // namespace
 
-DocumentStore::Result DocumentStore::noNumber() const {
-  Result r;
-  r.outcome = Outcome::Refused;
-  r.message = kind_.captions.noNumber;
-  return r;
-}
+DocumentStore::Result DocumentStore::noNumber() const { return refused(kind_.captions.noNumber); }
 
 DocumentStore::DocumentStore(kv::db::Database& db, const DocumentKind& kind)
     : db_(db), kind_(kind) {
@@ -122,6 +126,8 @@ DocumentStore::DocumentStore(kv::db::Database& db, const DocumentKind& kind)
   selectPaid_ = QStringLiteral("SELECT ja1, ja2, %3 FROM %1 WHERE %2 = ?")
                     .arg(head, num, hasPaidMark ? QStringLiteral("fk") : QStringLiteral("0"));
 
+  for (const HeaderColumn& c : kind_.headerColumns)
+    if (c.field == HeaderField::Date) hasDate_ = true;
   selectHeader_ = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(head, num);
   selectLines_ =
       QStringLiteral("SELECT %3 FROM %1 WHERE %2 = ?").arg(lines, num, storedCols.join(u','));
@@ -168,14 +174,52 @@ DocumentStore::Result DocumentStore::check(const DocumentHeader& header) {
       message = rule.unknownMessage;
     }
     if (!message.isEmpty()) {
-      Result r;
-      r.outcome = Outcome::Refused;
-      r.message = message;
+      Result r = refused(message);
       r.focus = rule.nameField;
       return r;
     }
   }
   return Result{};
+}
+
+DocumentStore::Result DocumentStore::check(const EnteredDocument& entered) {
+  Result r = check(entered.header);
+  if (!r.ok()) return r;
+  const LineGrid& grid = kind_.lines;
+  const std::vector<QStringList>& rows = entered.rows;
+  if (!kind_.firstLineMissing.isEmpty() &&
+      (rows.size() < 2 || Trim(rows[1].value(grid.column(LineField::Code))).isEmpty()))
+    return refused(kind_.firstLineMissing);
+  if (hasDate_ && !entered.header.date.isValid()) {
+    r = refused(QStringLiteral("请输入正确的日期！"), kv::forms::kSystemTitle);
+    r.focus = HeaderField::Date;
+    return r;
+  }
+  // A cell that is not wholly a number would be stored as its leading number, or as 0 when it
+  // is too large for an amount: it is refused instead.
+  for (int row = 1; row < static_cast<int>(rows.size()); ++row) {
+    const QStringList& cells = rows[static_cast<size_t>(row)];
+    if (!isLineRow(cells, grid)) continue;
+    for (LineField f : {LineField::Quantity, LineField::Price, LineField::Amount}) {
+      const int col = grid.column(f);
+      if (const auto refusal = numberCellRefusal(cells.value(col))) {
+        r = refused(*refusal, kv::forms::kSystemTitle);
+        r.cell = GridCell{row, col};
+        return r;
+      }
+    }
+  }
+  if (const auto refusal = numberCellRefusal(entered.totalCell))
+    return refused(*refusal, kv::forms::kSystemTitle);
+  return r;
+}
+
+DocumentStore::Result DocumentStore::saveNew(const EnteredDocument& entered) {
+  return write(entered.header, linesFromRows(entered.rows, kind_.lines), true, &entered);
+}
+
+DocumentStore::Result DocumentStore::saveChange(const EnteredDocument& entered) {
+  return write(entered.header, linesFromRows(entered.rows, kind_.lines), false, &entered);
 }
 
 DocumentStore::Result DocumentStore::saveNew(const DocumentHeader& header,
@@ -196,11 +240,12 @@ void DocumentStore::deleteRows(const QString& number) {
 }
 
 DocumentStore::Result DocumentStore::write(const DocumentHeader& header,
-                                           const std::vector<DocumentLine>& lines, bool isNew) {
+                                           const std::vector<DocumentLine>& lines, bool isNew,
+                                           const EnteredDocument* entered) {
   if (!isNew && Trim(header.number).isEmpty()) return noNumber();
   try {
     kv::db::Transaction t(db_);
-    Result r = check(header);
+    Result r = entered ? check(*entered) : check(header);
     if (!r.ok()) return r;  // rolled back: nothing was written
 
     // Payments booked against the document since it was saved (by the payables window) are

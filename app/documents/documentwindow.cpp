@@ -17,7 +17,6 @@
 #include "app/documents/documentlines.h"
 #include "app/documents/documentnumber.h"
 #include "app/documents/documenttotals.h"
-#include "app/documents/numbercell.h"
 #include "app/documents/productlookup.h"
 #include "app/masterdata/frmsel1.h"
 #include "app/masterdata/frmxp.h"
@@ -28,8 +27,10 @@
 #include "app/shell/rights.h"
 #include "platform/db/error.h"
 #include "platform/db/recordset.h"
+#include "platform/forms/codenamecombo.h"
 #include "platform/forms/datacontrol.h"
 #include "platform/forms/documentfont.h"
+#include "platform/forms/enterfilter.h"
 #include "platform/forms/fieldbinder.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/indexedtoolbar.h"
@@ -54,7 +55,10 @@ constexpr int kInitialRows = 16;  // the caption row and 15 empty lines
 }  // namespace
 
 DocumentWindow::DocumentWindow(const DocumentKind& kind, QWidget* parent)
-    : QWidget(parent), kind_(kind), store_(std::make_unique<DocumentStore>(*ls().maindb, kind)) {
+    : QWidget(parent),
+      kind_(kind),
+      store_(std::make_unique<DocumentStore>(*ls().maindb, kind)),
+      lists_(kind) {
   build();
 }
 
@@ -184,6 +188,19 @@ QLineEdit* DocumentWindow::box(HeaderField field) const {
   return it == boxes_.end() ? nullptr : it->second;
 }
 
+kv::forms::CodeNameCombo* DocumentWindow::partyList(HeaderField nameField, const QString& name) {
+  auto* list = new kv::forms::CodeNameCombo(panel_);
+  headerCombo(list, name);
+  lists_.add(nameField, list);
+  return list;
+}
+
+void DocumentWindow::headerCombo(QComboBox* combo, const QString& name) {
+  combo->setObjectName(name);
+  combo->setMinimumContentsLength(10);
+  kv::forms::installEnterMovesOn(combo);
+}
+
 QLabel* DocumentWindow::caption(const QString& text) const {
   auto* l = new QLabel(text, panel_);
   l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -297,6 +314,7 @@ void DocumentWindow::DispBill() {
     kv::db::Recordset* rs = data1_->hasRecordset() ? &data1_->recordset() : nullptr;
     const bool onRecord = rs && !rs->bof() && !rs->eof();
     binder_->showCurrent();
+    lists_.show(onRecord ? rs : nullptr);
     showHeaderExtras(onRecord ? rs : nullptr);
 
     std::vector<DocumentLine> lines;
@@ -500,6 +518,7 @@ void DocumentWindow::addDocument() {
     return;
   }
   for (auto& [field, b] : boxes_) b->clear();
+  lists_.clear();
   clearHeaderForNew();
   if (QLineEdit* b = box(HeaderField::Number)) b->setText(number);
   if (QLineEdit* b = box(HeaderField::Date)) b->setText(dateText(ls().workdate));
@@ -572,74 +591,39 @@ DocumentHeader DocumentWindow::readHeader() const {
       h.setText(field, field == HeaderField::Number ? Trim(text) : text);
     }
   }
+  lists_.read(h);
   h.total = Val(msfgd2_->textMatrix(0, kind_.lines.column(LineField::Amount)));
   return h;
 }
 
 void DocumentWindow::saveDocument() {
   if (commands_->browsing()) return;  // nothing is being entered or changed
-  const DocumentHeader header = readHeader();
-  if (!windowRulesPass(header)) return;
-  const LineGrid& grid = kind_.lines;
-  std::vector<QStringList> rows;  // row 0 is the caption row
-  for (int r = 0; r < msfgd1_->rows(); ++r) {
+  EnteredDocument entered;
+  entered.header = readHeader();
+  for (int r = 0; r < msfgd1_->rows(); ++r) {  // row 0 is the caption row
     QStringList cells;
-    for (int c = 0; c < grid.count(); ++c) cells << msfgd1_->textMatrix(r, c);
-    rows.push_back(cells);
+    for (int c = 0; c < kind_.lines.count(); ++c) cells << msfgd1_->textMatrix(r, c);
+    entered.rows.push_back(cells);
   }
-  // A cell that is not wholly a number would be stored as its leading number, or as 0 when it
-  // is too large for an amount: refuse it instead.
-  const int amountCol = grid.column(LineField::Amount);
-  for (int r = 1; r < static_cast<int>(rows.size()); ++r) {
-    const QStringList& cells = rows[static_cast<size_t>(r)];
-    if (!isLineRow(cells, grid)) continue;
-    for (int c : {grid.column(LineField::Quantity), grid.column(LineField::Price), amountCol}) {
-      const std::optional<QString> refusal = numberCellRefusal(cells.value(c));
-      if (!refusal) continue;
-      kv::forms::ShowMsg(*refusal, kSystemTitle);
-      msfgd1_->setRow(r);
-      msfgd1_->setCol(c);
-      return;
-    }
-  }
-  if (const auto refusal = numberCellRefusal(msfgd2_->textMatrix(0, amountCol))) {
-    kv::forms::ShowMsg(*refusal, kSystemTitle);
-    return;
-  }
-  const std::vector<DocumentLine> lines = linesFromRows(rows, grid);
+  entered.totalCell = msfgd2_->textMatrix(0, kind_.lines.column(LineField::Amount));
   const DocumentStore::Result r =
-      isAdding() ? store_->saveNew(header, lines) : store_->saveChange(header, lines);
+      isAdding() ? store_->saveNew(entered) : store_->saveChange(entered);
   if (!r.ok()) {
-    kv::forms::ShowMsg(r.message, r.title);
-    if (r.focus) focusField(*r.focus);
+    showRefusal(r);
     return;
   }
   afterSave(r.number);
 }
 
-bool DocumentWindow::windowRulesPass(const DocumentHeader& header) {
-  const bool lineMissing =
-      !kind_.firstLineMissing.isEmpty() && Trim(cell(1, LineField::Code)).isEmpty();
-  QLineEdit* date = box(HeaderField::Date);
-  const bool dateMissing = date && !header.date.isValid();
-  if (!lineMissing && !dateMissing) return true;
-  DocumentStore::Result r;
-  try {
-    r = store_->check(header);
-  } catch (const kv::db::Error& e) {
-    kv::forms::ShowMsg(e.text(), kSystemTitle);
-    return false;
+void DocumentWindow::showRefusal(const DocumentStore::Result& r) {
+  kv::forms::ShowMsg(r.message, r.title);
+  if (r.focus && !lists_.focus(*r.focus)) {
+    if (QLineEdit* b = box(*r.focus)) b->setFocus();
   }
-  if (r.ok() && lineMissing) {
-    kv::forms::ShowMsg(kind_.firstLineMissing);
-  } else if (r.ok()) {
-    kv::forms::ShowMsg(QStringLiteral("请输入正确的日期！"), kSystemTitle);
-    date->setFocus();
-  } else {
-    kv::forms::ShowMsg(r.message, r.title);
-    if (r.focus) focusField(*r.focus);
+  if (r.cell) {
+    msfgd1_->setRow(r.cell->row);
+    msfgd1_->setCol(r.cell->col);
   }
-  return false;
 }
 
 void DocumentWindow::afterSave(const QString& number) {

@@ -1,6 +1,7 @@
 #pragma once
 // What every document window shares: the toolbar and its states, the header list Data1
-// with the header boxes bound to it, the lines grid MSFGd1 with its floating editor Text4 and
+// with the header boxes bound to it and the code-and-name lists of the kind's party rules
+// (the party lists, PartyLists), the lines grid MSFGd1 with its floating editor Text4 and
 // picker button Command1, the package box Check1, the one-row totals grid MSFGd2, the lock
 // note Text2, showing a document (DispBill), totals (SumBill), product lookup (axcelos),
 // add / change / delete / save / give up / step / query through the document store. A window
@@ -15,8 +16,10 @@
 #include "app/documents/documentstore.h"
 #include "app/documents/documenttoolbar.h"
 #include "app/documents/linesgrideditor.h"
+#include "app/documents/partylists.h"
 
 class QCheckBox;
+class QComboBox;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
@@ -27,6 +30,7 @@ namespace kv::db {
 class Recordset;
 }
 namespace kv::forms {
+class CodeNameCombo;
 class DataControl;
 class FieldBinder;
 class FlexGrid;
@@ -88,6 +92,12 @@ class DocumentWindow : public QWidget {
   // a document is added or changed when the kind lists the field among its editable ones.
   QLineEdit* headerBox(int index, HeaderField field, const QString& dataField);
   QLineEdit* box(HeaderField field) const;  // nullptr when the kind has none
+  // A code-and-name list named name for the kind's party rule whose name field is nameField:
+  // the base reads it into the header, shows a stored document in it, empties it for a new one
+  // and gives it the focus when a refused save names its rule.
+  kv::forms::CodeNameCombo* partyList(HeaderField nameField, const QString& name);
+  // Makes combo a header list box named name: ten characters wide at least, Enter moves on.
+  static void headerCombo(QComboBox* combo, const QString& name);
   QGridLayout* headerLayout() const { return headerLayout_; }
   QHBoxLayout* footerLayout() const { return footerLayout_; }
   QLabel* caption(const QString& text) const;            // a label for a header control
@@ -110,23 +120,24 @@ class DocumentWindow : public QWidget {
   kv::forms::FlexGrid* linesGrid() const { return msfgd1_; }
   kv::forms::FlexGrid* totalsGrid() const { return msfgd2_; }
   QLineEdit* cellEditor() const { return text4_; }
-  // Loading: lists, the header list of the working date, toolbar, grids, first display.
+  // Loading: the kind's lists (fillLists), the header list of the kind's scope (the documents of
+  // the working date or all of them, DocumentKind::listScope), toolbar, grids, first display.
   void load();
 
   // Hooks of a kind.
   virtual void fillLists() {}
-  // After the text boxes show the current record (nullptr: the list has none).
+  // After the text boxes and the party lists show the current record (nullptr: the list has
+  // none), the kind's other controls.
   virtual void showHeaderExtras(const kv::db::Recordset* current) { Q_UNUSED(current); }
-  // 增加 empties the text boxes; the kind empties its own controls as it needs.
+  // 增加 empties the text boxes and the party lists; the kind empties its other controls as it
+  // needs.
   virtual void clearHeaderForNew() {}
   // 增加 and 修改 have started an entry.
   virtual void entryStarted() {}
   // A save or a give-up has ended it (the window browses again).
   virtual void entryEnded() {}
-  // The header to save: the base fills the text-box fields and the total.
+  // The header to save: the base fills the text-box fields, the party lists and the total.
   virtual DocumentHeader readHeader() const;
-  // A refused save names the box to give the focus.
-  virtual void focusField(HeaderField field) { Q_UNUSED(field); }
   // The editor left a cell of the kind's checked column (DocumentKind::checkedField) of line
   // `row` with this text (trimmed), e.g. to warn of a quantity above the stock.
   virtual void checkCell(int row, const QString& typed) {
@@ -165,11 +176,8 @@ class DocumentWindow : public QWidget {
   // The kind's reason why the shown document may not be changed or deleted, shown as a
   // message; false when there is one.
   bool mayChangeShown();
-  // The rules the window adds to the save's header checks, made after them: the kind's
-  // first-line rule (no code in line 1 refuses the save) and a date box that holds a date (a
-  // document without a date would drop out of the day's list and of every report by date).
-  // False when refused.
-  bool windowRulesPass(const DocumentHeader& header);
+  // A refused or failed save: its message, and the cursor on the box or cell it names.
+  void showRefusal(const DocumentStore::Result& r);
   void refillList();
   QString dateText(const QDate& d) const;
 
@@ -192,6 +200,7 @@ class DocumentWindow : public QWidget {
   LinesGridEditor* editor_ = nullptr;
   kv::forms::Proportions* proportions_ = nullptr;
   std::map<HeaderField, QLineEdit*> boxes_;
+  PartyLists lists_;
 };
 
 }  // namespace documents

@@ -19,7 +19,6 @@
 #include "app/shell/loginstate.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/codenamecombo.h"
-#include "platform/forms/enterfilter.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/namedwidgets.h"
 #include "platform/text/dates.h"
@@ -28,8 +27,6 @@
 using documents::DocumentHeader;
 using documents::HeaderField;
 using kv::text::Trim;
-
-namespace {}  // namespace
 
 Frmjhd::Frmjhd(QWidget* parent) : documents::DocumentWindow(purchase::purchaseKind(), parent) {
   setObjectName(QStringLiteral("Frmjhd"));
@@ -41,19 +38,15 @@ Frmjhd::Frmjhd(QWidget* parent) : documents::DocumentWindow(purchase::purchaseKi
   headerBox(4, HeaderField::Checker, QStringLiteral("shr"));
 
   QWidget* host = number->parentWidget();
-  supplier_ = new kv::forms::CodeNameCombo(host);
-  warehouse_ = new kv::forms::CodeNameCombo(host);
+  supplier_ = partyList(HeaderField::SupplierName, QStringLiteral("Combo1_0"));
+  warehouse_ = partyList(HeaderField::WarehouseName, QStringLiteral("Combo1_1"));
   method_ = new QComboBox(host);
   method_->setEditable(true);
   method_->setInsertPolicy(QComboBox::NoInsert);
+  headerCombo(method_, QStringLiteral("Combo1_2"));
   combo1_[0] = supplier_;
   combo1_[1] = warehouse_;
   combo1_[2] = method_;
-  for (int i = 0; i < 3; ++i) {
-    combo1_[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-    combo1_[i]->setMinimumContentsLength(10);
-    kv::forms::installEnterMovesOn(combo1_[i]);
-  }
   check2_ = kv::forms::named<QCheckBox>(host, QStringLiteral("Check2"), QStringLiteral("已付款"));
   check2_->setEnabled(false);
 
@@ -97,45 +90,18 @@ void Frmjhd::fillLists() {
 }
 
 void Frmjhd::showHeaderExtras(const kv::db::Recordset* current) {
-  supplier_->clearChoice();
   if (!current) return;
-  supplier_->showName(current->value(QStringLiteral("gxname")).toString());
   check2_->setChecked(current->value(QStringLiteral("fk")).toBool());
-  warehouse_->showName(current->value(QStringLiteral("whname")).toString());
   method_->setEditText(current->value(QStringLiteral("xsname")).toString());
-}
-
-void Frmjhd::clearHeaderForNew() {
-  supplier_->clearChoice();
-  warehouse_->clearChoice();
 }
 
 void Frmjhd::entryStarted() { check2_->setEnabled(true); }
 
 DocumentHeader Frmjhd::readHeader() const {
   DocumentHeader h = DocumentWindow::readHeader();
-  h.supplierName = supplier_->currentText();
-  h.supplierCode = supplier_->chosenCode();
-  h.warehouseName = warehouse_->currentText();
-  h.warehouseCode = warehouse_->chosenCode();
   h.method = method_->currentText();
   h.paidInFull = check2_->isChecked();
   return h;
-}
-
-void Frmjhd::focusField(HeaderField field) {
-  switch (field) {
-    case HeaderField::SupplierCode:
-    case HeaderField::SupplierName:
-      combo1_[0]->setFocus();
-      break;
-    case HeaderField::WarehouseCode:
-    case HeaderField::WarehouseName:
-      combo1_[1]->setFocus();
-      break;
-    default:
-      break;
-  }
 }
 
 void Frmjhd::printBill() {

@@ -26,10 +26,8 @@ class Frmjhd : public documents::DocumentWindow {
  protected:
   void fillLists() override;
   void showHeaderExtras(const kv::db::Recordset* current) override;
-  void clearHeaderForNew() override;
   void entryStarted() override;
   documents::DocumentHeader readHeader() const override;
-  void focusField(documents::HeaderField field) override;
   void printBill() override;
   void openQuery() override;
 

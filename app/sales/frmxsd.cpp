@@ -16,7 +16,6 @@
 #include "platform/db/error.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/codenamecombo.h"
-#include "platform/forms/enterfilter.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/prompter.h"
 #include "platform/system/services.h"
@@ -41,16 +40,10 @@ Frmxsd::Frmxsd(QWidget* parent) : documents::DocumentWindow(sales::gridSlipKind(
   QLineEdit* time = headerBox(5, HeaderField::Time, QStringLiteral("ttime"));
 
   QWidget* host = number->parentWidget();
-  auto combo = [host](const QString& name) {
-    auto* c = new CodeNameCombo(host);
-    c->setObjectName(name);
-    c->setMinimumContentsLength(10);
-    kv::forms::installEnterMovesOn(c);
-    return c;
-  };
-  customer_ = combo(QStringLiteral("Combo1_0"));
-  warehouse_ = combo(QStringLiteral("Combo1_1"));
-  method_ = combo(QStringLiteral("Combo2"));
+  customer_ = partyList(HeaderField::CustomerName, QStringLiteral("Combo1_0"));
+  warehouse_ = partyList(HeaderField::WarehouseName, QStringLiteral("Combo1_1"));
+  method_ = new CodeNameCombo(host);
+  headerCombo(method_, QStringLiteral("Combo2"));
 
   command2_ = addNumberDateRow(warehouse_, QStringLiteral("出货仓库："));
   command3_ = pickerButton(QStringLiteral("Command3"));
@@ -87,25 +80,12 @@ void Frmxsd::fillLists() {
 }
 
 void Frmxsd::showHeaderExtras(const kv::db::Recordset* current) {
-  // Without a slip the warehouse and the sales method keep what they showed.
-  customer_->clearChoice();
+  // Without a slip the sales method keeps what it showed.
   if (!current) return;
-  const auto show = [current](CodeNameCombo* box, const char* code, const char* name) {
-    // The entry of the stored code while it still bears the stored name, so that a change
-    // keeps the code where two entries share a name; else the first entry of the name.
-    const QString stored = current->value(QString::fromLatin1(name)).toString();
-    if (!box->selectCode(current->value(QString::fromLatin1(code)).toString()) ||
-        Trim(box->currentText()) != Trim(stored))
-      box->showName(stored);
-  };
-  show(customer_, "kfbm", "kfname");
-  show(warehouse_, "whcode", "whname");
   method_->showName(current->value(QStringLiteral("xsname")).toString());
 }
 
 void Frmxsd::clearHeaderForNew() {
-  customer_->clearChoice();
-  warehouse_->clearChoice();
   method_->clearChoice();
   if (method_->count() > 0) method_->setCurrentIndex(0);
   box(HeaderField::Time)
@@ -124,27 +104,8 @@ void Frmxsd::setEntering(bool entering) {
 
 DocumentHeader Frmxsd::readHeader() const {
   DocumentHeader h = DocumentWindow::readHeader();
-  h.customerName = customer_->currentText();
-  h.customerCode = customer_->chosenCode();
-  h.warehouseName = warehouse_->currentText();
-  h.warehouseCode = warehouse_->chosenCode();
   h.method = method_->currentText();
   return h;
-}
-
-void Frmxsd::focusField(HeaderField field) {
-  switch (field) {
-    case HeaderField::CustomerCode:
-    case HeaderField::CustomerName:
-      customer_->setFocus();
-      break;
-    case HeaderField::WarehouseCode:
-    case HeaderField::WarehouseName:
-      warehouse_->setFocus();
-      break;
-    default:
-      break;
-  }
 }
 
 void Frmxsd::checkCell(int row, const QString& typed) {

@@ -30,7 +30,6 @@ class Frmxsd : public documents::DocumentWindow {
   void entryStarted() override;
   void entryEnded() override;
   documents::DocumentHeader readHeader() const override;
-  void focusField(documents::HeaderField field) override;
   // Leaving a quantity: "库存数量少于销售数量!" when the shipping warehouse holds less of the
   // line's product than typed (a product it never held gives no warning), "出货仓库没有录入!"
   // when no warehouse is entered.

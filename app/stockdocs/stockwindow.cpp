@@ -14,36 +14,26 @@
 #include "app/stockdocs/stockprint.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/codenamecombo.h"
-#include "platform/forms/enterfilter.h"
 #include "platform/forms/flexgrid.h"
 
 namespace stockdocs {
 
-using documents::DocumentHeader;
 using documents::HeaderField;
 
 StockWindow::StockWindow(const documents::DocumentKind& kind, bool transfer, QWidget* parent)
     : documents::DocumentWindow(kind, parent), transfer_(transfer) {
-  QLineEdit* number = headerBox(0, HeaderField::Number, QStringLiteral("jhdh"));
+  headerBox(0, HeaderField::Number, QStringLiteral("jhdh"));
   headerBox(1, HeaderField::Date, QStringLiteral("ddate"));
   QLineEdit* third = transfer ? headerBox(2, HeaderField::Handler, QStringLiteral("cgr"))
                               : headerBox(2, HeaderField::SupplierCode, QStringLiteral("gxcode"));
   headerBox(3, HeaderField::Maker, QStringLiteral("makeer"));
   headerBox(4, HeaderField::Checker, QStringLiteral("shr"));
 
-  QWidget* host = number->parentWidget();
-  auto combo = [&](int index) {
-    auto* c = new kv::forms::CodeNameCombo(host);
-    c->setObjectName(QStringLiteral("Combo1_%1").arg(index));
-    c->setMinimumContentsLength(10);
-    kv::forms::installEnterMovesOn(c);
-    return c;
-  };
   if (transfer) {
-    issuing_ = combo(0);
-    receiving_ = combo(1);
+    issuing_ = partyList(HeaderField::IssuingWarehouseName, QStringLiteral("Combo1_0"));
+    receiving_ = partyList(HeaderField::WarehouseName, QStringLiteral("Combo1_1"));
   } else {
-    receiving_ = combo(0);
+    receiving_ = partyList(HeaderField::WarehouseName, QStringLiteral("Combo1_0"));
   }
 
   addNumberDateRow(receiving_);
@@ -83,46 +73,6 @@ void StockWindow::fillLists() {
     if (!c) continue;
     c->addEntries(list);
     c->clearChoice();
-  }
-}
-
-void StockWindow::showHeaderExtras(const kv::db::Recordset* current) {
-  if (issuing_) issuing_->clearChoice();
-  // Without a document the receiving box of a transfer keeps what it showed.
-  if (!transfer_) receiving_->clearChoice();
-  if (!current) return;
-  receiving_->showName(current->value(QStringLiteral("whname")).toString());
-  if (issuing_) issuing_->showName(current->value(QStringLiteral("whname1")).toString());
-}
-
-void StockWindow::clearHeaderForNew() {
-  receiving_->clearChoice();
-  if (issuing_) issuing_->clearChoice();
-}
-
-DocumentHeader StockWindow::readHeader() const {
-  DocumentHeader h = DocumentWindow::readHeader();
-  h.warehouseName = receiving_->currentText();
-  h.warehouseCode = receiving_->chosenCode();
-  if (issuing_) {
-    h.issuingWarehouseName = issuing_->currentText();
-    h.issuingWarehouseCode = issuing_->chosenCode();
-  }
-  return h;
-}
-
-void StockWindow::focusField(HeaderField field) {
-  switch (field) {
-    case HeaderField::WarehouseCode:
-    case HeaderField::WarehouseName:
-      receiving_->setFocus();
-      break;
-    case HeaderField::IssuingWarehouseCode:
-    case HeaderField::IssuingWarehouseName:
-      if (issuing_) issuing_->setFocus();
-      break;
-    default:
-      break;
   }
 }
 

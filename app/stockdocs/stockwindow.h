@@ -26,10 +26,6 @@ class StockWindow : public documents::DocumentWindow {
   StockWindow(const documents::DocumentKind& kind, bool transfer, QWidget* parent = nullptr);
 
   void fillLists() override;
-  void showHeaderExtras(const kv::db::Recordset* current) override;
-  void clearHeaderForNew() override;
-  documents::DocumentHeader readHeader() const override;
-  void focusField(documents::HeaderField field) override;
   void printBill() override;
   // Captions of the printed quantity, price and amount columns, when not the plain ones.
   void setPrintCaptions(const QStringList& figures) { figureCaptions_ = figures; }

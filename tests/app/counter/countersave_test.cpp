@@ -6,6 +6,7 @@
 
 #include "platform/db/recordset.h"
 #include "tests/app/counter/counterfixture.h"
+#include "tests/support/atbegin.h"
 
 namespace {
 
@@ -208,6 +209,31 @@ TEST_F(CounterSave, NewCustomerGetsTheTelephoneAsCodeEverywhere) {
   EXPECT_FALSE(isNewCustomer(db(), "客户"));
   EXPECT_TRUE(isNewCustomer(db(), "赵七"));
   EXPECT_TRUE(isNewCustomer(db(), "%"));  // typed text, not a pattern
+}
+
+// Another till adds the customer at the moment this save begins its transaction: the name is
+// known by then, so no second customer row is written and the slip keeps the typed code.
+TEST_F(CounterSave, ACustomerAddedAsTheSaveBeginsIsNotAddedAgain) {
+  CounterSlip slip = newSlip();
+  slip.header.customerCode = "K7";
+  slip.header.customerName = "王五";
+  slip.header.telephone = "13900001111";
+  add(slip, cola(), "1");
+  slip.header.cash = "20";
+
+  kv::db::DatabasePtr otherTill = kv::db::Database::open(db().path());
+  SaveResult r;
+  {
+    kv::test::AtBegin adding(db(), [&] {
+      otherTill->execute("INSERT INTO kf (kfbm, kfname, tel) VALUES ('K7', '王五', '139')");
+    });
+    r = save(slip);
+    ASSERT_TRUE(adding.fired());
+  }
+  ASSERT_TRUE(r.saved()) << r.detail.toStdString();
+  EXPECT_FALSE(r.newCustomer);
+  EXPECT_EQ(count("kf"), 1);
+  EXPECT_EQ(rows("SELECT kfbm FROM xsdk")["kfbm"].toString(), "K7");
 }
 
 TEST_F(CounterSave, NewCustomerWithoutTelephoneAndAPartOfAStoredNameAreSaved) {

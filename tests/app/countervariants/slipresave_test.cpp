@@ -3,13 +3,13 @@
 #include "app/countervariants/slipresave.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "app/counter/storedslips.h"
 #include "platform/db/recordset.h"
 #include "platform/text/vb.h"
 #include "tests/app/counter/counterfixture.h"
 #include "tests/app/countervariants/storedrows.h"
+#include "tests/support/atbegin.h"
 
 namespace {
 
@@ -204,27 +204,18 @@ TEST_F(SlipResave, AReceiptBookedAsTheSaveBeginsIsCounted) {
     ASSERT_TRUE(slip.setQuantity(1, c.quantity).applied());
 
     // The other till: its own connection to the file, booking 20.00 as this one begins.
-    struct OtherTill {
-      kv::db::DatabasePtr db;
-      QString number;
-      bool booked = false;
-    } other{kv::db::Database::open(db().path()), number};
-    const auto onStatement = [](unsigned type, void* context, void* statement, void*) -> int {
-      auto* till = static_cast<OtherTill*>(context);
-      const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
-      if (type == SQLITE_TRACE_STMT && !till->booked && sql && qstrncmp(sql, "BEGIN", 5) == 0) {
-        till->booked = true;
-        till->db->execute(
+    kv::db::DatabasePtr otherTill = kv::db::Database::open(db().path());
+    SaveResult r;
+    {
+      kv::test::AtBegin booking(db(), [&] {
+        otherTill->execute(
             "INSERT INTO ap_billmx (ddate, cvouchtype, cdwname, ismoney, cmemo, cvouch) "
             "VALUES ('2024-03-21', '04', '张三', 20, '收款', ?)",
-            {till->number});
-      }
-      return 0;
-    };
-    sqlite3_trace_v2(db().handle(), SQLITE_TRACE_STMT, onStatement, &other);
-    const SaveResult r = resave(slip, number);
-    sqlite3_trace_v2(db().handle(), 0, nullptr, nullptr);
-    ASSERT_TRUE(other.booked);
+            {number});
+      });
+      r = resave(slip, number);
+      ASSERT_TRUE(booking.fired());
+    }
 
     ASSERT_EQ(r.outcome, c.outcome) << r.detail.toStdString();
     EXPECT_EQ(scalar("SELECT count(*) FROM ap_billmx WHERE cvouchtype = '04'"), 2);

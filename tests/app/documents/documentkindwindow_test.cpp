@@ -4,6 +4,7 @@
 // quantity check whatever its length, and add, change, delete and show through the toolbar.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <memory>
 
 #include "app/documents/documenttoolbar.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-using documents::HeaderField;
 using kv::test::TestSlipWindow;
 
 // The test kind's ground: warehouse 01 总仓, product P100 可乐, a clerk, and two stored slips of
@@ -101,8 +101,7 @@ TEST_F(TestKindWindow, AddsChangesAndDeletesADocument) {
   // A blank customer is refused with its box named; a name alone is enough.
   click(*w, documents::kCmdSave);
   EXPECT_EQ(prompter->texts().value(0), "客户必须录入！");
-  ASSERT_EQ(w->focused.size(), 1u);
-  EXPECT_EQ(w->focused[0], HeaderField::CustomerName);
+  EXPECT_EQ(QApplication::focusWidget(), text1(*w, 6));
   text1(*w, 6)->setText("散客");
   text1(*w, 4)->setText("送货上门");
   click(*w, documents::kCmdSave);

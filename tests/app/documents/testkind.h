@@ -74,7 +74,6 @@ class TestSlipWindow : public documents::DocumentWindow {
     QString text;
   };
   std::vector<Check> checks;
-  std::vector<documents::HeaderField> focused;
 
   TestSlipWindow() : DocumentWindow(testSlipKind()) {
     using documents::HeaderField;
@@ -103,7 +102,6 @@ class TestSlipWindow : public documents::DocumentWindow {
     return h;
   }
   void checkCell(int row, const QString& typed) override { checks.push_back({row, typed}); }
-  void focusField(documents::HeaderField field) override { focused.push_back(field); }
 };
 
 }  // namespace kv::test

@@ -19,6 +19,7 @@
 #include "app/stockdocs/frmjhd2.h"
 #include "app/stockdocs/frmjhd3.h"
 #include "app/stockdocs/stockkinds.h"
+#include "platform/forms/codenamecombo.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/prompter.h"
 #include "platform/text/vb.h"
@@ -182,15 +183,22 @@ TEST_P(OpenCellGrids, AnOpenCellThatIsNotANumberStopsTheSaveButNotTheGivingUp) {
 TEST_P(DocumentGrids, ACellThatIsNotWhollyANumberIsRefusedAtTheSave) {
   const GridWindow& win = GetParam();
   auto [w, g, box] = newDocumentWithProduct(win);
+  // The header passes its own checks, which come first.
+  for (auto* list : w.findChildren<kv::forms::CodeNameCombo*>()) list->setCurrentIndex(0);
   const QString before = stored();
   for (int col : {win.quantity, win.price}) {
     for (const char* text : {"abc", "12,5"}) {
       SCOPED_TRACE(QStringLiteral("%1 in column %2").arg(text).arg(col).toStdString());
       const QString cell = g->textMatrix(1, col);
       g->setTextMatrix(1, col, QString::fromLatin1(text));  // not through the box
+      g->setCol(win.codeColumn);
       prompter->boxes.clear();
       kv::test::clickToolbarButton(w, documents::kCmdSave);
       EXPECT_EQ(prompter->texts(), QStringList{QString::fromUtf8(win.saveMessage)});
+      // The document windows put the cursor on the cell refused; the quotation names none.
+      if (win.codeColumn != 0) {
+        EXPECT_EQ(g->col(), col);
+      }
       EXPECT_TRUE(kv::test::toolbarButton(w, documents::kCmdSave)->isEnabled());
       EXPECT_EQ(stored(), before);
       g->setTextMatrix(1, col, cell);
