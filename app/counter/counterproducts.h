@@ -12,7 +12,8 @@
 
 namespace counter {
 
-// A product row (xpml) as the counter uses it.
+// A product row (xpml) as the counter uses it (masterdata/productrow.h reads it): a missing sl
+// reads 1, a missing price 0.
 struct CounterProduct {
   QString code;                // xpbm (also the barcode)
   QString name;                // xpname
@@ -20,7 +21,7 @@ struct CounterProduct {
   QString packageUnit;         // dw1
   double price = 0;            // dj, sale price per base unit
   double packagePrice = 0;     // dj1, sale price per package
-  double unitsPerPackage = 1;  // sl (null reads 1)
+  double unitsPerPackage = 1;  // sl
   double flag = 0;             // 1 = sold by package
   QString brand;               // lp
   double purchasePrice = 0;    // jj, purchase price of one package
