@@ -70,7 +70,7 @@ class CounterProducts {
 
   // The exact code (or barcode) first; only when none, the names containing the text.
   ProductLookup lookup(const QString& typed);
-  std::optional<CounterProduct> byCode(const QString& code);
+  std::optional<CounterProduct> byCode(const QString& code);  // its first stored row
   std::optional<CounterProduct> byName(const QString& name);  // exact name, the first one
 
   // The customer's last sale of the product: slips whose customer name contains the name part
