@@ -389,7 +389,7 @@ class RawLookup {
     check(h,
           sqlite3_prepare_v2(h,
                              "SELECT xpbm, xpname, dw, dw1, dj, dj1, sl, flag, lp, jj FROM xpml "
-                             "WHERE xpbm = ? LIMIT 1",
+                             "WHERE rowid = (SELECT min(rowid) FROM xpml WHERE xpbm = ?)",
                              -1, &st_, nullptr),
           SQLITE_OK, "prepare lookup");
   }

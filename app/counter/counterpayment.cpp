@@ -1,5 +1,7 @@
 #include "app/counter/counterpayment.h"
 
+#include <cmath>
+
 #include "app/counter/counterslip.h"
 #include "platform/forms/prompter.h"
 #include "platform/text/vb.h"
@@ -29,6 +31,10 @@ PaymentOutcome outstandingOf(const QString& total, const QString& cash, const QS
   out.outstanding = kv::text::Format2(outstanding);
   out.owed = totalCents > 0 ? outstanding : -outstanding;
   return out;
+}
+
+bool partUnpaid(const QString& total, const QString& cash) {
+  return std::fabs(Val(total)) > std::fabs(Val(cash));
 }
 
 SaleDecision decideSale(const PaymentOutcome& payment, const QString& customerCode,

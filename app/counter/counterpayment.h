@@ -34,6 +34,11 @@ struct PaymentOutcome {
 PaymentOutcome outstandingOf(const QString& total, const QString& cash, const QString& card,
                              const QString& voucher);
 
+// Whether part of the slip is unpaid, which decides the amounts line of the slip prints: the
+// total is larger in size than the cash received (box texts read as numbers, blank as 0). A
+// slip paid in full or with change given has no unpaid part.
+bool partUnpaid(const QString& total, const QString& cash);
+
 enum class SaleKind { Cash, Credit };
 
 struct SaleDecision {

@@ -4,6 +4,7 @@
 #include "app/counter/counterslip.h"
 #include "app/documents/documentlines.h"
 #include "app/documents/documentnumber.h"
+#include "app/masterdata/productrow.h"
 #include "platform/db/query.h"
 #include "platform/db/recordset.h"
 #include "platform/text/vb.h"
@@ -15,31 +16,25 @@ using kv::text::Val;
 
 namespace {
 
-const QString kProductColumns =
-    QStringLiteral("SELECT xpbm, xpname, dw, dw1, dj, dj1, sl, flag, lp, jj FROM xpml ");
-
-// Products are read through recordsets: their statements stay prepared between lookups.
-CounterProduct readProduct(const kv::db::Recordset& q) {
+// The counter's reading of a missing number: sl 1, the prices 0.
+CounterProduct counterProduct(masterdata::ProductRow&& row) {
   CounterProduct p;
-  p.code = q.text(0);
-  p.name = q.text(1);
-  p.unit = q.text(2);
-  p.packageUnit = q.text(3);
-  p.price = q.number(4);
-  p.packagePrice = q.number(5);
-  p.unitsPerPackage = q.isNull(6) ? 1 : q.number(6);
-  p.flag = q.number(7);
-  p.brand = q.text(8);
-  p.purchasePrice = q.number(9);
+  p.code = std::move(row.code);
+  p.name = std::move(row.name);
+  p.unit = std::move(row.unit);
+  p.packageUnit = std::move(row.packageUnit);
+  p.price = row.salePrice.value_or(0);
+  p.packagePrice = row.packageSalePrice.value_or(0);
+  p.unitsPerPackage = row.unitsPerPackage.value_or(1);
+  p.flag = row.flag;
+  p.brand = std::move(row.brand);
+  p.purchasePrice = row.purchasePrice.value_or(0);
   return p;
 }
 
-std::vector<CounterProduct> readProducts(kv::db::Database& db, const QString& sql,
-                                         const QString& param) {
-  std::vector<CounterProduct> out;
-  kv::db::Recordset rs = db.openRecordset(sql, {param});
-  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) out.push_back(readProduct(rs));
-  return out;
+std::optional<CounterProduct> counterProduct(std::optional<masterdata::ProductRow>&& row) {
+  if (!row) return std::nullopt;
+  return counterProduct(std::move(*row));
 }
 
 std::optional<double> optionalNumber(const kv::db::Recordset& q, int col) {
@@ -107,9 +102,8 @@ ProductLookup CounterProducts::lookup(const QString& typed) {
     r.hits.push_back(std::move(*p));
     return r;
   }
-  static const QString byNamePart =
-      kProductColumns + QStringLiteral("WHERE xpname LIKE ? ESCAPE '\\'");
-  r.hits = readProducts(db_, byNamePart, u'%' + kv::db::likeEscape(text) + u'%');
+  for (masterdata::ProductRow& p : masterdata::productsByNamePart(db_, text))
+    r.hits.push_back(counterProduct(std::move(p)));
   if (r.hits.size() == 1)
     r.kind = ProductLookup::Kind::One;
   else if (r.hits.size() > 1)
@@ -118,17 +112,11 @@ ProductLookup CounterProducts::lookup(const QString& typed) {
 }
 
 std::optional<CounterProduct> CounterProducts::byCode(const QString& code) {
-  static const QString sql = kProductColumns + QStringLiteral("WHERE xpbm = ? LIMIT 1");
-  auto v = readProducts(db_, sql, Trim(code));
-  if (v.empty()) return std::nullopt;
-  return std::move(v.front());
+  return counterProduct(masterdata::productByCode(db_, code));
 }
 
 std::optional<CounterProduct> CounterProducts::byName(const QString& name) {
-  static const QString sql = kProductColumns + QStringLiteral("WHERE xpname = ? LIMIT 1");
-  auto v = readProducts(db_, sql, name);
-  if (v.empty()) return std::nullopt;
-  return std::move(v.front());
+  return counterProduct(masterdata::productByName(db_, name));
 }
 
 std::optional<RecentSale> CounterProducts::recentSale(const QString& productCode,

@@ -12,7 +12,8 @@
 
 namespace counter {
 
-// A product row (xpml) as the counter uses it.
+// A product row (xpml) as the counter uses it (masterdata/productrow.h reads it): a missing sl
+// reads 1, a missing price 0.
 struct CounterProduct {
   QString code;                // xpbm (also the barcode)
   QString name;                // xpname
@@ -20,7 +21,7 @@ struct CounterProduct {
   QString packageUnit;         // dw1
   double price = 0;            // dj, sale price per base unit
   double packagePrice = 0;     // dj1, sale price per package
-  double unitsPerPackage = 1;  // sl (null reads 1)
+  double unitsPerPackage = 1;  // sl
   double flag = 0;             // 1 = sold by package
   QString brand;               // lp
   double purchasePrice = 0;    // jj, purchase price of one package
@@ -69,7 +70,7 @@ class CounterProducts {
 
   // The exact code (or barcode) first; only when none, the names containing the text.
   ProductLookup lookup(const QString& typed);
-  std::optional<CounterProduct> byCode(const QString& code);
+  std::optional<CounterProduct> byCode(const QString& code);  // its first stored row
   std::optional<CounterProduct> byName(const QString& name);  // exact name, the first one
 
   // The customer's last sale of the product: slips whose customer name contains the name part

@@ -28,7 +28,9 @@
 
 namespace counter {
 
-// The counter's document kind for numbering: counter row "商品销售单", prefix "XSD".
+// The sales slip as a document kind: counter row "商品销售单", prefix "XSD", tables xsdk /
+// xsdk1 joined by xsdh, ledger movement "02". The counter numbers its slips with it; the grid
+// sales slip (sales/gridslipkind.h) builds on it.
 const documents::DocumentKind& salesSlipKind();
 
 inline const QString kSaveFailed = QStringLiteral("保存数据出现错误!请检查");

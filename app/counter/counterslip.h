@@ -46,7 +46,7 @@ class CounterSlip {
  public:
   explicit CounterSlip(LineOptions options = {}) : options_(options) {}
 
-  // --- state -------------------------------------------------------------------------------
+  // --- state -----------------------------------------------------------------------------------
   SlipHeader header;
   // The slip on the screen has not been saved yet: lines may be entered and edited.
   bool isNewSlip = true;
@@ -101,11 +101,11 @@ class CounterSlip {
   // Ignored when not editable; Refused when a payment box holds text that is not a number.
   PaymentOutcome settleCash();
 
-  // --- slip lifecycle
-  // ----------------------------------------------------------------------------- `NewPosSlip`: no
-  // lines, every header box emptied (the address too) except the warehouse (replaced by the given
-  // default when it has a code, else kept); walk-in customer, date, cashier and provisional number
-  // set; card and voucher "0"; isNewSlip true, isDirty and trackChanges false.
+  // --- slip lifecycle --------------------------------------------------------------------------
+  // `NewPosSlip`: no lines, every header box emptied (the address too) except the warehouse
+  // (replaced by the given default when it has a code, else kept); walk-in customer, date, cashier
+  // and provisional number set; card and voucher "0"; isNewSlip true, isDirty and trackChanges
+  // false.
   void startNew(const QString& provisionalNumber, const QDate& date, const QString& cashier,
                 const QString& warehouseCode, const QString& warehouseName);
   // After a successful save: the taken number, read-only (isNewSlip, isDirty false).

@@ -12,7 +12,6 @@
 #include <QDate>
 #include <QString>
 #include <QWidget>
-#include <functional>
 #include <memory>
 
 #include "app/counter/counterslip.h"
@@ -80,9 +79,6 @@ class Fpos : public QWidget {
   // lines add up to its stored total, else shows it locked with the reason; the viewer shows
   // it locked.
   void LoadPosSlip();
-
-  // What F9 opens: by default the daily settlement of the working date (Frmjs).
-  static void setDailySettlementOpener(std::function<void()> open);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;

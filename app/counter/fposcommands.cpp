@@ -39,16 +39,7 @@ const QString kCannotChange = QStringLiteral("此单数据有商品编码被删�
 const char* const kCalculators[] = {"gnome-calculator", "kcalc",         "mate-calc",
                                     "galculator",       "qalculate-gtk", "xcalc"};
 
-std::function<void()>& settlementOpener() {
-  static std::function<void()> open;
-  return open;
-}
-
 }  // namespace
-
-void Fpos::setDailySettlementOpener(std::function<void()> open) {
-  settlementOpener() = std::move(open);
-}
 
 void Fpos::toolbarClick(int index) {
   switch (index) {
@@ -198,13 +189,7 @@ void Fpos::startCalculator() {
   ShowMsg(kNoCalculator, kSystemTitle);
 }
 
-void Fpos::dailySettlement() {
-  if (settlementOpener()) {
-    settlementOpener()();
-    return;
-  }
-  Frmjs::showDaily(this);
-}
+void Fpos::dailySettlement() { Frmjs::showDaily(this); }
 
 void Fpos::leave() {
   if (hasUnsavedLines()) {

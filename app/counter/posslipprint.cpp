@@ -1,8 +1,8 @@
 #include "app/counter/posslipprint.h"
 
 #include <QStringList>
-#include <cmath>
 
+#include "app/counter/counterpayment.h"
 #include "app/documents/documentpageprint.h"
 #include "app/printing/printdocument.h"
 #include "app/printing/prncls.h"
@@ -38,6 +38,11 @@ QString posSlipFixed(const QString& value) {
   return Format2(Val(t));
 }
 
+QString posSlipPaymentLine(const QString& sold, const QString& cash, const QString& unpaid) {
+  return QStringLiteral("销售金额：") + Trim(sold) + QStringLiteral("元        已收现金：") +
+         Trim(cash) + QStringLiteral("元        应收金额：") + Trim(unpaid) + QStringLiteral("元");
+}
+
 void drawPosSlip(PrnCls& prn, const PosSlipPrint& s) {
   documents::DocumentPagePrint page(prn, kLeft, kTop, posSlipColumns());
   page.title(s.company, s.title, 10400, 60);
@@ -46,13 +51,9 @@ void drawPosSlip(PrnCls& prn, const PosSlipPrint& s) {
                 QStringLiteral("  电话：") + Trim(s.phone));
   page.textPair(QStringLiteral("地址：") + Trim(s.address), 8500,
                 QStringLiteral("NO：") + s.number);
-  // The payment line, when less was paid than the slip's total.
-  if (std::fabs(Val(s.totalText)) > std::fabs(Val(s.cashText))) {
-    page.textLine(QStringLiteral("销售金额：") + Trim(s.invoicedTotal) +
-                  QStringLiteral("元        已收现金：") + Trim(s.cashText) +
-                  QStringLiteral("元        应收金额：") +
-                  Format2(Val(s.invoicedTotal) - Val(s.cashText)) + QStringLiteral("元"));
-  }
+  if (partUnpaid(s.totalText, s.cashText))
+    page.textLine(posSlipPaymentLine(s.invoicedTotal, s.cashText,
+                                     Format2(Val(s.invoicedTotal) - Val(s.cashText))));
   page.headingRow();
 
   std::vector<QStringList> rows;

@@ -49,6 +49,10 @@ std::vector<documents::PageColumn> posSlipColumns();
 // prints as it stands.
 QString posSlipFixed(const QString& value);
 
+// The payment line of the page slips: "销售金额：" sold "元        已收现金：" cash
+// "元        应收金额：" unpaid "元", each amount trimmed.
+QString posSlipPaymentLine(const QString& sold, const QString& cash, const QString& unpaid);
+
 // Draws the slip with prn, already started on its target. Lines that do not fit the page
 // continue on the next one under the table's heading row.
 void drawPosSlip(PrnCls& prn, const PosSlipPrint& slip);

@@ -1,7 +1,6 @@
 #include "app/countervariants/viewerpageprint.h"
 
-#include <cmath>
-
+#include "app/counter/counterpayment.h"
 #include "app/printing/printdocument.h"
 #include "app/printing/prncls.h"
 #include "platform/text/vb.h"
@@ -10,7 +9,6 @@ namespace countervariants {
 
 using counter::posSlipFixed;
 using kv::text::Trim;
-using kv::text::Val;
 
 namespace {
 constexpr double kLeft = 400;
@@ -34,11 +32,8 @@ void drawViewerSlip(PrnCls& prn, const counter::PosSlipPrint& s) {
   prn.PrintPrint(QStringLiteral("NO：") + s.number);
   prn.NewLine();
   prn.setCurrentX(kLeft);
-  if (std::fabs(Val(s.totalText)) > std::fabs(Val(s.cashText)))
-    page.textLine(QStringLiteral("销售金额：") + Trim(s.totalText) +
-                  QStringLiteral("元        已收现金：") + Trim(s.cashText) +
-                  QStringLiteral("元        应收金额：") + Trim(s.outstandingText) +
-                  QStringLiteral("元"));
+  if (counter::partUnpaid(s.totalText, s.cashText))
+    page.textLine(counter::posSlipPaymentLine(s.totalText, s.cashText, s.outstandingText));
   page.headingRow();
 
   std::vector<QStringList> rows;

@@ -1,9 +1,9 @@
 #include "app/countervariants/viewertextslip.h"
 
 #include <QDate>
-#include <cmath>
 
 #include "app/counter/counterline.h"
+#include "app/counter/counterpayment.h"
 #include "app/documents/boxtext.h"
 #include "app/documents/capitalnumerals.h"
 #include "platform/text/dates.h"
@@ -95,7 +95,7 @@ QByteArray textSlipBytes(const TextSlip& s) {
   doc.setLinePrefix(bt::kLineStart);
   doc.addText(QStringLiteral("  客户名称： ") + Trim(s.customer) + blanks(22) +
               QStringLiteral("电话：") + Trim(s.phone) + blanks(7));
-  if (std::fabs(Val(s.total)) > std::fabs(Val(s.cash)))
+  if (counter::partUnpaid(s.total, s.cash))
     doc.addText(QStringLiteral("  销售金额：") + Trim(s.total) + u'元' + blanks(18) +
                 QStringLiteral("已收现金：") + Trim(s.cash) + u'元' + blanks(10) +
                 QStringLiteral("应收金额：") + Trim(s.outstanding) + u'元');

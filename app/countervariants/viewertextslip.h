@@ -27,6 +27,9 @@ struct TextSlip {
   std::vector<TextSlipLine> lines;
 };
 
+// No command of the viewer sends this to the port, as the viewer was delivered: its 打印 and
+// F8 print the page slip (viewerpageprint.h) or, with a text receipt route, the counter's
+// receipt (counterreceipt.h). The layout is kept, tested, for a command that may offer it.
 QByteArray textSlipBytes(const TextSlip& slip);
 
 }  // namespace countervariants

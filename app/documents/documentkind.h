@@ -13,7 +13,8 @@
 //   standard row carries the sign), no price update; transfer: "商品调拔单", "TBD", "tbdk",
 //   "05", two ledger rows (receiving +, issuing -), two warehouse rules; the grid sales slip:
 //   "商品销售单", "XSD", "xsdk"/"xsdk1" with "xsdh", "02", plainLineGrid(), one issuing row per
-//   line, customer and warehouse rules that need only a name, editable date and memo boxes.
+//   line, a customer rule that needs only a name and a warehouse rule that needs one of the
+//   list, editable date, maker, checker and memo boxes.
 #include <QString>
 #include <QStringList>
 #include <functional>

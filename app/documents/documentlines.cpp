@@ -67,15 +67,6 @@ const QStringList& lineCaptions() {
   return captions;
 }
 
-const std::vector<int>& lineColumnWidths() {
-  static const std::vector<int> widths = [] {
-    std::vector<int> list;
-    for (const LineGridColumn& c : stockLineGrid().columns) list.push_back(c.width);
-    return list;
-  }();
-  return widths;
-}
-
 double DocumentLine::baseQuantity() const {
   return isByPackage() ? quantity * packSize() : quantity;
 }

@@ -69,8 +69,6 @@ enum LineColumn : int {
 
 // Captions of row 0 of the stock documents' lines grid, columns 1 to 6 ("商品编号" ... "金额").
 const QStringList& lineCaptions();
-// Column widths of both stock grids in twips, columns 0 to 9 (7 to 9 are 0, hidden).
-const std::vector<int>& lineColumnWidths();
 
 // A line in numbers, as the save writes it.
 struct DocumentLine {

@@ -1,6 +1,5 @@
 #include "app/documents/productlookup.h"
 
-#include "platform/db/query.h"
 #include "platform/text/vb.h"
 
 namespace documents {
@@ -9,36 +8,9 @@ using kv::text::Trim;
 
 namespace {
 
-const QString kColumns =
-    QStringLiteral("SELECT xpbm, xpname, dw, dw1, jj, sl, flag, dj FROM xpml ");
-
-ProductInfo readProduct(const kv::db::Query& q) {
-  ProductInfo p;
-  p.code = q.text(0);
-  p.name = q.text(1);
-  p.unit = q.text(2);
-  p.packageUnit = q.text(3);
-  if (!q.isNull(4)) p.purchasePrice = q.number(4);
-  if (!q.isNull(5)) p.unitsPerPackage = q.number(5);
-  p.flag = q.number(6);
-  if (!q.isNull(7)) p.salePrice = q.number(7);
-  return p;
-}
-
-std::vector<ProductInfo> readProducts(kv::db::Database& db, const QString& where,
-                                      const QString& param, bool firstOnly) {
-  std::vector<ProductInfo> out;
-  kv::db::Query q(db, kColumns + where, {param});
-  while (q.next()) {
-    out.push_back(readProduct(q));
-    if (firstOnly) break;
-  }
-  return out;
-}
-
-std::optional<ProductInfo> first(std::vector<ProductInfo> v) {
-  if (v.empty()) return std::nullopt;
-  return std::move(v.front());
+std::optional<ProductInfo> info(std::optional<masterdata::ProductRow> row) {
+  if (!row) return std::nullopt;
+  return ProductInfo{std::move(*row)};
 }
 
 // jj / sl with sl 0 read as 1; nullopt when either is missing.
@@ -65,8 +37,8 @@ LookupResult lookupProduct(kv::db::Database& db, const QString& typed, bool byNa
     return r;
   }
   if (!byName) return r;
-  r.hits = readProducts(db, QStringLiteral("WHERE xpname LIKE ? ESCAPE '\\'"),
-                        u'%' + kv::db::likeEscape(text) + u'%', false);
+  for (masterdata::ProductRow& p : masterdata::productsByNamePart(db, text))
+    r.hits.push_back(ProductInfo{std::move(p)});
   if (r.hits.size() == 1)
     r.kind = LookupResult::Kind::One;
   else if (r.hits.size() > 1)
@@ -75,11 +47,11 @@ LookupResult lookupProduct(kv::db::Database& db, const QString& typed, bool byNa
 }
 
 std::optional<ProductInfo> productByCode(kv::db::Database& db, const QString& code) {
-  return first(readProducts(db, QStringLiteral("WHERE xpbm = ?"), code, true));
+  return info(masterdata::productByCode(db, code));
 }
 
 std::optional<ProductInfo> productByName(kv::db::Database& db, const QString& name) {
-  return first(readProducts(db, QStringLiteral("WHERE xpname = ?"), name, true));
+  return info(masterdata::productByName(db, name));
 }
 
 LineFill fillFromProduct(const ProductInfo& p, NumberStyle priceStyle) {

@@ -6,22 +6,14 @@
 #include <vector>
 
 #include "app/documents/documenttotals.h"
+#include "app/masterdata/productrow.h"
 #include "platform/db/database.h"
 
 namespace documents {
 
-// The fields of a product (table xpml) a line is filled from; missing values as noted.
-struct ProductInfo {
-  QString code;                           // xpbm ("" when missing)
-  QString name;                           // xpname
-  QString unit;                           // dw, base unit
-  QString packageUnit;                    // dw1
-  std::optional<double> purchasePrice;    // jj, price of one package; nullopt when missing
-  std::optional<double> unitsPerPackage;  // sl; nullopt when missing
-  double flag = 0;                        // 1 = handled in whole packages; missing = 0
-  std::optional<double> salePrice;        // dj, per base unit; nullopt when missing
-  bool byPackage() const { return flag == 1; }
-};
+// The product a line is filled from: its row as masterdata reads it (a missing number is
+// nullopt, a missing flag 0).
+struct ProductInfo : masterdata::ProductRow {};
 
 // Outcome of a lookup: no product, exactly one (fill the line), or several products whose
 // names contain the text (offer them in the product chooser, then call productByName with the
@@ -36,12 +28,13 @@ struct LookupResult {
 // (DocumentKind::lookupMinChars).
 bool shouldLookUp(const QString& typed, int minChars);
 
-// The lookup of a typed text (trimmed): the products whose code equals it (the first one wins)
-// before anything else; then, when byName, the products whose name contains it (LIKE with the
+// The lookup of a typed text (trimmed): the product of that code (its first stored row) before
+// anything else; then, when byName, the products whose name contains it (LIKE with the
 // text escaped). Every text is bound as a parameter.
 LookupResult lookupProduct(kv::db::Database& db, const QString& typed, bool byName = true);
 
-// The first product with exactly this code / this name, in table order.
+// The first stored product of exactly this code; the first product of exactly this name, in
+// table order.
 std::optional<ProductInfo> productByCode(kv::db::Database& db, const QString& code);
 std::optional<ProductInfo> productByName(kv::db::Database& db, const QString& name);
 

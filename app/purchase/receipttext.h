@@ -23,6 +23,9 @@ struct ReceiptTextData {
   QString totalText;              // totals row, column 6
 };
 
+// No button, key or menu of the receipt window sends this to the port, as the window was
+// delivered: its 打印 and 预览 use the page print (receiptprint.h). The layout is kept, tested,
+// for a command that may offer it.
 QByteArray receiptTextBytes(const ReceiptTextData& d);
 
 }  // namespace purchase

@@ -1,7 +1,6 @@
 #include "app/reports/frmkclq.h"
 
 #include <QCheckBox>
-#include <QFont>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +18,7 @@
 #include "platform/forms/codenamecombo.h"
 #include "platform/forms/dbgrid.h"
 #include "platform/forms/dialogbuttons.h"
+#include "platform/forms/documentfont.h"
 #include "platform/forms/gridbase.h"
 #include "platform/forms/indexedtoolbar.h"
 #include "platform/forms/namedwidgets.h"
@@ -55,10 +55,7 @@ Frmkclq::Frmkclq(QWidget* parent) : QWidget(parent) {
   const int down = down_;
 
   label1_ = kv::forms::namedLabel(this, QStringLiteral("Label1"), QStringLiteral("库存查询"));
-  QFont title(QStringLiteral("宋体"));
-  title.setBold(true);
-  title.setPointSizeF(14.25);
-  label1_->setFont(title);
+  label1_->setFont(kv::forms::documentFont(label1_->font(), 14.25, true));
   label1_->setGeometry(px(4500), px(660) + down, px(2400), px(400));
   check1_ = kv::forms::named<QCheckBox>(this, QStringLiteral("Check1"));
   check1_->setText(QStringLiteral("按件查询"));

@@ -1,6 +1,5 @@
 #include "app/reports/frmkcmx.h"
 
-#include <QFont>
 #include <QLabel>
 #include <QPushButton>
 
@@ -9,6 +8,7 @@
 #include "app/reports/stockledger.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/error.h"
+#include "platform/forms/documentfont.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/gridbase.h"
 #include "platform/forms/namedwidgets.h"
@@ -34,10 +34,7 @@ Frmkcmx::Frmkcmx(QWidget* parent) : QWidget(parent) {
   resize(px(12480), px(6900));
 
   label1_ = kv::forms::namedLabel(this, QStringLiteral("Label1"), QStringLiteral("商品库存明细表"));
-  QFont title(QStringLiteral("宋体"));
-  title.setBold(true);
-  title.setPointSize(14);
-  label1_->setFont(title);
+  label1_->setFont(kv::forms::documentFont(label1_->font(), 14, true));
   label1_->setAlignment(Qt::AlignCenter);
   label1_->setGeometry(px(4140), px(120), px(4200), px(450));
   label2_ = kv::forms::namedLabel(this, QStringLiteral("Label2"), kLabel2);

@@ -1,16 +1,13 @@
 #include "app/reports/reportgrid.h"
 
-#include <QFont>
-
 #include "app/shell/loginstate.h"
+#include "platform/forms/documentfont.h"
 #include "platform/forms/queryframe.h"
 
 namespace reports {
 
 void useReportFont(kv::forms::QueryFrame& frame) {
-  QFont font(QStringLiteral("宋体"));
-  font.setPointSize(9);
-  frame.grid()->setFont(font);
+  frame.grid()->setFont(kv::forms::documentFont(frame.grid()->font(), 9, false));
 }
 
 void plainColumns(kv::forms::QueryFrame& frame) {

@@ -1,8 +1,8 @@
 #include "app/reports/reportprint.h"
 
-#include <QFont>
 #include <QLabel>
 
+#include "platform/forms/documentfont.h"
 #include "platform/forms/gridbase.h"
 #include "platform/forms/namedwidgets.h"
 #include "platform/forms/twips.h"
@@ -12,10 +12,7 @@ namespace reports {
 
 QLabel* reportTitle(QWidget* window, const QString& name, const QString& text, int left, int top) {
   QLabel* label = kv::forms::namedLabel(window, name, text);
-  QFont font(QStringLiteral("宋体"));
-  font.setBold(true);
-  font.setPointSize(12);
-  label->setFont(font);
+  label->setFont(kv::forms::documentFont(label->font(), 12, true));
   label->adjustSize();
   label->move(kv::forms::twipsToPixels(left), kv::forms::twipsToPixels(top));
   return label;

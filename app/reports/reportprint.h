@@ -13,11 +13,11 @@ class GridBase;
 
 namespace reports {
 
-// criteriaAt and gridAt are the places (pixels, as the window holds them) of the criteria
-// line and of the grid's picture. False when the printer failed (the user has been told).
 // The title of a report window: 宋体 12 pt bold, its top-left at (left, top) twips.
 QLabel* reportTitle(QWidget* window, const QString& name, const QString& text, int left, int top);
 
+// criteriaAt and gridAt are the places (pixels, as the window holds them) of the criteria
+// line and of the grid's picture. False when the printer failed (the user has been told).
 bool printReport(kv::forms::GridBase& grid, const QLabel& title, QPoint criteriaAt,
                  const QString& criteria, QPoint gridAt);
 

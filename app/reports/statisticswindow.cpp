@@ -1,7 +1,6 @@
 #include "app/reports/statisticswindow.h"
 
 #include <QComboBox>
-#include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +17,7 @@
 #include "platform/db/recordset.h"
 #include "platform/forms/dbgrid.h"
 #include "platform/forms/dialogbuttons.h"
+#include "platform/forms/documentfont.h"
 #include "platform/forms/gridbase.h"
 #include "platform/forms/indexedtoolbar.h"
 #include "platform/forms/namedwidgets.h"
@@ -61,10 +61,7 @@ StatisticsWindow::StatisticsWindow(const StatisticsLayout& layout, QWidget* pare
   const int down = down_;
 
   label1_ = kv::forms::namedLabel(this, QStringLiteral("Label1"), QString::fromUtf8(layout.title));
-  QFont title(QStringLiteral("宋体"));
-  title.setBold(true);
-  title.setPointSizeF(14.25);
-  label1_->setFont(title);
+  label1_->setFont(kv::forms::documentFont(label1_->font(), 14.25, true));
 
   auto* picture3 = kv::forms::named<QWidget>(this, QStringLiteral("Picture3"));
   picture3->setGeometry(px(150), px(960) + down, px(12000), px(900));

@@ -1,5 +1,6 @@
 #include "app/sales/gridslipkind.h"
 
+#include "app/counter/countersave.h"
 #include "platform/text/vb.h"
 
 namespace sales {
@@ -14,15 +15,11 @@ using kv::text::Trim;
 
 namespace {
 
+// The counter's sales slip (its number, tables and ledger movement), edited in a grid.
 DocumentKind makeGridSlip() {
-  DocumentKind k;
-  k.counterName = QStringLiteral("商品销售单");
-  k.prefix = QStringLiteral("XSD");
-  k.headerTable = QStringLiteral("xsdk");
-  k.numberColumn = QStringLiteral("xsdh");
-  k.lineTable = QStringLiteral("xsdk1");
+  DocumentKind k = counter::salesSlipKind();
   k.headerColumns = {
-      {QStringLiteral("xsdh"), HeaderField::Number},
+      {k.numberColumn, HeaderField::Number},
       {QStringLiteral("ddate"), HeaderField::Date},
       {QStringLiteral("makeer"), HeaderField::Maker},
       {QStringLiteral("shr"), HeaderField::Checker},
@@ -39,7 +36,6 @@ DocumentKind makeGridSlip() {
   k.keptHeaderColumns = {QStringLiteral("tel1"), QStringLiteral("kfderr")};
   k.keptLineColumns = {QStringLiteral("jj"), QStringLiteral("d1"), QStringLiteral("d2"),
                        QStringLiteral("d3"), QStringLiteral("d4")};
-  k.movement = QStringLiteral("02");
   k.changeRightArea = 3;  // 销售单修改
   k.listScope = documents::HeaderListScope::WorkingDate;
   // The number and the time made stay as given; the maker and the checker are typed freely.

@@ -324,13 +324,6 @@ bool Database::tableExists(const QString& name) {
              .toInt() > 0;
 }
 
-bool Database::viewExists(const QString& name) {
-  return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='view' AND "
-                               "name=? COLLATE NOCASE"),
-                {name})
-             .toInt() > 0;
-}
-
 QStringList Database::columnNames(const QString& table) {
   QStringList out;
   Recordset rs = openRecordset(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});

@@ -50,7 +50,6 @@ class Database : public std::enable_shared_from_this<Database> {
 
   // Schema questions.
   bool tableExists(const QString& name);
-  bool viewExists(const QString& name);
   bool columnExists(const QString& table, const QString& column);
   QStringList columnNames(const QString& table);
 

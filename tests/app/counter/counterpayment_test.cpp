@@ -93,4 +93,24 @@ TEST(CounterPaymentRefusal, CashThatIsNoNumberIsRefused) {
   EXPECT_EQ(p.refusal->focus, SlipBox::Cash);
 }
 
+// The slip prints show their amounts line only for a slip with an unpaid part.
+TEST(SlipPartUnpaid, TotalLargerInSizeThanTheCash) {
+  struct Case {
+    const char* name;
+    const char* total;
+    const char* cash;
+    bool unpaid;
+  };
+  const Case cases[] = {
+      {"paid in full", "100.00", "100", false},
+      {"part paid", "100.00", "40", true},
+      {"overpaid, change given", "100.00", "120", false},
+      {"credit, nothing paid", "100.00", "", true},
+      {"return paid out in full", "-50.00", "-50", false},
+      {"return part paid out", "-50.00", "-20", true},
+      {"empty slip", "", "", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(partUnpaid(c.total, c.cash), c.unpaid) << c.name;
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include <QTreeWidget>
 
 #include "platform/forms/dbgrid.h"
+#include "platform/forms/documentfont.h"
 #include "platform/printing/recordingprinterservice.h"
 #include "tests/app/reports/customersales.h"
 #include "tests/support/journal.h"
@@ -112,6 +115,20 @@ TEST_F(FrmkflqTest, ACustomerShowsItsLinesOrTheirSummaryWithATotalsRow) {
   click(w, "张三");
   EXPECT_EQ(shown(w), zhangSummary + QStringList({" 合  计 |||15|67.5", "||||"}));
   EXPECT_TRUE(prompter->boxes.empty());
+}
+
+// The grid and the title are drawn in an installed family that writes Chinese.
+TEST_F(FrmkflqTest, TheGridAndTheTitleAreInTheDocumentsFont) {
+  const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+  if (chinese.isEmpty()) GTEST_SKIP() << "no font for Simplified Chinese is installed";
+  Frmkflq w;
+  const QFont grid = w.findChild<kv::forms::DbGrid*>("MSFlexGrid1")->font();
+  EXPECT_TRUE(chinese.contains(QFontInfo(grid).family())) << QFontInfo(grid).family().toStdString();
+  EXPECT_EQ(QFontInfo(grid).family(), QFontInfo(kv::forms::documentFont(grid, 9, false)).family());
+  EXPECT_EQ(grid.pointSize(), 9);
+  const QFont title = w.findChild<QLabel*>("Label7")->font();
+  EXPECT_TRUE(chinese.contains(QFontInfo(title).family()))
+      << QFontInfo(title).family().toStdString();
 }
 
 TEST_F(FrmkflqTest, TheConfirmedFilterNarrowsEveryLaterQuery) {

@@ -3,6 +3,7 @@
 // failing save rolled back with its number.
 #include <gtest/gtest.h>
 
+#include "app/counter/counterproducts.h"
 #include "app/documents/documentstore.h"
 #include "app/sales/gridslipkind.h"
 #include "platform/text/vb.h"
@@ -104,6 +105,11 @@ TEST_F(GridSlipStore, SaveChangeAndDeleteWriteTheseRows) {
   ASSERT_TRUE(store->remove("XSD0000042").ok());
   EXPECT_TRUE(slipRows("XSD0000042").isEmpty());
   EXPECT_EQ(counter(), 42);
+}
+
+TEST_F(GridSlipStore, NumbersFromTheCounterRowOfTheSalesCounter) {
+  ASSERT_TRUE(store->saveNew(header(), {line("P1", 1, 2)}).ok());
+  EXPECT_EQ(counter::CounterProducts(db()).provisionalNumber(), "XSD0000043");
 }
 
 TEST_F(GridSlipStore, RefusesBeforeWritingAnything) {
