@@ -6,11 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/sales/customerpicker.h"
 #include "app/sales/filterpanel.h"
 #include "app/sales/frmbj.h"
 #include "app/sales/quotation.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/error.h"
+#include "platform/forms/datebox.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/namedwidgets.h"
@@ -75,8 +77,7 @@ Frmbjlq::Frmbjlq(Frmbj* target, QWidget* parent) : QDialog(parent), target_(targ
   connect(pickers[0], &QPushButton::clicked, this,
           [this] { sales::pickCustomerInto(text_[0], this); });
   for (int i = 1; i < 3; ++i)
-    connect(pickers[i], &QPushButton::clicked, this,
-            [this, i] { sales::pickDateInto(text_[i], this); });
+    kv::forms::connectDateButton(pickers[i], text_[i], kv::forms::choiceOnly());
   resize(px(240 + 7200 + 240), px(720 + 5400 + 240));
   proportions_ = new kv::forms::Proportions(this);
 }
@@ -97,7 +98,8 @@ bool Frmbjlq::eventFilter(QObject* watched, QEvent* e) {
 bool Frmbjlq::runQuery() {
   sales::QuotationCriteria criteria;
   criteria.customer = text_[0]->text();
-  if (!sales::readDateBox(text_[1], criteria.from) || !sales::readDateBox(text_[2], criteria.to))
+  if (!kv::forms::readDateBox(text_[1], criteria.from) ||
+      !kv::forms::readDateBox(text_[2], criteria.to))
     return false;
   std::vector<QStringList> rows;
   try {

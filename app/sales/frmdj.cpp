@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/documents/linesgrideditor.h"
+#include "app/sales/customerpicker.h"
 #include "app/sales/filterpanel.h"
 #include "app/sales/frmprn1.h"
 #include "app/sales/gridsnapshot.h"
@@ -15,6 +16,7 @@
 #include "app/sales/statementoutput.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/error.h"
+#include "platform/forms/datebox.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/namedwidgets.h"
@@ -123,8 +125,8 @@ Frmdj::Frmdj(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(command6, &QPushButton::clicked, picture2_, &QWidget::hide);
   connect(pick[0], &QPushButton::clicked, this,
           [this] { sales::pickCustomerInto(text1_[2], this); });
-  connect(pick[1], &QPushButton::clicked, this, [this] { sales::pickDateInto(text1_[0], this); });
-  connect(pick[2], &QPushButton::clicked, this, [this] { sales::pickDateInto(text1_[1], this); });
+  kv::forms::connectDateButton(pick[1], text1_[0], kv::forms::choiceOnly());
+  kv::forms::connectDateButton(pick[2], text1_[1], kv::forms::choiceOnly());
 
   // Remarks: only column 6 opens the editor, at any time; Enter goes down the same column.
   documents::GridEditSettings settings;
@@ -148,7 +150,8 @@ bool Frmdj::runQuery() {
     kv::forms::ShowMsg(QStringLiteral("必须录入客户名称！"), QStringLiteral("系统"));
     return false;
   }
-  if (!sales::readDateBox(text1_[0], criteria.from) || !sales::readDateBox(text1_[1], criteria.to))
+  if (!kv::forms::readDateBox(text1_[0], criteria.from) ||
+      !kv::forms::readDateBox(text1_[1], criteria.to))
     return false;
   std::vector<QStringList> rows;
   try {

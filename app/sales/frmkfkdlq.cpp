@@ -5,10 +5,12 @@
 #include <QPushButton>
 
 #include "app/masterdata/frmxp.h"
+#include "app/sales/customerpicker.h"
 #include "app/sales/filterpanel.h"
 #include "app/sales/invoicedprices.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/error.h"
+#include "platform/forms/datebox.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/namedwidgets.h"
@@ -75,7 +77,7 @@ Frmkfkdlq::Frmkfkdlq(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   connect(pickerButtons[0], &QPushButton::clicked, this, &Frmkfkdlq::pickCustomer);
   connect(pickerButtons[1], &QPushButton::clicked, this, &Frmkfkdlq::pickProduct);
-  connect(pickerButtons[2], &QPushButton::clicked, this, &Frmkfkdlq::pickDate);
+  kv::forms::connectDateButton(pickerButtons[2], text3_, kv::forms::choiceOnly(command1_));
   connect(command1, &QPushButton::clicked, this, [this] { runQuery(); });
   connect(command2, &QPushButton::clicked, this, &QWidget::close);
   // A product typed by hand is no longer the one picked.
@@ -109,7 +111,7 @@ bool Frmkfkdlq::runQuery() {
         return false;
       }
     }
-    if (!sales::readDateBox(text3_, criteria.from)) return false;
+    if (!kv::forms::readDateBox(text3_, criteria.from)) return false;
     const std::vector<sales::InvoicedPriceRow> rows =
         sales::findInvoicedPrices(*ls().maindb, criteria);
     label5_->setText(QStringLiteral("客户：") + text1_->text());
@@ -142,9 +144,4 @@ void Frmkfkdlq::pickProduct() {
     productCode_ = ls().selbm;
   }
   text3_->setFocus();
-}
-
-void Frmkfkdlq::pickDate() {
-  sales::pickDateInto(text3_, this);
-  command1_->setFocus();
 }

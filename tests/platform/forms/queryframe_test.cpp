@@ -162,7 +162,7 @@ TEST_F(QueryFrameTest, DateButtonsWriteWhatThePickerLeaves) {
   kv::forms::setDatePicker([&](QWidget* parent, const std::optional<QDate>& fallback) {
     EXPECT_EQ(parent, &window);
     fallbacks.push_back(fallback);
-    return QDate(2024, 3, 5);
+    return kv::forms::PickedDate{QDate(2024, 3, 5), false};
   });
   frame->addDateButton(button, text1[0]);
   frame->addDateButton(
