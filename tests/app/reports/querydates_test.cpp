@@ -105,6 +105,33 @@ TEST_F(QueryDatesTest, ADayCountsWholeAlsoForRowsStoredWithATimeOfDay) {
   }
 }
 
+// The end day leaves the date index usable: both bounds are a range of the index.
+TEST_F(QueryDatesTest, BothBoundsSearchTheDateIndex) {
+  const Range march{QDate(2024, 3, 1), QDate(2024, 3, 31)};
+  const struct {
+    const char* query;
+    std::function<void()> run;
+    const char* search;
+  } cases[] = {
+      {"单位销售对帐单", [&] { statementLines(db(), march); },
+       "SEARCH xsdk USING COVERING INDEX xsdk_kfname (kfname=? AND ddate>? AND ddate<?)"},
+      {"销售单查询",
+       [&] {
+         sales::openGridSlipQuery(db(), {march.first, march.second, {}, std::nullopt});
+       },
+       "SEARCH xsdk USING INDEX xsdk_ddate (ddate>? AND ddate<?)"},
+      {"销售统计", [&] { statistics(db(), march); },
+       "SEARCH xsdk USING INDEX xsdk_ddate (ddate>? AND ddate<?)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.query);
+    QStringList plans;
+    for (const auto& s : kv::test::statementsRunBy(db(), c.run)) plans << s.planText();
+    EXPECT_TRUE(plans.join('\n').contains(QString::fromLatin1(c.search)))
+        << plans.join('\n').toStdString();
+  }
+}
+
 // The date buttons of the sales and receivables windows write a chosen date only: closed
 // without a choice they leave their box and the date last chosen, which a statistics date
 // button closed without a choice writes into its box.
