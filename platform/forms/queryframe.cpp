@@ -8,9 +8,8 @@
 #include <QPushButton>
 #include <utility>
 
-#include "platform/db/error.h"
+#include "platform/forms/dberror.h"
 #include "platform/forms/namedwidgets.h"
-#include "platform/forms/prompter.h"
 #include "platform/text/vb.h"
 
 namespace kv::forms {
@@ -125,13 +124,7 @@ void QueryFrame::showResult(kv::db::Recordset rs, const QList<int>& widths) {
 
 bool QueryFrame::showQuery(const std::function<kv::db::Recordset()>& open, const QList<int>& widths,
                            const QString& errorTitle) {
-  try {
-    showResult(open(), widths);
-  } catch (const kv::db::Error& e) {
-    ShowMsg(e.text(), errorTitle);
-    return false;
-  }
-  return true;
+  return runShowingDbError([&] { showResult(open(), widths); }, errorTitle);
 }
 
 void QueryFrame::showPanel() {
