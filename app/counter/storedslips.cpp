@@ -99,8 +99,7 @@ std::optional<double> storedSlipTotal(kv::db::Database& db, const QString& numbe
 kv::db::Recordset openSlipQuery(kv::db::Database& db, const SlipCriteria& criteria) {
   kv::db::Conditions c;
   c.addFilter("xsdh", kv::db::FilterTag::Exact, Trim(criteria.number));
-  if (criteria.from) c.add("ddate >= ?", {*criteria.from});
-  if (criteria.to) c.add("ddate <= ?", {*criteria.to});
+  c.addDates("ddate", criteria.from, criteria.to);
   return db.openRecordset(c.statement(kListColumns, " ORDER BY xsdh"), c.params());
 }
 

@@ -8,8 +8,7 @@ namespace purchase {
 
 kv::db::Recordset openReceiptQuery(kv::db::Database& db, const ReceiptCriteria& criteria) {
   kv::db::Conditions c;
-  if (criteria.from) c.add("ddate >= ?", {*criteria.from});
-  if (criteria.to) c.add("ddate <= ?", {*criteria.to});
+  c.addDates("ddate", criteria.from, criteria.to);
   if (criteria.supplierCode)
     c.add("gxcode = ?", {kv::text::Trim(*criteria.supplierCode)});
   else if (!kv::text::Trim(criteria.supplierName).isEmpty())

@@ -11,8 +11,8 @@
 #include "app/countervariants/countervariantwindows.h"
 #include "app/masterdata/frlq3.h"
 #include "app/reports/receivables.h"
-#include "app/sales/filterpanel.h"
 #include "app/shell/loginstate.h"
+#include "platform/forms/datebox.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/namedwidgets.h"
 #include "platform/forms/proportions.h"
@@ -76,8 +76,7 @@ Frmys::Frmys(QWidget* parent) : OpenAmountsWindow(kTexts, parent) {
     text11_[i]->setGeometry(px(1440), px(top), px(1680), px(400));
     QPushButton* b = namedButton(frame, QString::fromLatin1(dates[i].button), QStringLiteral(">>"));
     b->setGeometry(px(3180), px(top), px(500), px(400));
-    QLineEdit* box = text11_[i];
-    connect(b, &QPushButton::clicked, this, [this, box] { sales::pickDateInto(box, this); });
+    kv::forms::connectDateButton(b, text11_[i], kv::forms::choiceOnly());
   }
   QPushButton* command10 =
       namedButton(frame, QStringLiteral("Command10"), QStringLiteral("&Y 确定"));
@@ -118,7 +117,8 @@ void Frmys::pickCustomer() {
 std::optional<reports::OpenAmountList> Frmys::query() {
   selectAllWhenBlank();
   reports::ReceivableFilter filter;
-  if (!sales::readDateBox(text11_[0], filter.from) || !sales::readDateBox(text11_[1], filter.to))
+  if (!kv::forms::readDateBox(text11_[0], filter.from) ||
+      !kv::forms::readDateBox(text11_[1], filter.to))
     return std::nullopt;
   if (combo1_->currentText() != reports::kAllParties)
     filter.customer = Trim(combo1_->currentText());

@@ -19,8 +19,7 @@ OpenAmountList listReceivables(kv::db::Database& db, const ReceivableFilter& fil
   if (filter.customer)
     c.add("cdwname LIKE ? ESCAPE '\\'", {kv::db::wildcardLike(*filter.customer)});
   c.add("irmoney <> 0");
-  if (filter.from) c.add("ddate >= ?", {*filter.from});
-  if (filter.to) c.add("ddate <= ?", {*filter.to});
+  c.addDates("ddate", filter.from, filter.to);
   OpenAmountList list;
   list.allParties = !filter.customer;
   list.rows = readOpenAmounts(db,

@@ -5,15 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/masterdata/frlq3.h"
-#include "app/shell/frmdate.h"
-#include "app/shell/loginstate.h"
-#include "platform/forms/codenamecombo.h"
 #include "platform/forms/namedwidgets.h"
-#include "platform/forms/prompter.h"
 #include "platform/forms/twips.h"
-#include "platform/text/dates.h"
-#include "platform/text/vb.h"
 
 namespace sales {
 
@@ -51,42 +44,6 @@ void FilterPanel::addButtons(QPushButton* left, QPushButton* right) {
   const int top = kRowTop + rows_ * kRowStep + 120;
   left->setGeometry(px(1080), px(top), px(1440), px(480));
   right->setGeometry(px(3000), px(top), px(1440), px(480));
-}
-
-void pickCustomerInto(QLineEdit* box, QWidget* parent) {
-  ls().selbm.clear();
-  ls().selname.clear();
-  ls().seltel.clear();
-  ShowCustomerPicker(QString(), parent);
-  if (!ls().selbm.isEmpty()) box->setText(ls().selname);
-}
-
-void pickCustomerInto(kv::forms::CodeNameCombo* box, QWidget* parent) {
-  ls().selbm.clear();
-  ShowCustomerPicker(QString(), parent);
-  if (!ls().selbm.isEmpty()) box->selectCode(ls().selbm);
-}
-
-void pickDateInto(QLineEdit* box, QWidget* parent) {
-  // An invalid date left behind means the picker was closed without a choice.
-  const QDate d = Frmdate::pick(parent, QDate());
-  if (d.isValid()) box->setText(kv::text::dateText(d));
-}
-
-bool readDateBox(QLineEdit* box, std::optional<QDate>& date) {
-  const QString text = kv::text::Trim(box->text());
-  if (text.isEmpty()) {
-    date.reset();
-    return true;
-  }
-  const QDate d = kv::text::readDate(text);
-  if (!d.isValid()) {
-    kv::forms::ShowMsg(QStringLiteral("请输入正确的日期！"), kv::forms::kSystemTitle);
-    box->setFocus();
-    return false;
-  }
-  date = d;
-  return true;
 }
 
 }  // namespace sales

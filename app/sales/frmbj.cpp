@@ -9,15 +9,15 @@
 #include <QPushButton>
 
 #include "app/documents/linesgrideditor.h"
-#include "app/masterdata/frlq3.h"
 #include "app/masterdata/frmsel1.h"
 #include "app/masterdata/frmxp.h"
+#include "app/sales/customerpicker.h"
 #include "app/sales/frmbjlq.h"
 #include "app/sales/gridsnapshot.h"
 #include "app/sales/quotationoutput.h"
-#include "app/shell/frmdate.h"
 #include "app/shell/loginstate.h"
 #include "platform/db/error.h"
+#include "platform/forms/datebox.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/indexedtoolbar.h"
 #include "platform/forms/namedwidgets.h"
@@ -137,17 +137,9 @@ Frmbj::Frmbj(QWidget* parent) : QWidget(parent, Qt::Window) {
   editor_->totals = [this] { RecalcTotals(); };
   editor_->lookup = [this](int row, const QString& text) { return lookupName(row, text); };
 
-  connect(command1_, &QPushButton::clicked, this, [this] {
-    ls().selbm.clear();
-    ls().selname.clear();
-    ls().seltel.clear();
-    ShowCustomerPicker(QString(), this);
-    if (!ls().selbm.isEmpty()) text2_->setText(ls().selname);
-  });
-  connect(command2_, &QPushButton::clicked, this, [this] {
-    const QDate d = Frmdate::pick(this, QDate());
-    if (d.isValid()) text1_->setText(kv::text::dateText(d));
-  });
+  connect(command1_, &QPushButton::clicked, this,
+          [this] { sales::pickCustomerInto(text2_, this); });
+  kv::forms::connectDateButton(command2_, text1_, kv::forms::choiceOnly());
   connect(command3_, &QPushButton::clicked, this, [this] {
     ls().selbm.clear();
     ls().selname.clear();

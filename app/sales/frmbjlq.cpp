@@ -6,23 +6,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/sales/customerpicker.h"
 #include "app/sales/filterpanel.h"
 #include "app/sales/frmbj.h"
 #include "app/sales/quotation.h"
 #include "app/shell/loginstate.h"
-#include "platform/db/error.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/dberror.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/namedwidgets.h"
-#include "platform/forms/prompter.h"
 #include "platform/forms/proportions.h"
 #include "platform/forms/twips.h"
 #include "platform/text/vb.h"
-
-using kv::forms::named;
-using kv::forms::namedButton;
-using kv::forms::namedLabel;
-using kv::text::Trim;
 
 namespace {
 
@@ -34,11 +30,12 @@ Frmbjlq::Frmbjlq(Frmbj* target, QWidget* parent) : QDialog(parent), target_(targ
   setObjectName(QStringLiteral("Frmbjlq"));
   setWindowTitle(QStringLiteral("报价单查询"));
 
-  QLabel* label1 = namedLabel(this, QStringLiteral("Label1"), QStringLiteral("报价单查询"));
+  QLabel* label1 =
+      kv::forms::namedLabel(this, QStringLiteral("Label1"), QStringLiteral("报价单查询"));
   kv::forms::makeTitle(label1, 16);
   label1->setGeometry(px(240), px(120), px(7200), px(500));
 
-  grid_ = named<kv::forms::FlexGrid>(this, QStringLiteral("MSFlexGrid1"));
+  grid_ = kv::forms::named<kv::forms::FlexGrid>(this, QStringLiteral("MSFlexGrid1"));
   grid_->setCols(4);
   grid_->setRows(2);
   grid_->setFixedRows(1);
@@ -64,9 +61,9 @@ Frmbjlq::Frmbjlq(Frmbj* target, QWidget* parent) : QDialog(parent), target_(targ
                      QStringLiteral("Text%1").arg(i + 1), QStringLiteral("Command%1").arg(i + 3),
                      QStringLiteral(">>"), &pickers[i]);
   QPushButton* command1 =
-      namedButton(picture1_, QStringLiteral("Command1"), QStringLiteral("确定"));
+      kv::forms::namedButton(picture1_, QStringLiteral("Command1"), QStringLiteral("确定"));
   QPushButton* command2 =
-      namedButton(picture1_, QStringLiteral("Command2"), QStringLiteral(" 取消"));
+      kv::forms::namedButton(picture1_, QStringLiteral("Command2"), QStringLiteral(" 取消"));
   panel.addButtons(command1, command2);
   kv::forms::installEnterMovesOn({text_[0], text_[1], text_[2]});
 
@@ -75,8 +72,7 @@ Frmbjlq::Frmbjlq(Frmbj* target, QWidget* parent) : QDialog(parent), target_(targ
   connect(pickers[0], &QPushButton::clicked, this,
           [this] { sales::pickCustomerInto(text_[0], this); });
   for (int i = 1; i < 3; ++i)
-    connect(pickers[i], &QPushButton::clicked, this,
-            [this, i] { sales::pickDateInto(text_[i], this); });
+    kv::forms::connectDateButton(pickers[i], text_[i], kv::forms::choiceOnly());
   resize(px(240 + 7200 + 240), px(720 + 5400 + 240));
   proportions_ = new kv::forms::Proportions(this);
 }
@@ -97,15 +93,11 @@ bool Frmbjlq::eventFilter(QObject* watched, QEvent* e) {
 bool Frmbjlq::runQuery() {
   sales::QuotationCriteria criteria;
   criteria.customer = text_[0]->text();
-  if (!sales::readDateBox(text_[1], criteria.from) || !sales::readDateBox(text_[2], criteria.to))
-    return false;
   std::vector<QStringList> rows;
-  try {
-    rows = sales::findQuotations(*ls().maindb, criteria);
-  } catch (const kv::db::Error& e) {
-    kv::forms::ShowMsg(e.text(), kv::forms::kSystemTitle);
+  if (!kv::forms::readDateBox(text_[1], criteria.from) ||
+      !kv::forms::readDateBox(text_[2], criteria.to) ||
+      !kv::forms::runShowingDbError([&] { rows = sales::findQuotations(*ls().maindb, criteria); }))
     return false;
-  }
   grid_->setRows(int(rows.size()) + 2);
   for (int r = 0; r <= int(rows.size()); ++r)
     for (int c = 0; c < 4; ++c)
@@ -119,13 +111,10 @@ bool Frmbjlq::runQuery() {
 void Frmbjlq::pick() {
   if (picture1_->isVisible()) return;
   const QString number = grid_->textMatrix(grid_->row(), 3);
-  if (Trim(number).isEmpty()) return;
-  try {
+  if (kv::text::Trim(number).isEmpty()) return;
+  const bool loaded = kv::forms::runShowingDbError([&] {
     if (auto q = sales::QuotationStore(*ls().maindb).load(number))
       target_->showQuotation(number, *q);
-  } catch (const kv::db::Error& e) {
-    kv::forms::ShowMsg(e.text(), kv::forms::kSystemTitle);
-    return;
-  }
-  accept();
+  });
+  if (loaded) accept();
 }

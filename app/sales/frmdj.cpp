@@ -8,13 +8,15 @@
 #include <QPushButton>
 
 #include "app/documents/linesgrideditor.h"
+#include "app/sales/customerpicker.h"
 #include "app/sales/filterpanel.h"
 #include "app/sales/frmprn1.h"
 #include "app/sales/gridsnapshot.h"
 #include "app/sales/statement.h"
 #include "app/sales/statementoutput.h"
 #include "app/shell/loginstate.h"
-#include "platform/db/error.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/dberror.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/namedwidgets.h"
@@ -25,11 +27,6 @@
 #include "platform/printing/printerservice.h"
 #include "platform/text/vb.h"
 #include "platform/workbook/workbook.h"
-
-using kv::forms::named;
-using kv::forms::namedButton;
-using kv::forms::namedLabel;
-using kv::text::Trim;
 
 namespace {
 
@@ -47,10 +44,10 @@ Frmdj::Frmdj(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("Frmdj"));
   setWindowTitle(kTitle);
 
-  label1_ = namedLabel(this, QStringLiteral("Label1"), kTitle);
+  label1_ = kv::forms::namedLabel(this, QStringLiteral("Label1"), kTitle);
   kv::forms::makeTitle(label1_, 16);
   label1_->setGeometry(px(240), px(120), px(11400), px(500));
-  label2_ = namedLabel(this, QStringLiteral("Label2"), QStringLiteral("单位名称："));
+  label2_ = kv::forms::namedLabel(this, QStringLiteral("Label2"), QStringLiteral("单位名称："));
   label2_->setGeometry(px(240), px(720), px(6600), px(300));
 
   const char* buttons[][2] = {{"Command1", "打印"},
@@ -60,15 +57,15 @@ Frmdj::Frmdj(QWidget* parent) : QWidget(parent, Qt::Window) {
                               {"Command5", "退出"}};
   QPushButton* command[5];
   for (int i = 0; i < 5; ++i) {
-    command[i] =
-        namedButton(this, QString::fromLatin1(buttons[i][0]), QString::fromUtf8(buttons[i][1]));
+    command[i] = kv::forms::namedButton(this, QString::fromLatin1(buttons[i][0]),
+                                        QString::fromUtf8(buttons[i][1]));
     command[i]->setGeometry(px(6960 + i * 960), px(660), px(i == 2 ? 1200 : 900), px(400));
   }
   command[2]->setGeometry(px(8880), px(660), px(1320), px(400));
   command[3]->setGeometry(px(10260), px(660), px(660), px(400));
   command[4]->setGeometry(px(10980), px(660), px(660), px(400));
 
-  grid_ = named<kv::forms::FlexGrid>(this, QStringLiteral("MSFlexGrid1"));
+  grid_ = kv::forms::named<kv::forms::FlexGrid>(this, QStringLiteral("MSFlexGrid1"));
   grid_->setCols(7);
   grid_->setRows(2);
   grid_->setFixedRows(1);
@@ -77,9 +74,9 @@ Frmdj::Frmdj(QWidget* parent) : QWidget(parent, Qt::Window) {
   for (int c = 0; c < 6; ++c) grid_->setColWidth(c, widths[c]);
   grid_->setGeometry(px(240), px(1140), px(11400), px(5700));
 
-  text2_ = named<QLineEdit>(this, QStringLiteral("Text2"));
+  text2_ = kv::forms::named<QLineEdit>(this, QStringLiteral("Text2"));
   text2_->hide();
-  prg_ = named<QProgressBar>(this, QStringLiteral("Prg"));
+  prg_ = kv::forms::named<QProgressBar>(this, QStringLiteral("Prg"));
   prg_->setGeometry(px(240), px(6900), px(11400), px(240));
   prg_->hide();
 
@@ -102,9 +99,9 @@ Frmdj::Frmdj(QWidget* parent) : QWidget(parent, Qt::Window) {
                      QStringLiteral("Text1_%1").arg(boxes[i].index),
                      QString::fromLatin1(boxes[i].button), QStringLiteral(">>"), &pick[i]);
   QPushButton* command7 =
-      namedButton(picture2_, QStringLiteral("Command7"), QStringLiteral("&Y 确定"));
+      kv::forms::namedButton(picture2_, QStringLiteral("Command7"), QStringLiteral("&Y 确定"));
   QPushButton* command6 =
-      namedButton(picture2_, QStringLiteral("Command6"), QStringLiteral("&N 取消"));
+      kv::forms::namedButton(picture2_, QStringLiteral("Command6"), QStringLiteral("&N 取消"));
   panel.addButtons(command7, command6);
   setTabOrder(text1_[2], text1_[0]);
   setTabOrder(text1_[0], text1_[1]);
@@ -123,8 +120,8 @@ Frmdj::Frmdj(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(command6, &QPushButton::clicked, picture2_, &QWidget::hide);
   connect(pick[0], &QPushButton::clicked, this,
           [this] { sales::pickCustomerInto(text1_[2], this); });
-  connect(pick[1], &QPushButton::clicked, this, [this] { sales::pickDateInto(text1_[0], this); });
-  connect(pick[2], &QPushButton::clicked, this, [this] { sales::pickDateInto(text1_[1], this); });
+  kv::forms::connectDateButton(pick[1], text1_[0], kv::forms::choiceOnly());
+  kv::forms::connectDateButton(pick[2], text1_[1], kv::forms::choiceOnly());
 
   // Remarks: only column 6 opens the editor, at any time; Enter goes down the same column.
   documents::GridEditSettings settings;
@@ -143,20 +140,16 @@ void Frmdj::ai() { proportions_->ai(); }
 
 bool Frmdj::runQuery() {
   sales::StatementCriteria criteria;
-  criteria.customer = Trim(text1_[2]->text());
+  criteria.customer = kv::text::Trim(text1_[2]->text());
   if (criteria.customer.isEmpty()) {
     kv::forms::ShowMsg(QStringLiteral("必须录入客户名称！"), QStringLiteral("系统"));
     return false;
   }
-  if (!sales::readDateBox(text1_[0], criteria.from) || !sales::readDateBox(text1_[1], criteria.to))
-    return false;
   std::vector<QStringList> rows;
-  try {
-    rows = sales::statementRows(*ls().maindb, criteria);
-  } catch (const kv::db::Error& e) {
-    kv::forms::ShowMsg(e.text(), kv::forms::kSystemTitle);
+  if (!kv::forms::readDateBox(text1_[0], criteria.from) ||
+      !kv::forms::readDateBox(text1_[1], criteria.to) ||
+      !kv::forms::runShowingDbError([&] { rows = sales::statementRows(*ls().maindb, criteria); }))
     return false;
-  }
   label2_->setText(
       sales::statementHeading(text1_[2]->text(), text1_[0]->text(), text1_[1]->text()));
   grid_->setRows(int(rows.size()) + 1);

@@ -5,10 +5,12 @@
 #include <QPushButton>
 
 #include "app/masterdata/frmxp.h"
+#include "app/sales/customerpicker.h"
 #include "app/sales/filterpanel.h"
 #include "app/sales/invoicedprices.h"
 #include "app/shell/loginstate.h"
-#include "platform/db/error.h"
+#include "platform/forms/datebox.h"
+#include "platform/forms/dberror.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/namedwidgets.h"
@@ -16,11 +18,6 @@
 #include "platform/forms/proportions.h"
 #include "platform/forms/twips.h"
 #include "platform/text/vb.h"
-
-using kv::forms::named;
-using kv::forms::namedButton;
-using kv::forms::namedLabel;
-using kv::text::Trim;
 
 namespace {
 
@@ -35,13 +32,13 @@ Frmkfkdlq::Frmkfkdlq(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("Frmkfkdlq"));
   setWindowTitle(kCaption);
 
-  QLabel* label1 = namedLabel(this, QStringLiteral("Label1"), kCaption);
+  QLabel* label1 = kv::forms::namedLabel(this, QStringLiteral("Label1"), kCaption);
   kv::forms::makeTitle(label1, 16);
   label1->setGeometry(px(240), px(120), px(9600), px(500));
-  label5_ = namedLabel(this, QStringLiteral("Label5"), QString());
+  label5_ = kv::forms::namedLabel(this, QStringLiteral("Label5"), QString());
   label5_->setGeometry(px(240), px(700), px(9600), px(300));
 
-  grid_ = named<kv::forms::FlexGrid>(this, QStringLiteral("MSFlexGrid1"));
+  grid_ = kv::forms::named<kv::forms::FlexGrid>(this, QStringLiteral("MSFlexGrid1"));
   grid_->setCols(5);
   grid_->setRows(2);
   grid_->setFixedRows(1);
@@ -67,15 +64,16 @@ Frmkfkdlq::Frmkfkdlq(QWidget* parent) : QWidget(parent, Qt::Window) {
     *boxes[i] = panel.addRow(QStringLiteral("Label%1").arg(i + 2), captions[i],
                              QStringLiteral("Text%1").arg(i + 1), QString::fromLatin1(pickers[i]),
                              QStringLiteral("??"), &pickerButtons[i]);
-  command1_ = namedButton(frame1_, QStringLiteral("Command1"), QStringLiteral("&Y 确定"));
+  command1_ =
+      kv::forms::namedButton(frame1_, QStringLiteral("Command1"), QStringLiteral("&Y 确定"));
   QPushButton* command1 = command1_;
   QPushButton* command2 =
-      namedButton(frame1_, QStringLiteral("Command2"), QStringLiteral("&N 取消"));
+      kv::forms::namedButton(frame1_, QStringLiteral("Command2"), QStringLiteral("&N 取消"));
   panel.addButtons(command1, command2);
 
   connect(pickerButtons[0], &QPushButton::clicked, this, &Frmkfkdlq::pickCustomer);
   connect(pickerButtons[1], &QPushButton::clicked, this, &Frmkfkdlq::pickProduct);
-  connect(pickerButtons[2], &QPushButton::clicked, this, &Frmkfkdlq::pickDate);
+  kv::forms::connectDateButton(pickerButtons[2], text3_, kv::forms::choiceOnly(command1_));
   connect(command1, &QPushButton::clicked, this, [this] { runQuery(); });
   connect(command2, &QPushButton::clicked, this, &QWidget::close);
   // A product typed by hand is no longer the one picked.
@@ -93,36 +91,35 @@ void Frmkfkdlq::ai() { proportions_->ai(); }
 
 bool Frmkfkdlq::runQuery() {
   sales::InvoicedPriceCriteria criteria;
-  criteria.customer = Trim(text1_->text());
+  criteria.customer = kv::text::Trim(text1_->text());
   if (criteria.customer.isEmpty()) {
     kv::forms::ShowMsg(QStringLiteral("客户必须录入！"));
     text1_->setFocus();
     return false;
   }
-  try {
-    if (!Trim(text2_->text()).isEmpty()) {
-      criteria.productCode =
-          productCode_ ? productCode_ : sales::productCodeOf(*ls().maindb, text2_->text());
-      if (!criteria.productCode) {
-        kv::forms::ShowMsg(kUnknownProduct, kv::forms::kSystemTitle);
-        text2_->setFocus();
-        return false;
-      }
-    }
-    if (!sales::readDateBox(text3_, criteria.from)) return false;
-    const std::vector<sales::InvoicedPriceRow> rows =
-        sales::findInvoicedPrices(*ls().maindb, criteria);
-    label5_->setText(QStringLiteral("客户：") + text1_->text());
-    // The heading, one row a line, and one empty row at the end.
-    grid_->setRows(int(rows.size()) + 2);
-    for (int r = 0; r <= int(rows.size()); ++r) {
-      const QStringList cells =
-          r < int(rows.size()) ? sales::invoicedPriceCells(rows[r]) : QStringList(5);
-      for (int c = 0; c < 5; ++c) grid_->setTextMatrix(r + 1, c, cells[c]);
-    }
-  } catch (const kv::db::Error& e) {
-    kv::forms::ShowMsg(e.text(), kv::forms::kSystemTitle);
+  const bool typedProduct = !kv::text::Trim(text2_->text()).isEmpty();
+  if (typedProduct && !kv::forms::runShowingDbError([&] {
+        criteria.productCode =
+            productCode_ ? productCode_ : sales::productCodeOf(*ls().maindb, text2_->text());
+      }))
     return false;
+  if (typedProduct && !criteria.productCode) {
+    kv::forms::ShowMsg(kUnknownProduct, kv::forms::kSystemTitle);
+    text2_->setFocus();
+    return false;
+  }
+  std::vector<sales::InvoicedPriceRow> rows;
+  if (!kv::forms::readDateBox(text3_, criteria.from) || !kv::forms::runShowingDbError([&] {
+        rows = sales::findInvoicedPrices(*ls().maindb, criteria);
+      }))
+    return false;
+  label5_->setText(QStringLiteral("客户：") + text1_->text());
+  // The heading, one row a line, and one empty row at the end.
+  grid_->setRows(int(rows.size()) + 2);
+  for (int r = 0; r <= int(rows.size()); ++r) {
+    const QStringList cells =
+        r < int(rows.size()) ? sales::invoicedPriceCells(rows[r]) : QStringList(5);
+    for (int c = 0; c < 5; ++c) grid_->setTextMatrix(r + 1, c, cells[c]);
   }
   frame1_->hide();
   grid_->setFocus();
@@ -142,9 +139,4 @@ void Frmkfkdlq::pickProduct() {
     productCode_ = ls().selbm;
   }
   text3_->setFocus();
-}
-
-void Frmkfkdlq::pickDate() {
-  sales::pickDateInto(text3_, this);
-  command1_->setFocus();
 }

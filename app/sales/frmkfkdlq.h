@@ -32,7 +32,6 @@ class Frmkfkdlq : public QWidget {
  private:
   void pickCustomer();
   void pickProduct();
-  void pickDate();
 
   kv::forms::Proportions* proportions_ = nullptr;
   QWidget* frame1_ = nullptr;

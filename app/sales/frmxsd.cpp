@@ -8,7 +8,7 @@
 #include "app/counter/counterproducts.h"
 #include "app/documents/documentlines.h"
 #include "app/masterdata/masterlists.h"
-#include "app/sales/filterpanel.h"
+#include "app/sales/customerpicker.h"
 #include "app/sales/frmxsdlq.h"
 #include "app/sales/gridslipkind.h"
 #include "app/sales/gridslipprint.h"

@@ -5,7 +5,7 @@
 
 #include "app/documents/documentquery.h"
 #include "app/masterdata/masterlists.h"
-#include "app/sales/filterpanel.h"
+#include "app/sales/customerpicker.h"
 #include "app/sales/frmxsd.h"
 #include "app/sales/gridslipquery.h"
 #include "app/shell/loginstate.h"

@@ -7,8 +7,7 @@ namespace sales {
 
 kv::db::Recordset openGridSlipQuery(kv::db::Database& db, const GridSlipCriteria& criteria) {
   kv::db::Conditions c;
-  if (criteria.from) c.add("ddate >= ?", {*criteria.from});
-  if (criteria.to) c.add("ddate <= ?", {*criteria.to});
+  c.addDates("ddate", criteria.from, criteria.to);
   const QString number = kv::text::Trim(criteria.number);
   if (!number.isEmpty()) c.add("xsdh = ?", {number});
   if (criteria.customerCode) c.add("kfbm = ?", {kv::text::Trim(*criteria.customerCode)});

@@ -4,6 +4,7 @@
 
 #include "app/documents/documentlines.h"
 #include "app/documents/productlookup.h"
+#include "platform/db/conditions.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "platform/text/vb.h"
@@ -22,21 +23,16 @@ std::optional<double> numberOrNone(const kv::db::Query& q, int col) {
 std::vector<InvoicedPriceRow> findInvoicedPrices(kv::db::Database& db,
                                                  const InvoicedPriceCriteria& criteria) {
   // Every line of a slip joined with its header; instr keeps the customer text literal.
-  QString sql = QStringLiteral(
-      "SELECT xsdk.ddate, xsdk1.cinvcode, xsdk1.cinvname, xsdk1.dj, xsdk1.d2 "
-      "FROM xsdk INNER JOIN xsdk1 ON xsdk.xsdh = xsdk1.xsdh "
-      "WHERE instr(xsdk.kfname, ?) > 0");
-  kv::db::Params params{kv::text::Trim(criteria.customer)};
-  if (criteria.productCode) {
-    sql += QStringLiteral(" AND xsdk1.cinvcode = ?");
-    params.push_back(*criteria.productCode);
-  }
-  if (criteria.from) {
-    sql += QStringLiteral(" AND xsdk.ddate >= ?");
-    params.push_back(criteria.from->toString(Qt::ISODate));
-  }
+  kv::db::Conditions c;
+  c.add("instr(xsdk.kfname, ?) > 0", {kv::text::Trim(criteria.customer)});
+  if (criteria.productCode) c.add("xsdk1.cinvcode = ?", {*criteria.productCode});
+  c.addDates("xsdk.ddate", criteria.from, std::nullopt);
   std::vector<InvoicedPriceRow> rows;
-  kv::db::Query q(db, sql, params);
+  kv::db::Query q(
+      db,
+      c.statement("SELECT xsdk.ddate, xsdk1.cinvcode, xsdk1.cinvname, xsdk1.dj, xsdk1.d2 "
+                  "FROM xsdk INNER JOIN xsdk1 ON xsdk.xsdh = xsdk1.xsdh"),
+      c.params());
   while (q.next()) {
     InvoicedPriceRow row;
     row.date = QDate::fromString(q.text(0).left(10), Qt::ISODate);

@@ -4,6 +4,7 @@
 
 #include "app/documents/documentlines.h"
 #include "app/documents/documentnumber.h"
+#include "platform/db/conditions.h"
 #include "platform/db/database.h"
 #include "platform/db/error.h"
 #include "platform/db/query.h"
@@ -63,27 +64,15 @@ std::vector<QuotationProduct> quotationProducts(kv::db::Database& db, const QStr
 }
 
 std::vector<QStringList> findQuotations(kv::db::Database& db, const QuotationCriteria& criteria) {
-  QStringList conditions;
-  kv::db::Params params;
+  kv::db::Conditions c;
   const QString customer = Trim(criteria.customer);
-  if (!customer.isEmpty()) {
-    conditions << QStringLiteral("instr(kfname, ?) > 0");
-    params.push_back(customer);
-  }
-  if (criteria.from) {
-    conditions << QStringLiteral("ddate >= ?");
-    params.push_back(criteria.from->toString(Qt::ISODate));
-  }
-  if (criteria.to) {
-    conditions << QStringLiteral("substr(ddate, 1, 10) <= ?");
-    params.push_back(criteria.to->toString(Qt::ISODate));
-  }
-  QString sql = QStringLiteral("SELECT kfname, ddate, ja, dh FROM bj");
-  if (!conditions.isEmpty())
-    sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-  sql += QStringLiteral(" ORDER BY kfname COLLATE GBK, ddate");
+  if (!customer.isEmpty()) c.add("instr(kfname, ?) > 0", {customer});
+  c.addDates("ddate", criteria.from, criteria.to);
   std::vector<QStringList> rows;
-  kv::db::Query q(db, sql, params);
+  kv::db::Query q(
+      db,
+      c.statement("SELECT kfname, ddate, ja, dh FROM bj", " ORDER BY kfname COLLATE GBK, ddate"),
+      c.params());
   while (q.next())
     rows.push_back({q.text(0), q.text(1).left(10),
                     q.isNull(2) ? QString() : documents::plainNumber(q.number(2)), q.text(3)});

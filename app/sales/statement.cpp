@@ -8,6 +8,7 @@
 
 #include "app/documents/documentlines.h"
 #include "app/masterdata/firstproductrow.h"
+#include "platform/db/conditions.h"
 #include "platform/db/database.h"
 #include "platform/db/fixedsql.h"
 #include "platform/db/query.h"
@@ -38,7 +39,7 @@ const kv::db::FixedSql kStatementHead =
     "CROSS JOIN pb ON pb.pbbm = xpml.pb "
     "WHERE instr(lower(names.n), lower(?)) > 0 AND instr(xsdk.kfname, ?) > 0";
 // Each product by the first row of its code, where a code is stored twice.
-const kv::db::FixedSql kFirstRowOnly = " AND " KORVANE_FIRST_PRODUCT_ROW;
+const kv::db::FixedSql kFirstRowOnly = KORVANE_FIRST_PRODUCT_ROW;
 // The day of a stored date ("2022-03-05", a time of day after it left off), or an empty text
 // when the text does not start with a day of the calendar in that form.
 QString isoDay(const QString& stored) {
@@ -88,21 +89,14 @@ const kv::db::FixedSql kStatementOrder = " ORDER BY xsdk.xsdh, xsdk1.rowid";
 
 std::vector<QStringList> statementRows(kv::db::Database& db, const StatementCriteria& criteria) {
   const QString customer = kv::text::Trim(criteria.customer);
-  QString sql = kStatementHead.text();
+  kv::db::Conditions after;  // the conditions after those of the head
   // The question and the rows in one read: no product card saved in between.
   kv::db::ReadTransaction read(db);
-  if (db.scalar(QStringLiteral(KORVANE_ANY_CODE_TWICE)).toInt() != 0) sql += kFirstRowOnly.text();
+  if (db.scalar(QStringLiteral(KORVANE_ANY_CODE_TWICE)).toInt() != 0) after.add(kFirstRowOnly);
+  after.addDates("xsdk.ddate", criteria.from, criteria.to);
+  const QString sql = kStatementHead.text() + after.andClause() + kStatementOrder.text();
   kv::db::Params params = {customer, customer};
-  if (criteria.from) {
-    sql += QStringLiteral(" AND xsdk.ddate >= ?");
-    params.push_back(criteria.from->toString(Qt::ISODate));
-  }
-  if (criteria.to) {
-    // Dates may carry a time of day; the whole end day counts.
-    sql += QStringLiteral(" AND substr(xsdk.ddate, 1, 10) <= ?");
-    params.push_back(criteria.to->toString(Qt::ISODate));
-  }
-  sql += kStatementOrder.text();
+  params.insert(params.end(), after.params().begin(), after.params().end());
 
   std::vector<QStringList> rows;
   QString previous;

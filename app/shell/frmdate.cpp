@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "app/shell/loginstate.h"
+#include "platform/forms/datebox.h"
 #include "platform/forms/namedwidgets.h"
-#include "platform/forms/queryframe.h"
 #include "platform/text/dates.h"
 
 Frmdate::Frmdate(QWidget* parent) : QDialog(parent) {
@@ -51,14 +51,21 @@ Frmdate::Frmdate(QWidget* parent) : QDialog(parent) {
   calendar_->setFocus();
 }
 
-QDate Frmdate::pick(QWidget* parent, const std::optional<QDate>& fallback) {
+QDate Frmdate::pick(QWidget* parent, const std::optional<QDate>& fallback, bool* chosen) {
   if (fallback) ls().seldate = *fallback;
   Frmdate picker(parent);
-  picker.exec();
+  const bool accepted = picker.exec() == QDialog::Accepted;
+  if (chosen) *chosen = accepted;
   return ls().seldate;
 }
 
-void installDatePicker() { kv::forms::setDatePicker(&Frmdate::pick); }
+void installDatePicker() {
+  kv::forms::setDatePicker([](QWidget* parent, const std::optional<QDate>& fallback) {
+    kv::forms::PickedDate picked;
+    picked.date = Frmdate::pick(parent, fallback, &picked.chosen);
+    return picked;
+  });
+}
 
 void Frmdate::choose() {
   ls().seldate = calendar_->selectedDate();

@@ -15,8 +15,9 @@ class Frmdate : public QDialog {
 
   // The picker shown modally over parent, as every date button shows it:
   // seldate := fallback when given (what a close without a choice leaves), then the date
-  // seldate holds when the picker has closed.
-  static QDate pick(QWidget* parent, const std::optional<QDate>& fallback);
+  // seldate holds when the picker has closed; chosen, when given, tells whether a date was
+  // chosen.
+  static QDate pick(QWidget* parent, const std::optional<QDate>& fallback, bool* chosen = nullptr);
 
  private:
   void choose();  // seldate := the selected date, then close

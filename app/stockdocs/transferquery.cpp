@@ -7,8 +7,7 @@ namespace stockdocs {
 
 kv::db::Recordset openTransferQuery(kv::db::Database& db, const TransferCriteria& criteria) {
   kv::db::Conditions c;
-  if (criteria.from) c.add("ddate >= ?", {*criteria.from});
-  if (criteria.to) c.add("ddate <= ?", {*criteria.to});
+  c.addDates("ddate", criteria.from, criteria.to);
   documents::addNumberCondition(c, "jhdh", QStringLiteral("TBD"), criteria.number);
   return db.openRecordset(c.statement("select ddate as 调拔日期,jhdh as 调拔单号  from tbdk"),
                           c.params());

@@ -33,10 +33,29 @@ bool Conditions::addFilter(FixedSql column, FilterTag tag, const QString& text) 
   }
   const QDate date = kv::text::readDate(text);
   if (!date.isValid()) return false;
-  fragments_ << column.text() + (tag == FilterTag::DateFrom ? QStringLiteral(" >= ?")
-                                                            : QStringLiteral(" <= ?"));
-  params_.emplace_back(date);
+  if (tag == FilterTag::DateFrom)
+    addDates(column, date, std::nullopt);
+  else
+    addDates(column, std::nullopt, date);
   return true;
+}
+
+void Conditions::addDates(FixedSql column, const std::optional<QDate>& from,
+                          const std::optional<QDate>& to) {
+  if (from) {
+    fragments_ << column.text() + QStringLiteral(" >= ?");
+    params_.emplace_back(*from);
+  }
+  if (!to) return;
+  // Before the next day: a date stored with a time of day on the end day sorts after the bare
+  // day, yet counts; a plain comparison keeps the column's index usable for the range.
+  const QDate next = to->addDays(1);
+  if (next.year() > 9999) {
+    fragments_ << column.text() + QStringLiteral(" IS NOT NULL");  // the calendar's last day
+    return;
+  }
+  fragments_ << column.text() + QStringLiteral(" < ?");
+  params_.emplace_back(next);
 }
 
 void Conditions::addEndsWith(FixedSql column, const QString& text) {
@@ -56,6 +75,12 @@ bool Conditions::mentions(QStringView column) const {
 QString Conditions::clause() const {
   if (fragments_.isEmpty()) return QString();
   return QStringLiteral(" WHERE ") + fragments_.join(QStringLiteral(" AND "));
+}
+
+QString Conditions::andClause() const {
+  QString text;
+  for (const QString& f : fragments_) text += QStringLiteral(" AND ") + f;
+  return text;
 }
 
 QString Conditions::statement(FixedSql select, FixedSql tail) const {

@@ -2,6 +2,7 @@
 // The conditions of a query, put together from filter boxes: every column and operator is
 // SQL written into the program, every value the user typed or picked is bound. The first
 // condition opens the WHERE clause, every further one is joined with AND; a blank box adds none.
+#include <QDate>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -14,7 +15,7 @@ namespace kv::db {
 // What a filter box asks of its column (the tags the boxes carry: "DD", "D", "C").
 enum class FilterTag {
   DateFrom,  // "DD": on or after the date in the box
-  DateTo,    // "D": on or before the date in the box
+  DateTo,    // "D": on or before the date in the box, the whole day
   Exact,     // "C": equal to the box's text
   Name,      // "C" on a name: equal to the text, or like it when it holds the wildcards * or ?
 };
@@ -32,6 +33,10 @@ class Conditions {
   // is no date adds nothing and gives false. Exact binds the text as it is given.
   bool addFilter(FixedSql column, FilterTag tag, const QString& text);
 
+  // The bounds of a date column, each when given: on or after from, on or before to. The whole
+  // end day counts, also for a date stored with a time of day ("2024-03-05 14:30").
+  void addDates(FixedSql column, const std::optional<QDate>& from, const std::optional<QDate>& to);
+
   // A column whose value ends with the text: "column LIKE ? ESCAPE '\'", the text escaped.
   void addEndsWith(FixedSql column, const QString& text);
 
@@ -40,6 +45,8 @@ class Conditions {
   bool mentions(QStringView column) const;
   // " WHERE a AND b ...", or empty without conditions.
   QString clause() const;
+  // " AND a AND b ...": the conditions added to a statement that has its WHERE clause already.
+  QString andClause() const;
   const Params& params() const { return params_; }
 
   // select + the clause + tail (a group or order text), ready to run with params().

@@ -8,36 +8,20 @@
 #include <QPushButton>
 #include <utility>
 
-#include "platform/db/error.h"
+#include "platform/forms/dberror.h"
 #include "platform/forms/namedwidgets.h"
-#include "platform/forms/prompter.h"
-#include "platform/text/dates.h"
 #include "platform/text/vb.h"
 
 namespace kv::forms {
 
 namespace {
 
-DatePicker& datePicker() {
-  static DatePicker picker;
-  return picker;
-}
-
-// A date box that holds no date: the message, and the box takes the focus.
-void refuseDate(QWidget* box) {
-  ShowMsg(QStringLiteral("请输入正确的日期！"), kSystemTitle);
-  box->setFocus();
-}
-
 // The totals row's caption (a blank, 合, two blanks, 计, a blank).
 const QString kTotalsCaption = QStringLiteral(" 合  计 ");
 
 }  // namespace
 
-void setDatePicker(DatePicker picker) { datePicker() = std::move(picker); }
-
-QueryFrame::QueryFrame(QWidget* window, const char* panelName, bool framed)
-    : QObject(window), window_(window) {
+QueryFrame::QueryFrame(QWidget* window, const char* panelName, bool framed) : QObject(window) {
   data1_ = named<DataControl>(window, QStringLiteral("Data1"));
   grid_ = named<DbGrid>(window, QStringLiteral("MSFlexGrid1"));
   grid_->setDataSource(data1_);
@@ -105,28 +89,13 @@ std::optional<kv::db::Conditions> QueryFrame::conditions() {
 }
 
 bool QueryFrame::readDate(QLineEdit* box, std::optional<QDate>& date) {
-  if (kv::text::Trim(box->text()).isEmpty()) {
-    date.reset();
-    return true;
-  }
-  const QDate d = kv::text::readDate(box->text());
-  if (d.isValid()) {
-    date = d;
-    return true;
-  }
-  refuseDate(box);
-  return false;
+  return readDateBox(box, date);
 }
 
 void QueryFrame::addDateButton(QPushButton* button, QLineEdit* box,
                                std::function<std::optional<QDate>()> fallback,
                                QWidget* focusAfter) {
-  connect(button, &QPushButton::clicked, this, [this, box, fallback, focusAfter] {
-    if (!datePicker()) return;
-    const QDate d = datePicker()(window_, fallback ? fallback() : std::nullopt);
-    box->setText(kv::text::dateText(d));
-    if (focusAfter) focusAfter->setFocus();
-  });
+  connectDateButton(button, box, {std::move(fallback), false, focusAfter});
 }
 
 void QueryFrame::setTotals(QList<int> columns, TotalsText text) {
@@ -155,13 +124,7 @@ void QueryFrame::showResult(kv::db::Recordset rs, const QList<int>& widths) {
 
 bool QueryFrame::showQuery(const std::function<kv::db::Recordset()>& open, const QList<int>& widths,
                            const QString& errorTitle) {
-  try {
-    showResult(open(), widths);
-  } catch (const kv::db::Error& e) {
-    ShowMsg(e.text(), errorTitle);
-    return false;
-  }
-  return true;
+  return runShowingDbError([&] { showResult(open(), widths); }, errorTitle);
 }
 
 void QueryFrame::showPanel() {

@@ -16,6 +16,7 @@
 #include "platform/db/conditions.h"
 #include "platform/db/recordset.h"
 #include "platform/forms/datacontrol.h"
+#include "platform/forms/datebox.h"
 #include "platform/forms/dbgrid.h"
 
 class QComboBox;
@@ -25,12 +26,6 @@ class QPushButton;
 class QWidget;
 
 namespace kv::forms {
-
-// The program's date picker, shown modally over parent; it gives the date it leaves behind.
-// fallback: the date it leaves when closed without a choice; nullopt: the date it left last.
-using DatePicker = std::function<QDate(QWidget* parent, const std::optional<QDate>& fallback)>;
-// Installed by the program; without one, a date button leaves its box as it is.
-void setDatePicker(DatePicker picker);
 
 // An editable list box used as a filter: what is typed stays as typed, never completed from
 // the list (a part of a name filters by that part).
@@ -57,13 +52,12 @@ class QueryFrame : public QObject {
   // The conditions of the filled filter boxes. A date box that holds no date gives the
   // message "请输入正确的日期！", takes the focus and gives nullopt.
   std::optional<kv::db::Conditions> conditions();
-  // The date of one box, the same way: date := the box's date, nullopt for a blank box; a text
-  // that is no date gives the message, takes the focus and gives false (date untouched).
+  // The date of one box, the same way (readDateBox).
   bool readDate(QLineEdit* box, std::optional<QDate>& date);
 
   // The button shows the date picker and writes the date it leaves into box; fallback gives
   // the date it leaves when closed without a choice (empty: the one it left last). The focus
-  // goes to focusAfter, when given.
+  // goes to focusAfter, when given (connectDateButton).
   void addDateButton(QPushButton* button, QLineEdit* box,
                      std::function<std::optional<QDate>()> fallback = {},
                      QWidget* focusAfter = nullptr);
@@ -105,7 +99,6 @@ class QueryFrame : public QObject {
   void appendTotals();
   void echoFilters();
 
-  QWidget* window_;
   QWidget* panel_;
   DataControl* data1_;
   DbGrid* grid_;

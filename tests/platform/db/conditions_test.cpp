@@ -38,10 +38,12 @@ TEST(Conditions, FilledBoxesMakeTheClauseAndBindTheirValues) {
   } cases[] = {
       {{{"DD", ""}, {"D", ""}, {"C", ""}}, "", {}},
       {{{"DD", "  "}, {"D", " "}, {"C", "   "}}, "", {}},
-      {{{"DD", ""}, {"D", "2024-3-5"}, {"C", ""}}, " WHERE ddate <= ?", {"2024-03-05"}},
-      {{{"DD", "2024/03/01"}, {"D", "2024-03-31"}, {"C", ""}},
-       " WHERE ddate >= ? AND ddate <= ?",
-       {"2024-03-01", "2024-03-31"}},
+      // The end day counts whole: before the next day.
+      {{{"DD", ""}, {"D", "2024-3-5"}, {"C", ""}}, " WHERE ddate < ?", {"2024-03-06"}},
+      {{{"DD", "2024/03/01"}, {"D", "2024-12-31"}, {"C", ""}},
+       " WHERE ddate >= ? AND ddate < ?",
+       {"2024-03-01", "2025-01-01"}},
+      {{{"DD", ""}, {"D", "9999-12-31"}, {"C", ""}}, " WHERE ddate IS NOT NULL", {}},
       {{{"DD", "2024-03-01"}, {"D", ""}, {"C", " 张三"}},
        " WHERE ddate >= ? AND kfname = ?",
        {"2024-03-01", " 张三"}},
@@ -53,7 +55,7 @@ TEST(Conditions, FilledBoxesMakeTheClauseAndBindTheirValues) {
     EXPECT_TRUE(ok) << c.clause;
     EXPECT_EQ(cond.clause(), QString::fromLatin1(c.clause));
     EXPECT_EQ(cond.params(), c.params) << c.clause;
-    EXPECT_EQ(cond.isEmpty(), c.params.empty());
+    EXPECT_EQ(cond.isEmpty(), QString::fromLatin1(c.clause).isEmpty());
   }
 }
 
@@ -61,7 +63,7 @@ TEST(Conditions, ABoxThatHoldsNoDateAddsNothingAndSaysSo) {
   bool ok = true;
   const Conditions c = fromBoxes({{"DD", "三月"}, {"D", "2024-03-31"}, {"C", ""}}, &ok);
   EXPECT_FALSE(ok);
-  EXPECT_EQ(c.clause(), " WHERE ddate <= ?");
+  EXPECT_EQ(c.clause(), " WHERE ddate < ?");
 }
 
 TEST(Conditions, TagsAndFixedPiecesMakeTheStatement) {
@@ -79,6 +81,9 @@ TEST(Conditions, TagsAndFixedPiecesMakeTheStatement) {
   EXPECT_EQ(c.statement("select kfname from kf"),
             "select kfname from kf WHERE kfname LIKE ? ESCAPE '\\' AND n > 0");
   EXPECT_EQ(c.params(), Params({"%三"}));
+  // Added to a statement that has its WHERE clause already.
+  EXPECT_EQ(c.andClause(), " AND kfname LIKE ? ESCAPE '\\' AND n > 0");
+  EXPECT_EQ(Conditions().andClause(), "");
 }
 
 // A scratch database made by a script, and the first column of the rows a query finds in it.
@@ -102,12 +107,14 @@ class ConditionsOnData : public testing::Test {
 };
 
 TEST_F(ConditionsOnData, DatesCompareWithStoredDatesBothEndsIncluded) {
+  // Older rows carry a time of day: the whole of both days counts.
   make(
       "CREATE TABLE kf (ddate TEXT, kfname TEXT);"
       "INSERT INTO kf VALUES ('2024-03-01','a'),('2024-03-09','b'),('2024-03-10',' c'),"
-      "('2024-03-11','d');");
+      "('2024-03-10 23:59:59','e'),('2024-03-08 23:59','f'),('2024-03-11','d'),"
+      "('2024-03-11 00:00:00','g');");
   const Conditions c = fromBoxes({{"DD", "2024-3-9"}, {"D", "2024-03-10"}, {"C", ""}});
-  EXPECT_EQ(found(c, "select kfname from kf", " order by ddate"), QStringList({"b", " c"}));
+  EXPECT_EQ(found(c, "select kfname from kf", " order by ddate"), QStringList({"b", " c", "e"}));
 }
 
 TEST_F(ConditionsOnData, ANameBoxTakesStarAndQuestionMarkAsWildcards) {

@@ -158,11 +158,13 @@ TEST_F(QueryFrameTest, TheTotalsRowAddsTheFiguresAsShown) {
 TEST_F(QueryFrameTest, DateButtonsWriteWhatThePickerLeaves) {
   auto* button = new QPushButton(frame->panel());
   auto* other = new QPushButton(frame->panel());
+  auto* chosenOnly = new QPushButton(frame->panel());
   std::vector<std::optional<QDate>> fallbacks;
+  bool chosen = false;  // what the picker says of the user
   kv::forms::setDatePicker([&](QWidget* parent, const std::optional<QDate>& fallback) {
     EXPECT_EQ(parent, &window);
     fallbacks.push_back(fallback);
-    return QDate(2024, 3, 5);
+    return kv::forms::PickedDate{QDate(2024, 3, 5), chosen};
   });
   frame->addDateButton(button, text1[0]);
   frame->addDateButton(
@@ -176,6 +178,17 @@ TEST_F(QueryFrameTest, DateButtonsWriteWhatThePickerLeaves) {
   ASSERT_EQ(fallbacks.size(), 2u);
   EXPECT_EQ(fallbacks[0], std::nullopt);
   EXPECT_EQ(fallbacks[1], QDate(2024, 1, 2));
+
+  // A button for a chosen date only: closed without a choice, the box keeps its text.
+  kv::forms::connectDateButton(chosenOnly, text1[2], kv::forms::choiceOnly(text1[0]));
+  text1[2]->setText("x");
+  chosenOnly->click();
+  EXPECT_EQ(text1[2]->text(), "x");
+  EXPECT_EQ(window.focusWidget(), text1[0]);
+  chosen = true;
+  chosenOnly->click();
+  EXPECT_EQ(text1[2]->text(), "2024-03-05");
+  EXPECT_EQ(fallbacks.back(), std::nullopt);
 
   kv::forms::setDatePicker({});  // none installed: the box stays as it is
   button->click();
