@@ -126,7 +126,7 @@ struct Shop : FullShop {
 
   // The rows as the statement window gets them; timed alone, as the window reads no amount
   // back from its texts.
-  std::vector<QStringList> programStatementRows() {
+  sales::StatementRows programStatementRows() {
     return sales::statementRows(
         *db, {QString::fromUtf8(kCustomer), QDate::fromString(kYearFrom, Qt::ISODate),
               QDate::fromString(kYearTo, Qt::ISODate)});
@@ -135,7 +135,7 @@ struct Shop : FullShop {
   Result programStatement() {
     const auto rows = programStatementRows();
     Result r;
-    for (const QStringList& row : rows)
+    for (const auto& row : rows)
       if (!row[1].isEmpty()) {
         ++r.rows;
         r.cents += cents(row[5].toDouble());

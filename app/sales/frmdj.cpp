@@ -150,7 +150,7 @@ bool Frmdj::runQuery() {
   }
   if (!sales::readDateBox(text1_[0], criteria.from) || !sales::readDateBox(text1_[1], criteria.to))
     return false;
-  std::vector<QStringList> rows;
+  sales::StatementRows rows;
   try {
     rows = sales::statementRows(*ls().maindb, criteria);
   } catch (const kv::db::Error& e) {
@@ -161,7 +161,7 @@ bool Frmdj::runQuery() {
       sales::statementHeading(text1_[2]->text(), text1_[0]->text(), text1_[1]->text()));
   grid_->setRows(int(rows.size()) + 1);
   for (int r = 0; r < int(rows.size()); ++r)
-    for (int c = 0; c < 7; ++c) grid_->setTextMatrix(r + 1, c, rows[size_t(r)].value(c));
+    for (int c = 0; c < 7; ++c) grid_->setTextMatrix(r + 1, c, rows[size_t(r)][c]);
   picture2_->hide();
   return true;
 }
