@@ -93,7 +93,7 @@ const char* const kStatementSql =
     "SELECT xsdk.ddate, xsdk.xsdh, xpml.xpname, xsdk1.sl1, xsdk1.d2, xsdk1.d3, xsdk1.memo "
     "FROM xsdk CROSS JOIN xsdk1 ON xsdk1.xsdh = xsdk.xsdh "
     "CROSS JOIN xpml ON xpml.xpbm = xsdk1.cinvcode CROSS JOIN pb ON pb.pbbm = xpml.pb "
-    "WHERE xsdk.kfname = ?1 AND xsdk.ddate >= ?2 AND substr(xsdk.ddate, 1, 10) <= ?3 "
+    "WHERE xsdk.kfname = ?1 AND xsdk.ddate >= ?2 AND xsdk.ddate < ?3 "
     "ORDER BY xsdk.xsdh, xsdk1.rowid";
 const char* const kRankProductSql =
     "SELECT t.code, coalesce(xpml.xpname, t.name) AS n, sum(t.q), sum(t.a) FROM "
@@ -126,7 +126,7 @@ struct Shop : FullShop {
 
   // The rows as the statement window gets them; timed alone, as the window reads no amount
   // back from its texts.
-  std::vector<QStringList> programStatementRows() {
+  sales::StatementRows programStatementRows() {
     return sales::statementRows(
         *db, {QString::fromUtf8(kCustomer), QDate::fromString(kYearFrom, Qt::ISODate),
               QDate::fromString(kYearTo, Qt::ISODate)});
@@ -135,14 +135,14 @@ struct Shop : FullShop {
   Result programStatement() {
     const auto rows = programStatementRows();
     Result r;
-    for (const QStringList& row : rows)
+    for (const auto& row : rows)
       if (!row[1].isEmpty()) {
         ++r.rows;
         r.cents += cents(row[5].toDouble());
       }
     return r;
   }
-  Result rawStatement() { return statement.run({kCustomer, kYearFrom, kYearTo}); }
+  Result rawStatement() { return statement.run({kCustomer, kYearFrom, "2023-01-01"}); }
   Result programRanking(reports::RankingBy by) {
     kv::db::Conditions c;
     c.addFilter("ddate", kv::db::FilterTag::DateFrom, QString::fromLatin1(kYearFrom));

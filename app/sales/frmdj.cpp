@@ -145,7 +145,7 @@ bool Frmdj::runQuery() {
     kv::forms::ShowMsg(QStringLiteral("必须录入客户名称！"), QStringLiteral("系统"));
     return false;
   }
-  std::vector<QStringList> rows;
+  sales::StatementRows rows;
   if (!kv::forms::readDateBox(text1_[0], criteria.from) ||
       !kv::forms::readDateBox(text1_[1], criteria.to) ||
       !kv::forms::runShowingDbError([&] { rows = sales::statementRows(*ls().maindb, criteria); }))
@@ -154,7 +154,7 @@ bool Frmdj::runQuery() {
       sales::statementHeading(text1_[2]->text(), text1_[0]->text(), text1_[1]->text()));
   grid_->setRows(int(rows.size()) + 1);
   for (int r = 0; r < int(rows.size()); ++r)
-    for (int c = 0; c < 7; ++c) grid_->setTextMatrix(r + 1, c, rows[size_t(r)].value(c));
+    for (int c = 0; c < 7; ++c) grid_->setTextMatrix(r + 1, c, rows[size_t(r)][c]);
   picture2_->hide();
   return true;
 }

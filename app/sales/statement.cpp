@@ -1,10 +1,9 @@
 #include "app/sales/statement.h"
 
 #include <QDate>
-#include <functional>
+#include <QHash>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "app/documents/documentlines.h"
 #include "app/masterdata/firstproductrow.h"
@@ -19,8 +18,9 @@ namespace sales {
 
 namespace {
 
-QStringList sumRow(const QString& caption, qint64 cents) {
-  return {caption, {}, {}, {}, {}, kv::text::Format2(double(cents) / 100), {}};
+void addSumRow(StatementRows& rows, const QString& caption, qint64 cents) {
+  rows.add(caption, QString(), QString(), QString(), QString(),
+           kv::text::Format2(double(cents) / 100), QString());
 }
 
 // The invoiced lines (those of products with their category, each product by the first row of
@@ -32,7 +32,8 @@ const kv::db::FixedSql kStatementHead =
     "WITH RECURSIVE names(n) AS (SELECT min(kfname) FROM xsdk UNION ALL "
     "SELECT (SELECT min(kfname) FROM xsdk WHERE kfname > names.n) FROM names "
     "WHERE names.n IS NOT NULL) "
-    "SELECT xsdk.ddate, xsdk.xsdh, xpml.xpname, xsdk1.sl1, xsdk1.d2, xsdk1.d3, xsdk1.memo "
+    "SELECT xsdk.ddate, xsdk.xsdh, xpml.xpname, xsdk1.sl1, xsdk1.d2, xsdk1.d3, xsdk1.memo, "
+    "xpml.rowid "
     "FROM names CROSS JOIN xsdk ON xsdk.kfname = names.n "
     "CROSS JOIN xsdk1 ON xsdk1.xsdh = xsdk.xsdh "
     "CROSS JOIN xpml ON xpml.xpbm = xsdk1.cinvcode "
@@ -56,30 +57,25 @@ QString isoDay(const QString& stored) {
 }
 
 // The texts of a long statement, each made once and shared by every line that shows it: the
-// same products, prices and amounts come back line after line.
+// same products (by their row), prices and amounts come back line after line.
 class SharedTexts {
  public:
-  QString name(std::string_view bytes) {
-    auto it = names_.find(bytes);
-    if (it == names_.end()) it = names_.emplace(bytes, QString::fromUtf8(bytes)).first;
-    return it->second;
+  const QString& name(qint64 productRow, std::string_view bytes) {
+    auto it = names_.find(productRow);
+    if (it == names_.end()) it = names_.insert(productRow, QString::fromUtf8(bytes));
+    return *it;
   }
-  QString quantity(double v) { return shared(quantities_, v, &documents::plainNumber); }
-  QString amount(double v) { return shared(amounts_, v, &kv::text::Format2); }
+  const QString& quantity(double v) { return shared(quantities_, v, &documents::plainNumber); }
+  const QString& amount(double v) { return shared(amounts_, v, &kv::text::Format2); }
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
-  };
-  static QString shared(std::unordered_map<double, QString>& made, double v,
-                        QString (*make)(double)) {
+  static const QString& shared(QHash<double, QString>& made, double v, QString (*make)(double)) {
     auto it = made.find(v);
-    if (it == made.end()) it = made.emplace(v, make(v)).first;
-    return it->second;
+    if (it == made.end()) it = made.insert(v, make(v));
+    return *it;
   }
-  std::unordered_map<std::string, QString, Hash, std::equal_to<>> names_;
-  std::unordered_map<double, QString> quantities_, amounts_;
+  QHash<qint64, QString> names_;
+  QHash<double, QString> quantities_, amounts_;
 };
 
 // Lines of a slip in the order they were entered.
@@ -87,7 +83,7 @@ const kv::db::FixedSql kStatementOrder = " ORDER BY xsdk.xsdh, xsdk1.rowid";
 
 }  // namespace
 
-std::vector<QStringList> statementRows(kv::db::Database& db, const StatementCriteria& criteria) {
+StatementRows statementRows(kv::db::Database& db, const StatementCriteria& criteria) {
   const QString customer = kv::text::Trim(criteria.customer);
   kv::db::Conditions after;  // the conditions after those of the head
   // The question and the rows in one read: no product card saved in between.
@@ -98,7 +94,7 @@ std::vector<QStringList> statementRows(kv::db::Database& db, const StatementCrit
   kv::db::Params params = {customer, customer};
   params.insert(params.end(), after.params().begin(), after.params().end());
 
-  std::vector<QStringList> rows;
+  StatementRows rows;
   QString previous;
   bool first = true;
   qint64 subtotal = 0, total = 0;  // in cents
@@ -118,7 +114,7 @@ std::vector<QStringList> statementRows(kv::db::Database& db, const StatementCrit
       stored = text(1);
       const QString number = kv::text::Trim(stored);
       if (first || number != previous) {
-        if (!first) rows.push_back(sumRow(QStringLiteral("小计"), subtotal));
+        if (!first) addSumRow(rows, QStringLiteral("小计"), subtotal);
         previous = number;
         subtotal = 0;
         first = false;
@@ -136,22 +132,14 @@ std::vector<QStringList> statementRows(kv::db::Database& db, const StatementCrit
       return q.isNull(col) ? QString() : shared.amount(q.number(col));
     };
     const std::string_view product = q.utf8(2);
-    // Built in place: the shared texts are taken once each, not copied through a list.
-    QStringList& row = rows.emplace_back();
-    row.reserve(7);
-    row.emplaceBack(shownDate);
-    row.emplaceBack(stored);
-    row.emplaceBack(product.data() ? shared.name(product) : text(2));
-    row.emplaceBack(q.isNull(3) ? QString() : shared.quantity(q.number(3)));
-    row.emplaceBack(fixed(4));
-    row.emplaceBack(fixed(5));
-    row.emplaceBack(text(6));
+    rows.add(shownDate, stored, product.data() ? shared.name(q.integer(7), product) : text(2),
+             q.isNull(3) ? QString() : shared.quantity(q.number(3)), fixed(4), fixed(5), text(6));
     const qint64 cents = q.isNull(5) ? 0 : kv::text::ToCents(q.number(5));
     subtotal += cents;
     total += cents;
   }
-  rows.push_back(sumRow(QStringLiteral("小计"), subtotal));
-  rows.push_back(sumRow(QStringLiteral("合计"), total));
+  addSumRow(rows, QStringLiteral("小计"), subtotal);
+  addSumRow(rows, QStringLiteral("合计"), total);
   return rows;
 }
 

@@ -47,6 +47,8 @@ double Query::number(int col) const {
   return sqlite3_column_double(st_, col);
 }
 
+qint64 Query::integer(int col) const { return sqlite3_column_int64(st_, col); }
+
 std::string_view Query::utf8(int col) const {
   if (sqlite3_column_type(st_, col) != SQLITE_TEXT) return {};
   const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, col));

@@ -24,6 +24,7 @@ class Query {
   Value value(int col) const;
   bool isNull(int col) const;
   double number(int col) const;
+  qint64 integer(int col) const;  // a whole number as the engine reads it (0 for null)
   QString text(int col) const;
   std::string_view utf8(int col) const;
 

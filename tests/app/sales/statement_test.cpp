@@ -60,9 +60,9 @@ class StatementTest : public kv::test::ShellTest {
     EXPECT_TRUE(r.saved()) << r.detail.toStdString();
     return r.number;
   }
-  static QStringList column(const std::vector<QStringList>& rows, int c) {
+  static QStringList column(const sales::StatementRows& rows, int c) {
     QStringList cells;
-    for (const QStringList& row : rows) cells << row[c];
+    for (const auto& row : rows) cells << row[c];
     return cells;
   }
 };
@@ -114,8 +114,8 @@ TEST_F(StatementTest, ASlipStoredWithATimeOfDayBelongsToItsDay) {
 TEST_F(StatementTest, NothingFoundGivesAZeroSubtotalAndTotal) {
   const auto rows = sales::statementRows(db(), {"王五'%", {}, {}});
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0], QStringList({"小计", "", "", "", "", "0.00", ""}));
-  EXPECT_EQ(rows[1], QStringList({"合计", "", "", "", "", "0.00", ""}));
+  EXPECT_EQ(QStringList(rows[0]), QStringList({"小计", "", "", "", "", "0.00", ""}));
+  EXPECT_EQ(QStringList(rows[1]), QStringList({"合计", "", "", "", "", "0.00", ""}));
   EXPECT_EQ(sales::statementHeading("张三", "", "2024-03-05"), "客户：张三  日期： 至 2024-03-05");
 }
 
@@ -163,7 +163,7 @@ TEST_F(StatementTest, RowsAreThoseOfTheStatementViewOnOddData) {
   };
   const auto programRows = [&](const sales::StatementCriteria& c) {
     QStringList rows;
-    for (const QStringList& r : sales::statementRows(db(), c))
+    for (const auto& r : sales::statementRows(db(), c))
       if (!r[1].isEmpty()) rows << r[1] + "|" + r[2] + "|" + r[5];
     rows.sort();
     return rows;
@@ -188,7 +188,7 @@ TEST_F(StatementTest, RowsAreThoseOfTheStatementViewOnOddData) {
   // Slip by slip in number order, the lines of a slip as entered.
   const auto rows = sales::statementRows(db(), {"张三商店", march1, march31});
   QStringList shown;
-  for (const QStringList& r : rows) shown << r[0].left(4) + "|" + r[1] + "|" + r[5];
+  for (const auto& r : rows) shown << r[0].left(4) + "|" + r[1] + "|" + r[5];
   EXPECT_EQ(shown, QStringList({"2024|S1|5.00", "2024|S1|3.00", "小计||8.00", "2024|S2|2.50",
                                 "小计||2.50", "合计||10.50"}));
 }
