@@ -596,15 +596,20 @@ DocumentHeader DocumentWindow::readHeader() const {
   return h;
 }
 
+std::vector<QStringList> DocumentWindow::lineTexts(int firstRow) const {
+  std::vector<QStringList> rows;
+  for (int r = firstRow; r < msfgd1_->rows(); ++r) {
+    QStringList& cells = rows.emplace_back();
+    for (int c = 0; c < kind_.lines.count(); ++c) cells << msfgd1_->textMatrix(r, c);
+  }
+  return rows;
+}
+
 void DocumentWindow::saveDocument() {
   if (commands_->browsing()) return;  // nothing is being entered or changed
   EnteredDocument entered;
   entered.header = readHeader();
-  for (int r = 0; r < msfgd1_->rows(); ++r) {  // row 0 is the caption row
-    QStringList cells;
-    for (int c = 0; c < kind_.lines.count(); ++c) cells << msfgd1_->textMatrix(r, c);
-    entered.rows.push_back(cells);
-  }
+  entered.rows = lineTexts(0);
   entered.totalCell = msfgd2_->textMatrix(0, kind_.lines.column(LineField::Amount));
   const DocumentStore::Result r =
       isAdding() ? store_->saveNew(entered) : store_->saveChange(entered);

@@ -7,9 +7,11 @@
 // add / change / delete / save / give up / step / query through the document store. A window
 // of a kind builds its header controls and captions and fills in the few hooks below.
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "app/documents/documentheader.h"
 #include "app/documents/documentkind.h"
@@ -119,6 +121,9 @@ class DocumentWindow : public QWidget {
   void pickHandler();
   kv::forms::FlexGrid* linesGrid() const { return msfgd1_; }
   kv::forms::FlexGrid* totalsGrid() const { return msfgd2_; }
+  // The lines grid's texts as shown, a list of the kind's columns a row, from row firstRow on
+  // (row 0 is the caption row).
+  std::vector<QStringList> lineTexts(int firstRow) const;
   QLineEdit* cellEditor() const { return text4_; }
   // Loading: the kind's lists (fillLists), the header list of the kind's scope (the documents of
   // the working date or all of them, DocumentKind::listScope), toolbar, grids, first display.

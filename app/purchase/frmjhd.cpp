@@ -110,12 +110,7 @@ void Frmjhd::printBill() {
   d.dateText = box(HeaderField::Date)->text();
   d.supplier = combo1_[0]->currentText();
   d.number = box(HeaderField::Number)->text();
-  const kv::forms::FlexGrid* lines = linesGrid();
-  for (int r = 1; r < lines->rows(); ++r) {
-    QStringList cells;
-    for (int c = 0; c < documents::kLineColumnCount; ++c) cells << lines->textMatrix(r, c);
-    d.rows.push_back(cells);
-  }
+  d.rows = lineTexts(1);
   d.totalText = totalsGrid()->textMatrix(0, documents::kColAmount);
   printDocument(
       toPreview == 1, [&d](PrnCls& prn) { purchase::drawReceipt(prn, d); }, PreviewMode::Modal,

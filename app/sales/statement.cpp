@@ -18,11 +18,6 @@ namespace sales {
 
 namespace {
 
-void addSumRow(StatementRows& rows, const QString& caption, qint64 cents) {
-  rows.add(caption, QString(), QString(), QString(), QString(),
-           kv::text::Format2(double(cents) / 100), QString());
-}
-
 // The invoiced lines (those of products with their category, each product by the first row of
 // its code) of the slips whose customer's name holds the text, slip-first: the distinct names
 // are walked through the customer index, one step a name; the slips of each name that may hold
@@ -56,32 +51,48 @@ QString isoDay(const QString& stored) {
   return QDate(part[0], part[1], part[2]).isValid() ? stored.left(10) : QString();
 }
 
-// The texts of a long statement, each made once and shared by every line that shows it: the
-// same products (by their row), prices and amounts come back line after line.
+// The places of the texts of a long statement, each text kept once: the same products (by their
+// row), quantities, prices and amounts come back line after line.
 class SharedTexts {
  public:
-  const QString& name(qint64 productRow, std::string_view bytes) {
+  using Place = StatementRows::Place;
+  explicit SharedTexts(StatementRows& rows) : rows_(rows) {}
+
+  Place name(qint64 productRow, std::string_view bytes) {
     auto it = names_.find(productRow);
-    if (it == names_.end()) it = names_.insert(productRow, QString::fromUtf8(bytes));
+    if (it == names_.end()) it = names_.insert(productRow, rows_.keep(QString::fromUtf8(bytes)));
     return *it;
   }
-  const QString& quantity(double v) { return shared(quantities_, v, &documents::plainNumber); }
-  const QString& amount(double v) { return shared(amounts_, v, &kv::text::Format2); }
+  Place quantity(double v) { return shared(quantities_, v, &documents::plainNumber); }
+  Place amount(double v) { return shared(amounts_, v, &kv::text::Format2); }
 
  private:
-  static const QString& shared(QHash<double, QString>& made, double v, QString (*make)(double)) {
-    auto it = made.find(v);
-    if (it == made.end()) it = made.insert(v, make(v));
+  Place shared(QHash<double, Place>& kept, double v, QString (*make)(double)) {
+    auto it = kept.find(v);
+    if (it == kept.end()) it = kept.insert(v, rows_.keep(make(v)));
     return *it;
   }
-  QHash<qint64, QString> names_;
-  QHash<double, QString> quantities_, amounts_;
+  StatementRows& rows_;
+  QHash<qint64, Place> names_;
+  QHash<double, Place> quantities_, amounts_;
 };
 
 // Lines of a slip in the order they were entered.
 const kv::db::FixedSql kStatementOrder = " ORDER BY xsdk.xsdh, xsdk1.rowid";
 
 }  // namespace
+
+StatementRows::Row::operator QStringList() const {
+  QStringList cells;
+  for (int c = 0; c < kColumns; ++c) cells << (*this)[c];
+  return cells;
+}
+
+StatementRows::Place StatementRows::keep(QString text) {
+  if (text.isEmpty()) return 0;
+  texts_.push_back(std::move(text));
+  return Place(texts_.size() - 1);
+}
 
 StatementRows statementRows(kv::db::Database& db, const StatementCriteria& criteria) {
   const QString customer = kv::text::Trim(criteria.customer);
@@ -95,6 +106,11 @@ StatementRows statementRows(kv::db::Database& db, const StatementCriteria& crite
   params.insert(params.end(), after.params().begin(), after.params().end());
 
   StatementRows rows;
+  SharedTexts shared(rows);
+  const StatementRows::Place subtotalCaption = rows.keep(QStringLiteral("小计"));
+  const auto addSumRow = [&](StatementRows::Place caption, qint64 cents) {
+    rows.add({caption, 0, 0, 0, 0, shared.amount(double(cents) / 100), 0});
+  };
   QString previous;
   bool first = true;
   qint64 subtotal = 0, total = 0;  // in cents
@@ -103,43 +119,49 @@ StatementRows statementRows(kv::db::Database& db, const StatementCriteria& crite
     const std::string_view bytes = q.utf8(col);
     return bytes.data() ? QString::fromUtf8(bytes) : q.text(col);
   };
-  // The slip's number and date as stored, and their texts: the lines of a slip share them.
+  // The slip's number and date as stored, and the places of their texts: the lines of a slip
+  // share them.
   std::string slipBytes, dateBytes;
-  QString stored, shownDate;
-  SharedTexts shared;
+  bool dated = false;
+  StatementRows::Place stored = 0, shownDate = 0;
   while (q.next()) {
     const std::string_view slip = q.utf8(1);
     if (first || !slip.data() || slip != slipBytes) {
       slipBytes.assign(slip.data() ? slip : std::string_view());
-      stored = text(1);
-      const QString number = kv::text::Trim(stored);
+      const QString storedText = text(1);
+      const QString number = kv::text::Trim(storedText);
+      stored = rows.keep(storedText);
       if (first || number != previous) {
-        if (!first) addSumRow(rows, QStringLiteral("小计"), subtotal);
+        if (!first) addSumRow(subtotalCaption, subtotal);
         previous = number;
         subtotal = 0;
         first = false;
       }
     }
     const std::string_view date = q.utf8(0);
-    if (!date.data() || date != dateBytes || shownDate.isNull()) {
+    if (!date.data() || date != dateBytes || !dated) {
       dateBytes.assign(date.data() ? date : std::string_view());
+      dated = date.data() != nullptr;
       // The day of a date (a time of day left off), or the stored text where it holds none.
-      const QString dated = text(0);
-      const QString day = isoDay(dated);
-      shownDate = day.isEmpty() ? dated : day;
+      const QString storedDate = text(0);
+      const QString day = isoDay(storedDate);
+      shownDate = rows.keep(day.isEmpty() ? storedDate : day);
     }
-    const auto fixed = [&](int col) {
-      return q.isNull(col) ? QString() : shared.amount(q.number(col));
+    const auto fixed = [&](int col) -> StatementRows::Place {
+      return q.isNull(col) ? 0 : shared.amount(q.number(col));
     };
     const std::string_view product = q.utf8(2);
-    rows.add(shownDate, stored, product.data() ? shared.name(q.integer(7), product) : text(2),
-             q.isNull(3) ? QString() : shared.quantity(q.number(3)), fixed(4), fixed(5), text(6));
+    const std::string_view memo = q.utf8(6);
+    rows.add({shownDate, stored,
+              product.data() ? shared.name(q.integer(7), product) : rows.keep(text(2)),
+              q.isNull(3) ? 0 : shared.quantity(q.number(3)), fixed(4), fixed(5),
+              memo.data() && memo.empty() ? 0 : rows.keep(text(6))});
     const qint64 cents = q.isNull(5) ? 0 : kv::text::ToCents(q.number(5));
     subtotal += cents;
     total += cents;
   }
-  addSumRow(rows, QStringLiteral("小计"), subtotal);
-  addSumRow(rows, QStringLiteral("合计"), total);
+  addSumRow(subtotalCaption, subtotal);
+  addSumRow(rows.keep(QStringLiteral("合计")), total);
   return rows;
 }
 

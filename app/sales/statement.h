@@ -4,8 +4,8 @@
 // number order, a subtotal row after each slip and the grand total at the end.
 #include <QDate>
 #include <QStringList>
+#include <array>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace kv::db {
@@ -20,49 +20,58 @@ struct StatementCriteria {
   std::optional<QDate> to;    // slips dated on or before
 };
 
-// The statement's rows, seven cells each (日期, 单号, 商品名称, 数量, 单价, 金额, 备注), kept
-// cell after cell: a long statement makes one list of texts, not one a row.
+// The statement's rows, seven cells each (日期, 单号, 商品名称, 数量, 单价, 金额, 备注). A long
+// statement shows few texts many times over (the same products, prices and days), so each text
+// is kept once and a cell holds its place.
 class StatementRows {
  public:
   static constexpr int kColumns = 7;
+  using Place = quint32;  // of a text; 0 is the empty cell
+
   // A row's cells, valid while the rows are.
   class Row {
    public:
-    explicit Row(const QString* cells) : cells_(cells) {}
-    const QString& operator[](int column) const { return cells_[column]; }
-    operator QStringList() const { return QStringList(cells_, cells_ + kColumns); }
+    Row(const StatementRows& rows, size_t row) : rows_(&rows), first_(row * kColumns) {}
+    const QString& operator[](int column) const {
+      return rows_->texts_[rows_->cells_[first_ + size_t(column)]];
+    }
+    operator QStringList() const;
 
    private:
-    const QString* cells_;
+    const StatementRows* rows_;
+    size_t first_;
   };
   class Iterator {
    public:
-    explicit Iterator(const QString* at) : at_(at) {}
-    Row operator*() const { return Row(at_); }
+    Iterator(const StatementRows& rows, size_t row) : rows_(&rows), row_(row) {}
+    Row operator*() const { return Row(*rows_, row_); }
     Iterator& operator++() {
-      at_ += kColumns;
+      ++row_;
       return *this;
     }
     bool operator==(const Iterator&) const = default;
 
    private:
-    const QString* at_;
+    const StatementRows* rows_;
+    size_t row_;
   };
 
   size_t size() const { return cells_.size() / kColumns; }
-  Row operator[](size_t row) const { return Row(cells_.data() + row * kColumns); }
-  Row back() const { return (*this)[size() - 1]; }
-  Iterator begin() const { return Iterator(cells_.data()); }
-  Iterator end() const { return Iterator(cells_.data() + cells_.size()); }
-  // The next row, its seven cells in order.
-  template <typename... Cells>
-  void add(Cells&&... cells) {
-    static_assert(sizeof...(Cells) == kColumns);
-    (cells_.emplace_back(std::forward<Cells>(cells)), ...);
+  Row operator[](size_t row) const { return Row(*this, row); }
+  Row back() const { return Row(*this, size() - 1); }
+  Iterator begin() const { return Iterator(*this, 0); }
+  Iterator end() const { return Iterator(*this, size()); }
+
+  // Keeps a text for the cells to come; an empty text is the empty cell.
+  Place keep(QString text);
+  // The next row: the places of its seven texts in order.
+  void add(const std::array<Place, kColumns>& places) {
+    cells_.insert(cells_.end(), places.begin(), places.end());
   }
 
  private:
-  std::vector<QString> cells_;
+  std::vector<QString> texts_{QString()};
+  std::vector<Place> cells_;
 };
 
 // The statement: the line rows of a slip, then its subtotal row ("小计" and the slip's amount),

@@ -87,12 +87,7 @@ void StockWindow::printBill() {
     d.issuing = issuing_->currentText();
     d.handler = box(HeaderField::Handler)->text();
   }
-  const kv::forms::FlexGrid* lines = linesGrid();
-  for (int r = 1; r < lines->rows(); ++r) {
-    QStringList cells;
-    for (int c = 0; c < documents::kLineColumnCount; ++c) cells << lines->textMatrix(r, c);
-    d.rows.push_back(cells);
-  }
+  d.rows = lineTexts(1);
   d.totalText = totalsGrid()->textMatrix(0, documents::kColAmount);
   if (!figureCaptions_.isEmpty()) d.figureCaptions = figureCaptions_;
   printDocument(

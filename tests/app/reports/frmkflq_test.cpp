@@ -167,7 +167,7 @@ TEST_F(FrmkflqTest, TheConfirmedFilterNarrowsEveryLaterQuery) {
       {"Combo1_1", "酒%", 0, {" 合  计 ||||0.00||0.00", "||||||"}, {" 合  计 |||0|0", "||||"}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.box + (" " + c.text.toStdString()));
+    SCOPED_TRACE(QStringLiteral("%1 %2").arg(QString::fromUtf8(c.box), c.text).toStdString());
     Frmkflq w;
     if (auto* box = w.findChild<QLineEdit*>(c.box)) box->setText(c.text);
     if (auto* box = w.findChild<QComboBox*>(c.box)) box->setEditText(c.text);
