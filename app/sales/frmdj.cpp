@@ -164,9 +164,13 @@ sales::StatementSheet Frmdj::sheet() const {
           sales::gridWidths(*grid_)};
 }
 
-void Frmdj::printb() { sales::printStatement(sheet()); }
+void Frmdj::printb() {
+  editor_->commit();  // a remark still being typed is printed too
+  sales::printStatement(sheet());
+}
 
 void Frmdj::preview() {
+  editor_->commit();
   // The page set-up first; the preview follows however it was closed.
   kv::print::printerService().pageSetup(this);
   // A preview already open is brought forward; either way it shows the statement as it is now.
@@ -181,6 +185,7 @@ void Frmdj::preview() {
 }
 
 void Frmdj::exportExcel() {
+  editor_->commit();
   const sales::StatementSheet s = sheet();
   sales::exportWorkbook(
       [&](kv::wb::Workbook& book, const sales::ExportProgress& progress) {

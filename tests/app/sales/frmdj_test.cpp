@@ -177,6 +177,30 @@ TEST_F(FrmdjTest, OnlyTheRemarkColumnOpensTheEditor) {
   EXPECT_EQ(grid()->rows(), 4);
 }
 
+TEST_F(FrmdjTest, ARemarkStillBeingTypedIsPrintedAndPreviewed) {
+  query("李四");
+  QLineEdit* editor = child<QLineEdit>("Text2");
+  grid()->setRow(1);
+  grid()->setCol(6);
+  grid()->setFocus();
+  QTest::keyClicks(grid(), "x");
+  ASSERT_TRUE(editor->isVisible());
+  QTest::keyClicks(editor, "yz");  // no Enter: the button is clicked with the box open
+  QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
+  EXPECT_EQ(grid()->textMatrix(1, 6), "xyz");
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_TRUE(kv::test::journalLines(printers->journal, "text").join("\n").contains("xyz"));
+
+  grid()->setRow(2);
+  grid()->setFocus();
+  QTest::keyClicks(grid(), "w");
+  ASSERT_TRUE(editor->isVisible());
+  Frmprn1* preview = openPreview();
+  ASSERT_TRUE(preview);
+  EXPECT_EQ(grid()->textMatrix(2, 6), "w");
+  EXPECT_TRUE(onView(preview).contains("w"));
+}
+
 TEST_F(FrmdjTest, PrintAndWorkbookTakeTheGridWithItsRemarks) {
   query("张三");
   ASSERT_EQ(grid()->rows(), 36);
