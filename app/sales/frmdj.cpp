@@ -150,6 +150,7 @@ bool Frmdj::runQuery() {
       !kv::forms::readDateBox(text1_[1], criteria.to) ||
       !kv::forms::runShowingDbError([&] { rows = sales::statementRows(*ls().maindb, criteria); }))
     return false;
+  editor_->discard();  // a remark being typed belongs to the statement replaced
   label2_->setText(
       sales::statementHeading(text1_[2]->text(), text1_[0]->text(), text1_[1]->text()));
   grid_->setRows(int(rows.size()) + 1);

@@ -201,6 +201,22 @@ TEST_F(FrmdjTest, ARemarkStillBeingTypedIsPrintedAndPreviewed) {
   EXPECT_TRUE(onView(preview).contains("w"));
 }
 
+TEST_F(FrmdjTest, ANewQueryDropsARemarkStillBeingTyped) {
+  query("张三");
+  QLineEdit* editor = child<QLineEdit>("Text2");
+  grid()->setRow(2);
+  grid()->setCol(6);
+  grid()->setFocus();
+  QTest::keyClicks(grid(), "x");
+  ASSERT_TRUE(editor->isVisible());
+  QTest::mouseClick(child<QPushButton>("Command4"), Qt::LeftButton);  // 查询
+  query("李四");
+  EXPECT_FALSE(editor->isVisible());
+  grid()->setRow(1);  // leaving the cell writes nothing into the new statement
+  grid()->setRow(3);
+  for (int r = 1; r < grid()->rows(); ++r) EXPECT_EQ(grid()->textMatrix(r, 6), "") << r;
+}
+
 TEST_F(FrmdjTest, PrintAndWorkbookTakeTheGridWithItsRemarks) {
   query("张三");
   ASSERT_EQ(grid()->rows(), 36);
