@@ -174,14 +174,15 @@ void Frmdj::preview() {
   editor_->commit();
   // The page set-up first; the preview follows however it was closed.
   kv::print::printerService().pageSetup(this);
-  // A preview already open is brought forward; either way it shows the statement as it is now.
-  Frmprn1& shown = kv::forms::showDefault<Frmprn1>([this] {
-    return new Frmprn1(
-        [statement = QPointer<Frmdj>(this)]() -> std::optional<sales::StatementSheet> {
-          if (!statement) return std::nullopt;
-          return statement->sheet();
-        });
-  });
+  // A preview already open is brought forward; either way it shows the statement of this
+  // window as it is now, also when an earlier statement window opened it.
+  const Frmprn1::Source source =
+      [statement = QPointer<Frmdj>(this)]() -> std::optional<sales::StatementSheet> {
+    if (!statement) return std::nullopt;
+    return statement->sheet();
+  };
+  Frmprn1& shown = kv::forms::showDefault<Frmprn1>([&source] { return new Frmprn1(source); });
+  shown.setSource(source);
   shown.reload();
 }
 

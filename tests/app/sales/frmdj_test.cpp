@@ -112,6 +112,19 @@ TEST_F(FrmdjTest, ThePreviewShowsAndPrintsTheStatementAsItIsNow) {
   EXPECT_TRUE(onView(preview).contains("小计备注"));
 }
 
+TEST_F(FrmdjTest, AnOpenPreviewShowsTheStatementOfTheWindowReopened) {
+  query("张三");
+  Frmprn1* preview = openPreview();
+  ASSERT_NE(preview, nullptr);
+  w->close();
+  QApplication::processEvents();
+  w = &kv::forms::showDefault<Frmdj>();
+  query("李四");
+  EXPECT_EQ(openPreview(), preview);
+  EXPECT_TRUE(onView(preview).contains("XSD0000002"));
+  EXPECT_FALSE(onView(preview).contains("XSD0000001"));
+}
+
 TEST_F(FrmdjTest, ThePageSetUpChoiceIsViewedAndPrinted) {
   query("李四");
   const QPageLayout landscape(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
