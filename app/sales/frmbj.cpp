@@ -305,6 +305,13 @@ void Frmbj::query() {
 }
 
 void Frmbj::toolbarClick(int index) {
+  // 放弃 and 退出 close the window, dropping what the open cell holds; every other command takes
+  // it in first, and a number the cell refuses stops the command.
+  if (index == CmdCancel || index == CmdExit) {
+    editor_->discard();
+  } else if (!editor_->commit()) {
+    return;
+  }
   switch (index) {
     case CmdPrint:
       printb();

@@ -150,6 +150,7 @@ bool Frmdj::runQuery() {
       !kv::forms::readDateBox(text1_[1], criteria.to) ||
       !kv::forms::runShowingDbError([&] { rows = sales::statementRows(*ls().maindb, criteria); }))
     return false;
+  editor_->discard();  // a remark being typed belongs to the statement replaced
   label2_->setText(
       sales::statementHeading(text1_[2]->text(), text1_[0]->text(), text1_[1]->text()));
   grid_->setRows(int(rows.size()) + 1);
@@ -164,23 +165,29 @@ sales::StatementSheet Frmdj::sheet() const {
           sales::gridWidths(*grid_)};
 }
 
-void Frmdj::printb() { sales::printStatement(sheet()); }
+void Frmdj::printb() {
+  editor_->commit();  // a remark still being typed is printed too
+  sales::printStatement(sheet());
+}
 
 void Frmdj::preview() {
+  editor_->commit();
   // The page set-up first; the preview follows however it was closed.
   kv::print::printerService().pageSetup(this);
-  // A preview already open is brought forward; either way it shows the statement as it is now.
-  Frmprn1& shown = kv::forms::showDefault<Frmprn1>([this] {
-    return new Frmprn1(
-        [statement = QPointer<Frmdj>(this)]() -> std::optional<sales::StatementSheet> {
-          if (!statement) return std::nullopt;
-          return statement->sheet();
-        });
-  });
+  // A preview already open is brought forward; either way it shows the statement of this
+  // window as it is now, also when an earlier statement window opened it.
+  const Frmprn1::Source source =
+      [statement = QPointer<Frmdj>(this)]() -> std::optional<sales::StatementSheet> {
+    if (!statement) return std::nullopt;
+    return statement->sheet();
+  };
+  Frmprn1& shown = kv::forms::showDefault<Frmprn1>([&source] { return new Frmprn1(source); });
+  shown.setSource(source);
   shown.reload();
 }
 
 void Frmdj::exportExcel() {
+  editor_->commit();
   const sales::StatementSheet s = sheet();
   sales::exportWorkbook(
       [&](kv::wb::Workbook& book, const sales::ExportProgress& progress) {

@@ -34,6 +34,9 @@ class Frmprn1 : public QWidget {
 
   // Takes the statement again and shows its page 1 (activation, 预览 again).
   void reload();
+  // Takes the statement from source from now on: 预览 of a statement window opened after the
+  // one the preview was opened by.
+  void setSource(Source source) { source_ = std::move(source); }
 
   // Draws the current page on the preview control (target flag 1) or the printer (0); false
   // after a printer error (shown).

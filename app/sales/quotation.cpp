@@ -4,6 +4,7 @@
 
 #include "app/documents/documentlines.h"
 #include "app/documents/documentnumber.h"
+#include "app/masterdata/productrow.h"
 #include "platform/db/conditions.h"
 #include "platform/db/database.h"
 #include "platform/db/error.h"
@@ -49,17 +50,9 @@ std::vector<QuotationProduct> quotationProducts(kv::db::Database& db, const QStr
   const QString text = Trim(typed);
   std::vector<QuotationProduct> found;
   if (text.isEmpty()) return found;
-  {
-    // A code stored twice: its first stored row.
-    kv::db::Query byCode(
-        db, QStringLiteral("SELECT xpname, dw FROM xpml WHERE xpbm = ? ORDER BY rowid LIMIT 1"),
-        {text});
-    if (byCode.next()) return {{byCode.text(0), byCode.text(1)}};
-  }
-  kv::db::Query byName(
-      db, QStringLiteral("SELECT xpname, dw FROM xpml WHERE instr(xpname, ?) > 0 ORDER BY rowid"),
-      {text});
-  while (byName.next()) found.push_back({byName.text(0), byName.text(1)});
+  if (auto p = masterdata::productByCode(db, text)) return {{p->name, p->unit}};
+  for (const masterdata::ProductRow& p : masterdata::productsByNamePart(db, text))
+    found.push_back({p.name, p.unit});
   return found;
 }
 

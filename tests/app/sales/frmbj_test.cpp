@@ -114,6 +114,35 @@ TEST_F(FrmbjTest, AQuotationIsTypedLookedUpTotalledAndSaved) {
   for (const QString& f : launcher->opened) QFile::remove(f);
 }
 
+TEST_F(FrmbjTest, ACommandTakesTheCellStillBeingTyped) {
+  button(Frmbj::CmdAdd)->trigger();
+  box("Text2")->setText("张三");
+  type(1, 0, "K01");
+  type(1, 2, "2");
+  // The price typed and the button clicked without Enter.
+  const auto typeOpen = [this](int col, const QString& text) {
+    grid()->setRow(1);
+    grid()->setCol(col);
+    grid()->setFocus();
+    keys(grid(), text.left(1));
+    keys(box("Text3"), text.mid(1));
+  };
+  typeOpen(3, "12,5");
+  button(Frmbj::CmdSave)->trigger();  // refused where it stands: nothing saved
+  ASSERT_EQ(prompter->boxes.size(), 1u);
+  EXPECT_EQ(prompter->boxes[0].text, "请输入正确的数字！");
+  EXPECT_TRUE(w->addmode());
+  EXPECT_TRUE(box("Text3")->isVisible());
+  EXPECT_EQ(num("SELECT count(*) FROM bj"), 0);
+
+  box("Text3")->setText("3.5");
+  button(Frmbj::CmdSave)->trigger();
+  EXPECT_EQ(prompter->boxes.size(), 1u) << prompter->texts().join("|").toStdString();
+  EXPECT_FALSE(w->addmode());
+  EXPECT_EQ(num("SELECT ja FROM bj"), 7);
+  EXPECT_EQ(num("SELECT dj FROM bj1"), 3.5);
+}
+
 TEST_F(FrmbjTest, TheDateBoxTakesTheDateFormsOfEveryDateBox) {
   kv::print::ScopedPrinterService<kv::print::RecordingPrinterService> printers;
   const struct {

@@ -112,6 +112,19 @@ TEST_F(FrmdjTest, ThePreviewShowsAndPrintsTheStatementAsItIsNow) {
   EXPECT_TRUE(onView(preview).contains("小计备注"));
 }
 
+TEST_F(FrmdjTest, AnOpenPreviewShowsTheStatementOfTheWindowReopened) {
+  query("张三");
+  Frmprn1* preview = openPreview();
+  ASSERT_NE(preview, nullptr);
+  w->close();
+  QApplication::processEvents();
+  w = &kv::forms::showDefault<Frmdj>();
+  query("李四");
+  EXPECT_EQ(openPreview(), preview);
+  EXPECT_TRUE(onView(preview).contains("XSD0000002"));
+  EXPECT_FALSE(onView(preview).contains("XSD0000001"));
+}
+
 TEST_F(FrmdjTest, ThePageSetUpChoiceIsViewedAndPrinted) {
   query("李四");
   const QPageLayout landscape(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
@@ -175,6 +188,46 @@ TEST_F(FrmdjTest, OnlyTheRemarkColumnOpensTheEditor) {
   EXPECT_EQ(grid()->textMatrix(3, 6), "abc");
   EXPECT_EQ(grid()->row(), 3);  // the last row stays; no row is added
   EXPECT_EQ(grid()->rows(), 4);
+}
+
+TEST_F(FrmdjTest, ARemarkStillBeingTypedIsPrintedAndPreviewed) {
+  query("李四");
+  QLineEdit* editor = child<QLineEdit>("Text2");
+  grid()->setRow(1);
+  grid()->setCol(6);
+  grid()->setFocus();
+  QTest::keyClicks(grid(), "x");
+  ASSERT_TRUE(editor->isVisible());
+  QTest::keyClicks(editor, "yz");  // no Enter: the button is clicked with the box open
+  QTest::mouseClick(child<QPushButton>("Command1"), Qt::LeftButton);
+  EXPECT_EQ(grid()->textMatrix(1, 6), "xyz");
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_TRUE(kv::test::journalLines(printers->journal, "text").join("\n").contains("xyz"));
+
+  grid()->setRow(2);
+  grid()->setFocus();
+  QTest::keyClicks(grid(), "w");
+  ASSERT_TRUE(editor->isVisible());
+  Frmprn1* preview = openPreview();
+  ASSERT_TRUE(preview);
+  EXPECT_EQ(grid()->textMatrix(2, 6), "w");
+  EXPECT_TRUE(onView(preview).contains("w"));
+}
+
+TEST_F(FrmdjTest, ANewQueryDropsARemarkStillBeingTyped) {
+  query("张三");
+  QLineEdit* editor = child<QLineEdit>("Text2");
+  grid()->setRow(2);
+  grid()->setCol(6);
+  grid()->setFocus();
+  QTest::keyClicks(grid(), "x");
+  ASSERT_TRUE(editor->isVisible());
+  QTest::mouseClick(child<QPushButton>("Command4"), Qt::LeftButton);  // 查询
+  query("李四");
+  EXPECT_FALSE(editor->isVisible());
+  grid()->setRow(1);  // leaving the cell writes nothing into the new statement
+  grid()->setRow(3);
+  for (int r = 1; r < grid()->rows(); ++r) EXPECT_EQ(grid()->textMatrix(r, 6), "") << r;
 }
 
 TEST_F(FrmdjTest, PrintAndWorkbookTakeTheGridWithItsRemarks) {
