@@ -6,13 +6,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace codepicker {
 
 namespace {
 
-// What a division by zero shows.
+// What a division by zero and a result too large for a number show.
 const QString kDivisionByZero = QStringLiteral("除数不能为零");
+const QString kOverflow = QStringLiteral("溢出");
 
 bool isDigitKey(const QString& key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9'; }
 
@@ -50,15 +52,16 @@ Calculator::Calculator(QWidget* parent) : QDialog(parent), display_(new QLineEdi
   box->addWidget(buttons);
 }
 
+void Calculator::fail(const QString& message) {
+  stored_ = 0;
+  pending_.clear();
+  failed_ = true;
+  display_->setText(message);
+}
+
 void Calculator::finishPending() {
   const double shown = display_->text().toDouble();
-  if (pending_ == "/" && shown == 0) {
-    stored_ = 0;
-    pending_.clear();
-    failed_ = true;
-    display_->setText(kDivisionByZero);
-    return;
-  }
+  if (pending_ == "/" && shown == 0) return fail(kDivisionByZero);
   if (pending_ == "+")
     stored_ += shown;
   else if (pending_ == "-")
@@ -70,6 +73,7 @@ void Calculator::finishPending() {
   else
     stored_ = shown;
   pending_.clear();
+  if (!std::isfinite(stored_)) return fail(kOverflow);
   display_->setText(QString::number(stored_, 'g', 15));
 }
 
@@ -104,9 +108,9 @@ void Calculator::press(const QString& key) {
 }
 
 std::optional<double> Calculator::result() {
-  if (!pending_.isEmpty()) finishPending();
+  if (!failed_) finishPending();
   if (failed_) return std::nullopt;
-  return display_->text().toDouble();
+  return display_->text().toDouble();  // the number as shown
 }
 
 void Calculator::accept() {

@@ -1,7 +1,7 @@
 #pragma once
 // The picker's small calculator: a dialog with a display, the digits and the four operations,
 // worked by its buttons or by typing. Enter (or OK) hands the result over; a division by zero
-// is shown and hands nothing over.
+// or a result too large for a number is shown and hands nothing over.
 #include <QDialog>
 #include <optional>
 
@@ -13,7 +13,8 @@ class Calculator : public QDialog {
   Q_OBJECT
  public:
   explicit Calculator(QWidget* parent = nullptr);
-  // The number shown, after finishing a pending operation; nothing after a division by zero.
+  // The number shown, after finishing a pending operation; nothing after a division by zero
+  // or an overflow.
   std::optional<double> result();
   // Enters one key as the buttons do: a digit, ".", "+", "-", "*", "/", "=", "C", or "Back"
   // (Backspace: the last digit typed goes).
@@ -26,6 +27,8 @@ class Calculator : public QDialog {
 
  private:
   void finishPending();
+  // Shows the message in place of a number; only a new number or C goes on from it.
+  void fail(const QString& message);
   QLineEdit* display_;
   double stored_ = 0;
   QString pending_;

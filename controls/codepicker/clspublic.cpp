@@ -45,7 +45,8 @@ bool clsPublic::ShowDate(ShowDateStyle ShowStyle) {
   QRect anchor;
   if (AnchorWnd) anchor = QRect(AnchorWnd->mapToGlobal(QPoint(0, 0)), AnchorWnd->size());
   DateStyle = ShowStyle;
-  const QDate start = QDate::fromString(uvdDate.toString(), QStringLiteral("yyyy-MM-dd"));
+  // A date as people type it: months and days of one digit or two, blanks around it.
+  const QDate start = QDate::fromString(uvdDate.toString().trimmed(), QStringLiteral("yyyy-M-d"));
   const auto date = dateAsker_ ? dateAsker_(anchor, start) : askDate(anchor, start);
   uvdDate = date && date->isValid() ? date->toString(QStringLiteral("yyyy-MM-dd")) : QString();
   return date.has_value();

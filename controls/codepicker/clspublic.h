@@ -36,9 +36,9 @@ class CODEPICKER_EXPORT clsPublic {
   // The window of the picker whose button last opened the calendar.
   QPointer<QWidget> AnchorWnd;
 
-  // Shows the calendar under AnchorWnd, opening on the date uvdDate holds ("yyyy-MM-dd"; else
-  // on today), and keeps the answer in uvdDate (empty when none was chosen). Returns false
-  // when the calendar gave no answer.
+  // Shows the calendar under AnchorWnd, opening on the date uvdDate holds ("yyyy-MM-dd", or
+  // "yyyy-M-d"; else on today), and keeps the answer in uvdDate (empty when none was chosen).
+  // Returns false when the calendar gave no answer.
   bool ShowDate(ShowDateStyle ShowStyle);
   // Shows the calculator and keeps its number in uvdNumber. False when it was cancelled.
   bool ShowCalc();

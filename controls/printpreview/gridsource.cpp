@@ -117,7 +117,13 @@ QVariant HostGrid::cellData(int row, int col, int role) const {
 
 int HostGrid::cellAlignment(int row, int col) const {
   const QVariant a = cellData(row, col, Qt::TextAlignmentRole);
-  return alignmentCode(a.isValid() ? a.value<Qt::Alignment>() : Qt::AlignCenter);
+  if (a.isValid()) return alignmentCode(a.value<Qt::Alignment>());
+  if (grid_) return alignmentCode(Qt::AlignCenter);
+  // Another view shows a cell without an alignment of its own as its header lays captions
+  // out, or at the left.
+  if (row < fixedRows()) return alignmentCode(view_->horizontalHeader()->defaultAlignment());
+  if (col < fixedCols()) return alignmentCode(view_->verticalHeader()->defaultAlignment());
+  return alignmentCode(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 QFont HostGrid::cellFont(int row, int col) const {

@@ -104,9 +104,7 @@ void PrintHeadFoot(RunState& st, const RunProps& p) {
       p.PagesNumbers ? footerText(p.FootTitle, st.KeptPages + st.FromPagePlus1 - 1) : QString();
   // The title and the footer stay between the margins and inside what the printer can print.
   const int left = std::max(st.LeftMarginPx - s.px(2), st.EdgeLeftPx);
-  const int inner = std::min(st.LeftMarginPx - s.px(2) + W - st.LeftMarginPx - st.RightMarginPx + 2,
-                             W - st.EdgeRightPx) -
-                    left;
+  const int inner = W - std::max(st.RightMarginPx, st.EdgeRightPx) - left;
   const int lineH = s.textExtent(QStringLiteral("A")).height();
   const int lowest = H - st.EdgeBottomPx;
   const int footTop = H - st.FootMarginPx + st.LandscapeReservePx;

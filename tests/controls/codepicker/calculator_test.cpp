@@ -61,3 +61,25 @@ TEST(CodePickerCalculator, ADivisionByZeroSaysSo) {
   EXPECT_FALSE(calc.isVisible());
   EXPECT_EQ(calc.result(), std::optional<double>(2));
 }
+
+// What a person may type that is no number the box can hold: a result too large for a
+// number fails like a division by zero and hands nothing over; a zero comes back without a
+// sign; letters are ignored and a decimal comma is a point.
+TEST(CodePickerCalculator, TypedOddNumbersGiveANumberOrNothing) {
+  struct Case {
+    QString typed;
+    std::optional<double> result;
+    QString shown;
+  };
+  const QString huge = QStringLiteral("1") + QString(400, '0');
+  const QString big = QStringLiteral("1") + QString(200, '0');
+  for (const auto& c : {Case{"1e400", 1400, "1400"}, Case{"0-5*0=", 0, "0"}, Case{"abc7", 7, "7"},
+                        Case{"12,5", 12.5, "12.5"}, Case{huge + "=", std::nullopt, "溢出"},
+                        Case{big + "*" + big + "=", std::nullopt, "溢出"}}) {
+    codepicker::Calculator calc;
+    calc.show();
+    QTest::keyClicks(&calc, c.typed);
+    EXPECT_EQ(display(calc).toStdString(), c.shown.toStdString()) << c.typed.left(20).toStdString();
+    EXPECT_EQ(calc.result(), c.result) << c.typed.left(20).toStdString();
+  }
+}

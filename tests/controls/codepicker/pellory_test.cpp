@@ -444,6 +444,29 @@ TEST_F(PelloryTest, TheCalendarOpensOnTheBoxsDateAndTheCalculatorTakesTypedKeys)
   EXPECT_EQ(picker->Text(), "42");
 }
 
+// The calendar opens on the date the box holds as a person types it; a box holding no date
+// opens it on today (no start date) and keeps its text when the calendar is closed.
+TEST_F(PelloryTest, TheCalendarStartsFromTheBoxsDateAsTyped) {
+  picker->setButtonStyle(ButtonCalendar);
+  QDate start;
+  SharedPublic().setDateAsker([&](const QRect&, const QDate& from) {
+    start = from;
+    return std::optional<QDate>();
+  });
+  struct Case {
+    const char* box;
+    QDate start;
+  };
+  for (const auto& c : {Case{"2025-07-15", {2025, 7, 15}}, Case{"2025-7-5", {2025, 7, 5}},
+                        Case{" 2025-07-15 ", {2025, 7, 15}}, Case{"abc", {}}, Case{"", {}}}) {
+    picker->setText(c.box);
+    QTest::keyClick(box(), Qt::Key_F2);
+    EXPECT_EQ(start, c.start) << c.box;
+    EXPECT_EQ(picker->Text(), c.box);
+  }
+  SharedPublic().setDateAsker({});
+}
+
 TEST_F(PelloryTest, ThePropertyBagRoundTrip) {
   PropertyBag fresh;
   picker->WriteProperties(fresh);

@@ -9,6 +9,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
+#include <map>
 #include <string>
 
 #include "controls/printpreview/printpreview.h"
@@ -132,6 +133,20 @@ TEST_P(HostWidgets, ATableViewOverAModelPrintsItsHeaderAndRowsAsShown) {
   for (const char* s : {"Item", "Amount", "1", "2", "Tea", "Rice", "7"})
     EXPECT_TRUE(t.contains(s)) << s << " in " << t.join('|').toStdString();
   EXPECT_TRUE(t.contains(QLocale().toString(19000.5))) << t.join('|').toStdString();
+}
+
+// A cell without an alignment of its own prints at the left, where the view shows it; one
+// the host aligned keeps its alignment.
+TEST_P(HostWidgets, ATableCellLiesWhereTheViewShowsIt) {
+  auto* table = tableOf(&h.form, 1);
+  table->item(0, 2)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  run();
+  ASSERT_EQ(pages->size(), 1u);
+  std::map<QString, int> format;
+  for (const DrawOp& o : pages->at(0))
+    if (o.op == "wrap") format[o.text] = o.format;
+  EXPECT_EQ(format["R0C0"], kWrapLeft);
+  EXPECT_EQ(format["R0C2"], kWrapRight);
 }
 
 TEST_P(HostWidgets, ACheckBoxMarkHasTheReferenceSizeOnPaper) {
