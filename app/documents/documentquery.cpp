@@ -100,6 +100,7 @@ DocumentQueryParts buildDocumentQuery(QDialog* window, const DocumentQueryLayout
   g->addWidget(label5, row, 0);
   g->addWidget(parts.text3, row++, 1, 1, 2);
   auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(12);  // the style gives two push buttons none
   buttons->addStretch(1);
   buttons->addWidget(parts.command1);
   buttons->addWidget(command2);
