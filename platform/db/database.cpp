@@ -300,17 +300,26 @@ Recordset Database::openRecordsetInParts(const QString& sql, const Params& param
   rs.db_ = shared_from_this();
   rs.sql_ = utf8(sql);
   rs.params_ = params;
-  // A statement of its own: the cache may reset or drop its statements while this one is read.
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_, rs.sql_.c_str(), static_cast<int>(rs.sql_.size()) + 1, &st,
-                         nullptr) != SQLITE_OK)
-    fail(sql);
-  if (!st) throw Error(QStringLiteral("empty statement"));
-  rs.reading_.reset(st, sqlite3_finalize);
-  bind(st, params);
-  rs.start(st, 0, nullptr);
-  rs.fetch(firstRows);
-  return rs;
+  // Once more when the engine prepared the statement again at its first step: another
+  // connection changed the tables, and the fields were read from the statement of before.
+  for (bool mayRetry = true;; mayRetry = false) {
+    // A statement of its own: the cache may reset or drop its statements while this one is read.
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, rs.sql_.c_str(), static_cast<int>(rs.sql_.size()) + 1, &st,
+                           nullptr) != SQLITE_OK)
+      fail(sql);
+    if (!st) throw Error(QStringLiteral("empty statement"));
+    rs.reading_.reset(st, sqlite3_finalize);
+    const std::shared_ptr<sqlite3_stmt> held = rs.reading_;  // asked below, also when read whole
+    bind(st, params);
+    rs.start(st, 0, nullptr);
+    rs.fetch(firstRows);
+    if (mayRetry && sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0) != 0) {
+      clearCache();
+      continue;
+    }
+    return rs;
+  }
 }
 
 qint64 Database::lastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }

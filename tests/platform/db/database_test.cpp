@@ -322,3 +322,30 @@ TEST_F(DbTest, AQueryOpenedAgainAfterTheTableChangedHasItsNewColumns) {
 }
 
 }  // namespace
+
+namespace {
+
+// Another workstation's start may change a table's columns while this one has the query cached:
+// the query opened again has the columns of now, and edits the column it names.
+TEST_F(DbTest, AQueryOpenedAgainAfterAnotherConnectionChangedTheTableHasItsNewColumns) {
+  const QString sql = QStringLiteral("select * from kf order by kfbm");
+  EXPECT_EQ(db->openRecordset(sql).fieldCount(), 4);
+  DatabasePtr other = Database::open(dir.filePath("t.mdb"));
+  other->executeScript(
+      "ALTER TABLE kf DROP COLUMN tel; ALTER TABLE kf ADD COLUMN addr TEXT DEFAULT 'x';");
+  Recordset changed = db->openRecordset(sql);
+  EXPECT_EQ(changed.fieldNames(), QStringList({"kfbm", "kfname", "n", "addr"}));
+  EXPECT_EQ(changed["n"].toInt(), 1);
+  EXPECT_EQ(changed["addr"].toString(), "x");
+  changed.edit();
+  changed.setValue("n", 7);
+  changed.update();
+  EXPECT_EQ(db->scalar("SELECT n FROM kf WHERE kfbm='A1'").toInt(), 7);
+  // The same for a query read in parts.
+  other->executeScript("ALTER TABLE kf DROP COLUMN kfname;");
+  Recordset parts = db->openRecordsetInParts(sql, {}, 2);
+  EXPECT_EQ(parts.fieldNames(), QStringList({"kfbm", "n", "addr"}));
+  EXPECT_EQ(parts["n"].toInt(), 7);
+}
+
+}  // namespace
