@@ -300,8 +300,9 @@ Recordset Database::openRecordsetInParts(const QString& sql, const Params& param
   rs.db_ = shared_from_this();
   rs.sql_ = utf8(sql);
   rs.params_ = params;
-  // Once more when the engine prepared the statement again at its first step: another
-  // connection changed the tables, and the fields were read from the statement of before.
+  // Once more when the engine prepared the statement again at its first step with other
+  // columns: another connection changed the tables, and the fields were read from the
+  // statement of before.
   for (bool mayRetry = true;; mayRetry = false) {
     // A statement of its own: the cache may reset or drop its statements while this one is read.
     sqlite3_stmt* st = nullptr;
@@ -314,7 +315,8 @@ Recordset Database::openRecordsetInParts(const QString& sql, const Params& param
     bind(st, params);
     rs.start(st, 0, nullptr);
     rs.fetch(firstRows);
-    if (mayRetry && sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0) != 0) {
+    if (mayRetry && sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0) != 0 &&
+        !rs.sameColumns(st, 0)) {
       clearCache();
       continue;
     }

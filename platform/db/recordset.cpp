@@ -138,12 +138,7 @@ void Recordset::load() {
     std::shared_ptr<const RecordsetShape> shape = db_->shape(st);
     sqlite3_stmt* run = st;
     if (shape && !shape->table.empty()) run = db_->prepare(shape->rowidSql);
-    if (shape && sqlite3_stmt_status(run, SQLITE_STMTSTATUS_REPREPARE, 0) != shape->reprepared) {
-      db_->clearCache();
-      st = db_->prepare(sql_);
-      shape = nullptr;
-    }
-    if (!shape) {
+    if (!shape || sqlite3_stmt_status(run, SQLITE_STMTSTATUS_REPREPARE, 0) != shape->reprepared) {
       std::shared_ptr<RecordsetShape> made = makeShape(st);
       // The probe may have emptied the cache: the statements are asked for again.
       st = db_->prepare(sql_);
@@ -157,7 +152,10 @@ void Recordset::load() {
     db_->bind(run, params_);
     start(run, first, std::move(shape));
     int rc = sqlite3_step(run);
-    if (mayRetry && sqlite3_stmt_status(run, SQLITE_STMTSTATUS_REPREPARE, 0) != prepared) {
+    // The engine also prepares a statement again for a new value of a LIKE pattern: only
+    // other columns make the query open again.
+    if (mayRetry && sqlite3_stmt_status(run, SQLITE_STMTSTATUS_REPREPARE, 0) != prepared &&
+        !sameColumns(run, first)) {
       sqlite3_reset(run);
       db_->clearCache();
       continue;
@@ -172,6 +170,19 @@ void Recordset::load() {
     if (rc != SQLITE_DONE) db_->fail(QString::fromStdString(sql_));
     return;
   }
+}
+
+bool Recordset::sameColumns(sqlite3_stmt* st, int firstCol) const {
+  const RecordsetShape& s = shape();
+  if (sqlite3_column_count(st) - firstCol != static_cast<int>(s.names.size())) return false;
+  for (size_t c = 0; c < s.names.size(); ++c) {
+    const int col = static_cast<int>(c) + firstCol;
+    if (s.names[c] != QString::fromUtf8(sqlite3_column_name(st, col))) return false;
+    if (s.table.empty()) continue;
+    const char* origin = sqlite3_column_origin_name(st, col);
+    if (!origin || strcasecmp(origin, s.origins[c].c_str()) != 0) return false;
+  }
+  return true;
 }
 
 void Recordset::start(sqlite3_stmt* st, int firstCol, std::shared_ptr<const RecordsetShape> shape) {

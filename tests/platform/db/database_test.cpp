@@ -348,4 +348,14 @@ TEST_F(DbTest, AQueryOpenedAgainAfterAnotherConnectionChangedTheTableHasItsNewCo
   EXPECT_EQ(parts["n"].toInt(), 7);
 }
 
+// The engine prepares a statement again for each new LIKE pattern bound to it: the query keeps
+// its cached statement all the same.
+TEST_F(DbTest, ANewLikePatternKeepsTheCachedStatement) {
+  const QString sql =
+      QStringLiteral("SELECT kfbm || '' AS k FROM kf WHERE kfbm LIKE ? ESCAPE '\\'");
+  for (const char* pattern : {"A%", "B%", "C%"})
+    EXPECT_EQ(db->openRecordset(sql, {QString::fromLatin1(pattern)}).recordCount(), 1) << pattern;
+  EXPECT_EQ(sqlite3_stmt_status(db->prepare(sql.toStdString()), SQLITE_STMTSTATUS_REPREPARE, 0), 3);
+}
+
 }  // namespace
