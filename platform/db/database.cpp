@@ -17,12 +17,14 @@ namespace kv::db {
 
 namespace {
 
-// Whether a statement changes the tables' layout (or takes such a change back).
+// Whether a statement changes the tables' layout. A rollback that takes such a change back is
+// not looked for: it comes with every refused save, and a recordset finds the columns changed
+// at its first step (Recordset::load).
 bool changesSchema(sqlite3_stmt* st) {
   const char* p = sqlite3_sql(st);
   while (p && std::isspace(static_cast<unsigned char>(*p))) ++p;
-  if (!p || !std::strchr("CADRcadr", *p) || !*p) return false;  // most are INSERT, UPDATE, SELECT
-  for (const char* word : {"CREATE", "ALTER", "DROP", "ROLLBACK"})
+  if (!p || !std::strchr("CADcad", *p) || !*p) return false;  // most are INSERT, UPDATE, SELECT
+  for (const char* word : {"CREATE", "ALTER", "DROP"})
     if (strncasecmp(p, word, std::strlen(word)) == 0) return true;
   return false;
 }

@@ -319,6 +319,15 @@ TEST_F(DbTest, AQueryOpenedAgainAfterTheTableChangedHasItsNewColumns) {
   EXPECT_EQ(shrunk.fieldCount(), 4);
   EXPECT_EQ(shrunk.fieldIndex("tel"), -1);
   EXPECT_EQ(shrunk["addr"].toString(), "y");
+  // A change taken back: the columns of before.
+  {
+    Transaction t(*db);
+    db->execute("ALTER TABLE kf ADD COLUMN memo TEXT");
+    EXPECT_EQ(db->openRecordset(sql).fieldCount(), 5);
+  }
+  Recordset back = db->openRecordset(sql);
+  EXPECT_EQ(back.fieldCount(), 4);
+  EXPECT_EQ(back.fieldIndex("memo"), -1);
 }
 
 }  // namespace
@@ -356,6 +365,35 @@ TEST_F(DbTest, ANewLikePatternKeepsTheCachedStatement) {
   for (const char* pattern : {"A%", "B%", "C%"})
     EXPECT_EQ(db->openRecordset(sql, {QString::fromLatin1(pattern)}).recordCount(), 1) << pattern;
   EXPECT_EQ(sqlite3_stmt_status(db->prepare(sql.toStdString()), SQLITE_STMTSTATUS_REPREPARE, 0), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Savepoints of nested work and read transactions come and go by the hundred (every step of the
+// upgrade, every statement read): the statements the connection keeps prepared stay.
+TEST_F(DbTest, SavepointsKeepTheStatementCache) {
+  const QString sql = QStringLiteral("SELECT count(*) FROM kf WHERE kfbm = ?");
+  constexpr int kRuns = 200;
+  for (int i = 0; i < kRuns; ++i) {
+    ReadTransaction read(*db);
+    Transaction outer(*db);
+    {
+      Transaction inner(*db);
+      {
+        ReadTransaction nested(*db);
+        EXPECT_EQ(db->scalar(sql, {QStringLiteral("A1")}).toInt(), 1);
+      }
+      db->execute("UPDATE kf SET n = n + 1 WHERE kfbm = 'A1'");
+      if (i % 2) inner.commit();  // else rolled back
+    }
+    outer.commit();
+  }
+  EXPECT_EQ(db->scalar("SELECT n FROM kf WHERE kfbm = 'A1'").toInt(), 1 + kRuns / 2);
+  // The same statement ran every time: it was never dropped and prepared again.
+  EXPECT_EQ(sqlite3_stmt_status(db->prepare(sql.toStdString()), SQLITE_STMTSTATUS_RUN, 0), kRuns);
+  EXPECT_FALSE(db->inTransaction());
 }
 
 }  // namespace
