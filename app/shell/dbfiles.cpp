@@ -196,12 +196,8 @@ void upgradeMainFile(Database& maindb, const Report& report) {
 }  // namespace
 
 QString missingDeliveredTable(Database& db, const QString& layout) {
-  auto delivered = Database::open(QStringLiteral(":memory:"), Database::Mode::CreateIfMissing);
-  delivered->executeScript(layoutText(layout));
-  auto rs = delivered->openRecordset(
-      QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"));
-  for (; !rs.eof(); rs.moveNext())
-    if (!db.tableExists(rs.text(0))) return rs.text(0);
+  for (const QString& table : deliveredLayout(layout).tables)
+    if (!db.tableExists(table)) return table;
   return QString();
 }
 

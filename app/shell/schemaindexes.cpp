@@ -1,5 +1,7 @@
 #include "app/shell/schemaindexes.h"
 
+#include <algorithm>
+
 #include "app/shell/dbfiles.h"
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
@@ -33,26 +35,28 @@ std::map<QString, IndexShape> indexShapes(Database& db) {
   return shapes;
 }
 
-namespace {
-
-kv::db::DatabasePtr layoutInMemory(const QString& layout) {
+const DeliveredLayout& deliveredLayout(const QString& layout) {
+  static std::map<QString, DeliveredLayout> read;
+  const auto found = read.find(layout);
+  if (found != read.end()) return found->second;
   auto db = Database::open(QStringLiteral(":memory:"), Database::Mode::CreateIfMissing);
   db->executeScript(layoutText(layout));
-  return db;
-}
-
-}  // namespace
-
-std::map<QString, IndexShape> layoutIndexes(const QString& layout) {
-  return indexShapes(*layoutInMemory(layout));
+  DeliveredLayout made;
+  auto rs = db->openRecordset(QStringLiteral(
+      "SELECT type, name, sql FROM sqlite_master WHERE type IN ('table', 'view') ORDER BY rowid"));
+  for (; !rs.eof(); rs.moveNext()) {
+    if (rs.text(0) == QStringLiteral("table"))
+      made.tables << rs.text(1);
+    else
+      made.views.emplace_back(rs.text(1), rs.text(2));
+  }
+  std::sort(made.views.begin(), made.views.end());
+  made.indexes = indexShapes(*db);
+  return read.emplace(layout, std::move(made)).first->second;
 }
 
 void syncViews(Database& db, const QString& layout, const QStringList& except) {
-  auto wanted = layoutInMemory(layout);
-  auto rs = wanted->openRecordset(
-      QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'view' ORDER BY name"));
-  for (; !rs.eof(); rs.moveNext()) {
-    const QString name = rs.text(0), sql = rs.text(1);
+  for (const auto& [name, sql] : deliveredLayout(layout).views) {
     if (except.contains(name, Qt::CaseInsensitive)) continue;
     const QString present =
         db.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'view' AND name = ?"),
@@ -67,7 +71,7 @@ void syncViews(Database& db, const QString& layout, const QStringList& except) {
 void syncIndexes(Database& db, const QString& layout,
                  const std::function<void(const QString&)>& report) {
   const auto present = indexShapes(db);
-  for (const auto& [name, wanted] : layoutIndexes(layout)) {
+  for (const auto& [name, wanted] : deliveredLayout(layout).indexes) {
     const auto found = present.find(name);
     if (found != present.end() && found->second.sameAs(wanted)) continue;
     try {

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "platform/db/database.h"
 
@@ -28,9 +30,15 @@ struct IndexShape {
 // The named indexes of db (automatic ones left out), keyed by lower-case name.
 std::map<QString, IndexShape> indexShapes(kv::db::Database& db);
 
-// The indexes that the layout ("main" or "system") defines, read by the engine itself from
-// the layout's text.
-std::map<QString, IndexShape> layoutIndexes(const QString& layout);
+// What a delivered layout ("main" or "system") defines, read by the engine itself from the
+// layout's text: its tables in the layout's order, its views (name and text) by name, and its
+// indexes. Read once in a run of the program and kept, as the layout is built into it.
+struct DeliveredLayout {
+  QStringList tables;
+  std::vector<std::pair<QString, QString>> views;
+  std::map<QString, IndexShape> indexes;
+};
+const DeliveredLayout& deliveredLayout(const QString& layout);
 
 // Brings the indexes of db to those of the layout: one that is missing is created, one of the
 // same name but another shape is dropped and created again. Each index is its own savepoint

@@ -17,12 +17,14 @@ namespace kv::db {
 
 namespace {
 
-// Whether a statement changes the tables' layout (or takes such a change back).
+// Whether a statement changes the tables' layout. A rollback that takes such a change back is
+// not looked for: it comes with every refused save, and a recordset finds the columns changed
+// at its first step (Recordset::load).
 bool changesSchema(sqlite3_stmt* st) {
   const char* p = sqlite3_sql(st);
   while (p && std::isspace(static_cast<unsigned char>(*p))) ++p;
-  if (!p || !std::strchr("CADRcadr", *p) || !*p) return false;  // most are INSERT, UPDATE, SELECT
-  for (const char* word : {"CREATE", "ALTER", "DROP", "ROLLBACK"})
+  if (!p || !std::strchr("CADcad", *p) || !*p) return false;  // most are INSERT, UPDATE, SELECT
+  for (const char* word : {"CREATE", "ALTER", "DROP"})
     if (strncasecmp(p, word, std::strlen(word)) == 0) return true;
   return false;
 }
@@ -300,17 +302,28 @@ Recordset Database::openRecordsetInParts(const QString& sql, const Params& param
   rs.db_ = shared_from_this();
   rs.sql_ = utf8(sql);
   rs.params_ = params;
-  // A statement of its own: the cache may reset or drop its statements while this one is read.
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_, rs.sql_.c_str(), static_cast<int>(rs.sql_.size()) + 1, &st,
-                         nullptr) != SQLITE_OK)
-    fail(sql);
-  if (!st) throw Error(QStringLiteral("empty statement"));
-  rs.reading_.reset(st, sqlite3_finalize);
-  bind(st, params);
-  rs.start(st, 0, nullptr);
-  rs.fetch(firstRows);
-  return rs;
+  // Once more when the engine prepared the statement again at its first step with other
+  // columns: another connection changed the tables, and the fields were read from the
+  // statement of before.
+  for (bool mayRetry = true;; mayRetry = false) {
+    // A statement of its own: the cache may reset or drop its statements while this one is read.
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, rs.sql_.c_str(), static_cast<int>(rs.sql_.size()) + 1, &st,
+                           nullptr) != SQLITE_OK)
+      fail(sql);
+    if (!st) throw Error(QStringLiteral("empty statement"));
+    rs.reading_.reset(st, sqlite3_finalize);
+    const std::shared_ptr<sqlite3_stmt> held = rs.reading_;  // asked below, also when read whole
+    bind(st, params);
+    rs.start(st, 0, nullptr);
+    rs.fetch(firstRows);
+    if (mayRetry && sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0) != 0 &&
+        !rs.sameColumns(st, 0)) {
+      clearCache();
+      continue;
+    }
+    return rs;
+  }
 }
 
 qint64 Database::lastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }

@@ -63,12 +63,14 @@ class Database : public std::enable_shared_from_this<Database> {
   // with it until the cache drops it; null when none or for a statement from outside the cache.
   std::shared_ptr<const RecordsetShape> shape(sqlite3_stmt* st) const;
   void keepShape(sqlite3_stmt* st, std::shared_ptr<const RecordsetShape> shape);
+  // Drops every cached statement and what was kept with it: the next are prepared on the
+  // tables as they are now.
+  void clearCache();
 
  private:
   explicit Database(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
   void configure();
   sqlite3_stmt* cachedStatement(const QString& sql);
-  void clearCache();
 
   sqlite3* db_ = nullptr;
   QString path_;

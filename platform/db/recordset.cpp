@@ -127,33 +127,62 @@ const RecordsetShape& Recordset::shape() const {
 
 void Recordset::load() {
   reading_.reset();
-  sqlite3_stmt* st = db_->prepare(sql_);
-  // The shape of a query opened before is taken as it was, unless the engine has prepared the
-  // statement afresh since (the schema changed).
-  std::shared_ptr<const RecordsetShape> shape = db_->shape(st);
-  sqlite3_stmt* run = st;
-  if (shape && !shape->table.empty()) run = db_->prepare(shape->rowidSql);
-  if (!shape || sqlite3_stmt_status(run, SQLITE_STMTSTATUS_REPREPARE, 0) != shape->reprepared) {
-    std::shared_ptr<RecordsetShape> made = makeShape(st);
-    // The probe may have emptied the cache: the statements are asked for again.
-    st = db_->prepare(sql_);
-    run = made->table.empty() ? st : db_->prepare(made->rowidSql);
-    made->reprepared = sqlite3_stmt_status(run, SQLITE_STMTSTATUS_REPREPARE, 0);
-    db_->keepShape(st, made);
-    shape = std::move(made);
+  // A statement is prepared again by the engine, with the columns of now, at its first step
+  // after another connection changed the tables: what was worked out of it before (its fields,
+  // its base table) is then of the old tables, and the query is opened once more on statements
+  // prepared afresh.
+  for (bool mayRetry = true;; mayRetry = false) {
+    sqlite3_stmt* st = db_->prepare(sql_);
+    // The shape of a query opened before is taken as it was, unless the engine has prepared
+    // the statement afresh since.
+    std::shared_ptr<const RecordsetShape> shape = db_->shape(st);
+    sqlite3_stmt* run = st;
+    if (shape && !shape->table.empty()) run = db_->prepare(shape->rowidSql);
+    if (!shape || sqlite3_stmt_status(run, SQLITE_STMTSTATUS_REPREPARE, 0) != shape->reprepared) {
+      std::shared_ptr<RecordsetShape> made = makeShape(st);
+      // The probe may have emptied the cache: the statements are asked for again.
+      st = db_->prepare(sql_);
+      run = made->table.empty() ? st : db_->prepare(made->rowidSql);
+      made->reprepared = sqlite3_stmt_status(run, SQLITE_STMTSTATUS_REPREPARE, 0);
+      db_->keepShape(st, made);
+      shape = std::move(made);
+    }
+    const int prepared = sqlite3_stmt_status(run, SQLITE_STMTSTATUS_REPREPARE, 0);
+    const int first = shape->table.empty() ? 0 : 1;
+    db_->bind(run, params_);
+    start(run, first, std::move(shape));
+    int rc = sqlite3_step(run);
+    // The engine also prepares a statement again for a new value of a LIKE pattern: only
+    // other columns make the query open again.
+    if (mayRetry && sqlite3_stmt_status(run, SQLITE_STMTSTATUS_REPREPARE, 0) != prepared &&
+        !sameColumns(run, first)) {
+      sqlite3_reset(run);
+      db_->clearCache();
+      continue;
+    }
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(run)) {
+      if (first) rowids_.push_back(sqlite3_column_int64(run, 0));
+      readRow(run, first, appendRow());
+      marks_.push_back(nextMark_++);
+      ++rows_;
+    }
+    sqlite3_reset(run);
+    if (rc != SQLITE_DONE) db_->fail(QString::fromStdString(sql_));
+    return;
   }
-  const int first = shape->table.empty() ? 0 : 1;
-  db_->bind(run, params_);
-  start(run, first, std::move(shape));
-  int rc;
-  while ((rc = sqlite3_step(run)) == SQLITE_ROW) {
-    if (first) rowids_.push_back(sqlite3_column_int64(run, 0));
-    readRow(run, first, appendRow());
-    marks_.push_back(nextMark_++);
-    ++rows_;
+}
+
+bool Recordset::sameColumns(sqlite3_stmt* st, int firstCol) const {
+  const RecordsetShape& s = shape();
+  if (sqlite3_column_count(st) - firstCol != static_cast<int>(s.names.size())) return false;
+  for (size_t c = 0; c < s.names.size(); ++c) {
+    const int col = static_cast<int>(c) + firstCol;
+    if (s.names[c] != QString::fromUtf8(sqlite3_column_name(st, col))) return false;
+    if (s.table.empty()) continue;
+    const char* origin = sqlite3_column_origin_name(st, col);
+    if (!origin || strcasecmp(origin, s.origins[c].c_str()) != 0) return false;
   }
-  sqlite3_reset(run);
-  if (rc != SQLITE_DONE) db_->fail(QString::fromStdString(sql_));
+  return true;
 }
 
 void Recordset::start(sqlite3_stmt* st, int firstCol, std::shared_ptr<const RecordsetShape> shape) {

@@ -102,6 +102,8 @@ class Recordset {
   void load();
   void start(sqlite3_stmt* st, int firstCol, std::shared_ptr<const RecordsetShape> shape);
   std::shared_ptr<RecordsetShape> makeShape(sqlite3_stmt* st) const;
+  // Whether the statement gives the fields of the shape, from the same base columns.
+  bool sameColumns(sqlite3_stmt* st, int firstCol) const;
   const RecordsetShape& shape() const;
   void readRow(sqlite3_stmt* st, int firstCol, Cell* out);
   Cell* rowCells(int row) {

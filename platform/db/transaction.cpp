@@ -2,13 +2,13 @@
 
 namespace kv::db {
 
-namespace {
-int savepointSerial = 0;
-}
+// Every savepoint of a kind has the same name: RELEASE and ROLLBACK TO act on the innermost
+// savepoint of a name, which, as the objects live and go in nested scopes, is always the
+// object's own; and the few statement texts stay in the connection's statement cache.
 
 Transaction::Transaction(Database& db) : db_(db) {
   if (db_.inTransaction()) {
-    savepoint_ = QStringLiteral("kv_sp_%1").arg(++savepointSerial);
+    savepoint_ = QStringLiteral("kv_sp");
     db_.execute(QStringLiteral("SAVEPOINT ") + savepoint_);
   } else {
     db_.execute(QStringLiteral("BEGIN IMMEDIATE"));
@@ -44,8 +44,7 @@ void Transaction::rollback() {
   }
 }
 
-ReadTransaction::ReadTransaction(Database& db)
-    : db_(db), savepoint_(QStringLiteral("kv_read_%1").arg(++savepointSerial)) {
+ReadTransaction::ReadTransaction(Database& db) : db_(db), savepoint_(QStringLiteral("kv_read")) {
   // Outside a transaction a savepoint begins a deferred one: the first read takes the lock.
   db_.execute(QStringLiteral("SAVEPOINT ") + savepoint_);
 }

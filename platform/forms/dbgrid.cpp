@@ -192,9 +192,11 @@ void DbGrid::readAll() { readMore(-1); }
 void DbGrid::readMore(int rows) {
   if (!data_ || !data_->hasRecordset() || data_->recordset().complete()) return;
   kv::db::Recordset& rs = data_->recordset();
+  bool failed = false;
   try {
     rs.fetch(rows < 0 ? INT_MAX : rows);
   } catch (const kv::db::Error& e) {
+    failed = true;
     ShowMsg(e.text(), kSystemTitle);
   }
   // The rows read join the grid; the current record stays where it is.
@@ -203,7 +205,7 @@ void DbGrid::readMore(int rows) {
   following_ = wasFollowing;
   if (rs.complete()) {
     reader_->stop();
-    emit recordsRead();
+    emit recordsRead(!failed);
   }
 }
 

@@ -40,8 +40,9 @@ class DbGrid : public GridBase {
   void readAll();
 
  signals:
-  // The rest of a recordset read in parts has been read (or its reading failed).
-  void recordsRead();
+  // The rest of a recordset read in parts has been read (whole), or its reading failed (the
+  // rows read so far stay).
+  void recordsRead(bool whole);
 
  protected:
   void cellEntered() override;

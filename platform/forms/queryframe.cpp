@@ -26,8 +26,9 @@ QueryFrame::QueryFrame(QWidget* window, const char* panelName, bool framed) : QO
   grid_ = named<DbGrid>(window, QStringLiteral("MSFlexGrid1"));
   grid_->setDataSource(data1_);
   connect(grid_, &GridBase::dblClick, this, &QueryFrame::picked);
-  connect(grid_, &DbGrid::recordsRead, this, [this] {
-    if (std::exchange(totalsPending_, false)) appendTotals();
+  // A result whose reading failed gets no totals: they would sum only the rows read.
+  connect(grid_, &DbGrid::recordsRead, this, [this](bool whole) {
+    if (std::exchange(totalsPending_, false) && whole) appendTotals();
   });
   connect(grid_, &GridBase::keyDown, this, [this](QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {

@@ -67,7 +67,8 @@ class QueryFrame : public QObject {
   enum class TotalsText { Fixed, Plain };
   // Grid columns summed into a totals row under every result: their cells show as figures
   // with two decimals, the totals row " 合  计 " adds them as shown, an empty row follows.
-  // A result read in parts gets its totals row once it has been read whole.
+  // A result read in parts gets its totals row once it has been read whole, none when its
+  // reading fails.
   void setTotals(QList<int> columns, TotalsText text = TotalsText::Fixed);
   // Labels that echo the filters of the last query: caption and trimmed text of each filled
   // box, text boxes first, without gaps; the others keep their text.

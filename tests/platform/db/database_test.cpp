@@ -319,6 +319,81 @@ TEST_F(DbTest, AQueryOpenedAgainAfterTheTableChangedHasItsNewColumns) {
   EXPECT_EQ(shrunk.fieldCount(), 4);
   EXPECT_EQ(shrunk.fieldIndex("tel"), -1);
   EXPECT_EQ(shrunk["addr"].toString(), "y");
+  // A change taken back: the columns of before.
+  {
+    Transaction t(*db);
+    db->execute("ALTER TABLE kf ADD COLUMN memo TEXT");
+    EXPECT_EQ(db->openRecordset(sql).fieldCount(), 5);
+  }
+  Recordset back = db->openRecordset(sql);
+  EXPECT_EQ(back.fieldCount(), 4);
+  EXPECT_EQ(back.fieldIndex("memo"), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// Another workstation's start may change a table's columns while this one has the query cached:
+// the query opened again has the columns of now, and edits the column it names.
+TEST_F(DbTest, AQueryOpenedAgainAfterAnotherConnectionChangedTheTableHasItsNewColumns) {
+  const QString sql = QStringLiteral("select * from kf order by kfbm");
+  EXPECT_EQ(db->openRecordset(sql).fieldCount(), 4);
+  DatabasePtr other = Database::open(dir.filePath("t.mdb"));
+  other->executeScript(
+      "ALTER TABLE kf DROP COLUMN tel; ALTER TABLE kf ADD COLUMN addr TEXT DEFAULT 'x';");
+  Recordset changed = db->openRecordset(sql);
+  EXPECT_EQ(changed.fieldNames(), QStringList({"kfbm", "kfname", "n", "addr"}));
+  EXPECT_EQ(changed["n"].toInt(), 1);
+  EXPECT_EQ(changed["addr"].toString(), "x");
+  changed.edit();
+  changed.setValue("n", 7);
+  changed.update();
+  EXPECT_EQ(db->scalar("SELECT n FROM kf WHERE kfbm='A1'").toInt(), 7);
+  // The same for a query read in parts.
+  other->executeScript("ALTER TABLE kf DROP COLUMN kfname;");
+  Recordset parts = db->openRecordsetInParts(sql, {}, 2);
+  EXPECT_EQ(parts.fieldNames(), QStringList({"kfbm", "n", "addr"}));
+  EXPECT_EQ(parts["n"].toInt(), 7);
+}
+
+// The engine prepares a statement again for each new LIKE pattern bound to it: the query keeps
+// its cached statement all the same.
+TEST_F(DbTest, ANewLikePatternKeepsTheCachedStatement) {
+  const QString sql =
+      QStringLiteral("SELECT kfbm || '' AS k FROM kf WHERE kfbm LIKE ? ESCAPE '\\'");
+  for (const char* pattern : {"A%", "B%", "C%"})
+    EXPECT_EQ(db->openRecordset(sql, {QString::fromLatin1(pattern)}).recordCount(), 1) << pattern;
+  EXPECT_EQ(sqlite3_stmt_status(db->prepare(sql.toStdString()), SQLITE_STMTSTATUS_REPREPARE, 0), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Savepoints of nested work and read transactions come and go by the hundred (every step of the
+// upgrade, every statement read): the statements the connection keeps prepared stay.
+TEST_F(DbTest, SavepointsKeepTheStatementCache) {
+  const QString sql = QStringLiteral("SELECT count(*) FROM kf WHERE kfbm = ?");
+  constexpr int kRuns = 200;
+  for (int i = 0; i < kRuns; ++i) {
+    ReadTransaction read(*db);
+    Transaction outer(*db);
+    {
+      Transaction inner(*db);
+      {
+        ReadTransaction nested(*db);
+        EXPECT_EQ(db->scalar(sql, {QStringLiteral("A1")}).toInt(), 1);
+      }
+      db->execute("UPDATE kf SET n = n + 1 WHERE kfbm = 'A1'");
+      if (i % 2) inner.commit();  // else rolled back
+    }
+    outer.commit();
+  }
+  EXPECT_EQ(db->scalar("SELECT n FROM kf WHERE kfbm = 'A1'").toInt(), 1 + kRuns / 2);
+  // The same statement ran every time: it was never dropped and prepared again.
+  EXPECT_EQ(sqlite3_stmt_status(db->prepare(sql.toStdString()), SQLITE_STMTSTATUS_RUN, 0), kRuns);
+  EXPECT_FALSE(db->inTransaction());
 }
 
 }  // namespace

@@ -155,6 +155,26 @@ TEST_F(QueryFrameTest, TheTotalsRowAddsTheFiguresAsShown) {
   EXPECT_FALSE(frame->hasRows());
 }
 
+// A result read in parts whose reading fails on the way: the engine's message, the rows read so
+// far, and no totals row, which would sum only those.
+TEST_F(QueryFrameTest, AResultWhoseReadingFailsGetsNoTotalsRow) {
+  frame->setTotals({1});
+  ASSERT_TRUE(frame->showQuery(
+      [&] {
+        return db->openRecordsetInParts(
+            "select kfname as 客户, CASE WHEN ddate < '2024-03-03' THEN je "
+            "ELSE abs(-9223372036854775807 - 1 + CAST(sl AS INTEGER) - 2) END as 金额 from sale",
+            {}, 1);
+      },
+      {1500, 1200}, QStringLiteral("系统提示")));
+  EXPECT_EQ(column(1), QStringList({"0.00"}));
+  frame->grid()->readAll();
+  ASSERT_EQ(prompter->boxes.size(), 1u);
+  EXPECT_TRUE(prompter->boxes[0].text.contains("integer overflow"))
+      << prompter->boxes[0].text.toStdString();
+  EXPECT_EQ(column(1), QStringList({"0.00", "0.00"}));
+}
+
 TEST_F(QueryFrameTest, DateButtonsWriteWhatThePickerLeaves) {
   auto* button = new QPushButton(frame->panel());
   auto* other = new QPushButton(frame->panel());
