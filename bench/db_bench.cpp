@@ -1,6 +1,6 @@
 // What the database layer costs over the bare sqlite3 C API, on the stock ledger `xpmxk`.
 //
-// Each piece of work is measured both ways in one run, by turns (bench::alternate), on the same
+// Each task is measured both ways in one run, by turns (bench::alternate), on the same
 // file and connection (so the same pragmas: synchronous=FULL, rollback journal):
 //   Scan_Reader     the forward-only reader Query over "SELECT * FROM xpmxk", number() and
 //                   utf8() by field indexes resolved once, beside prepare_v2/step/column_double/
