@@ -1,6 +1,9 @@
 #pragma once
 // The one object every picker of a host shares: the database they read their codes from, the
 // calendar and the calculator with their last answers, and two small text routines.
+#include <korvane/platform/db/database.h>
+#include <korvane/platform/db/recordset.h>
+
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -9,8 +12,6 @@
 #include <optional>
 
 #include "export.h"
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
 
 class QWidget;
 

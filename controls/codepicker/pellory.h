@@ -3,6 +3,9 @@
 // box's right end. The button drops down a code tree or a flat list filled from a table of the
 // host's database (deeper levels load as their parents are clicked), or opens the calendar or
 // the calculator. The choice reaches the host through properties and events.
+#include <korvane/platform/db/database.h>
+#include <korvane/platform/db/recordset.h>
+
 #include <QColor>
 #include <QHash>
 #include <QPixmap>
@@ -14,8 +17,6 @@
 #include "coderow.h"
 #include "enums.h"
 #include "export.h"
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
 #include "propertybag.h"
 
 class QLabel;

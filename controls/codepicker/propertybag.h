@@ -1,6 +1,6 @@
 #pragma once
 // The picker saves its properties in the platform's property bag.
-#include "platform/forms/propertybag.h"
+#include <korvane/platform/forms/propertybag.h>
 
 namespace codepicker {
 using PropertyBag = kv::forms::PropertyBag;

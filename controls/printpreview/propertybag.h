@@ -1,6 +1,6 @@
 #pragma once
 // The control saves its properties in the platform's property bag.
-#include "platform/forms/propertybag.h"
+#include <korvane/platform/forms/propertybag.h>
 
 namespace printpreview {
 using PropertyBag = kv::forms::PropertyBag;

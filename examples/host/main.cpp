@@ -1,7 +1,8 @@
 // A delivery form of a host program: a code picker for the customer, a table of 150 lines,
 // a rule under it, a check box and the print control. "host_form FILE" prints the form into
 // the PDF file FILE without a click and tells the number of pages; with no file it shows the
-// form, whose print control prints on the system's printer.
+// form, whose print control prints on the system's printer. The host has headers of its own
+// named like the platform's ("platform/db/database.h" ...) on its include path.
 #include <cobbet/pellory.h>
 #include <quillon/printerbackend.h>
 #include <quillon/printpreview.h>
@@ -15,6 +16,9 @@
 #include <QTextStream>
 #include <QVBoxLayout>
 #include <memory>
+
+#include "platform/db/database.h"
+#include "platform/forms/propertybag.h"
 
 namespace {
 
@@ -44,8 +48,14 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = app.arguments();
 
+  // The host's own settings and database layer, from its own headers.
+  const delivery::forms::PropertyBag settings{
+      {QStringLiteral("TopTitle"), QStringLiteral("Delivery note")}};
+  const delivery::db::Database orders{QStringLiteral("orders.db")};
+
   QWidget form;
   form.setObjectName(QStringLiteral("Form1"));
+  form.setProperty("Orders", orders.path);
   form.setWindowTitle(QStringLiteral("Delivery"));
   auto* layout = new QVBoxLayout(&form);
   auto* customer = new codepicker::Pellory;
@@ -64,7 +74,7 @@ int main(int argc, char** argv) {
   paid->setChecked(true);
   layout->addWidget(paid);
   auto* control = new printpreview::Tessadel;
-  control->setTopTitle(QStringLiteral("Delivery note"));
+  control->setTopTitle(settings.value(QStringLiteral("TopTitle")));
   layout->addWidget(control, 0, Qt::AlignRight);
   form.resize(520, 560);
   form.show();

@@ -1,15 +1,15 @@
 #pragma once
 // The program's connection to one database file: statements, recordsets, transactions and
 // the schema questions the upgrade asks. Every value from a window is a bound parameter.
+#include <korvane/platform/db/error.h>
+#include <korvane/platform/db/value.h>
+
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include "platform/db/error.h"
-#include "platform/db/value.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

@@ -4,14 +4,14 @@
 // one table the recordset can add, change and delete rows of that table, found by rowid.
 // A long read-only result may be read in parts (Database::openRecordsetInParts): its first rows
 // at once, the others as fetch() asks for them.
+#include <korvane/platform/db/database.h>
+
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/db/database.h"
 
 namespace kv::db {
 
