@@ -24,11 +24,13 @@ int letterHeight(RunState& st) {
 
 bool isSystemColour(qint64 value) { return value >= 0x80000000LL; }
 
-// The last row from first on with text in any column, or first - 1 when none has.
+// The last shown row from first on with text in a shown column, or first - 1 when none has.
 int lastRowWithText(const HostGrid& g, int first) {
-  for (int r = g.rows() - 1; r >= first; --r)
+  for (int r = g.rows() - 1; r >= first; --r) {
+    if (!g.rowVisible(r)) continue;
     for (int c = 0; c < g.cols(); ++c)
-      if (!g.text(r, c).isEmpty()) return r;
+      if (g.colVisible(c) && !g.text(r, c).isEmpty()) return r;
+  }
   return first - 1;
 }
 
@@ -84,6 +86,8 @@ class GridWork {
   virtual int heightOf(int r) const = 0;
   virtual int drawRow(int r) = 0;
   virtual bool needsPage(int next) const = 0;
+  // Whether walk row r is shown: a row the grid hides is not printed.
+  virtual bool shownRow(int r) const { return g_.rowVisible(r); }
 
   // Begins a new page when lines text lines and the margins do not fit below CurY; false when
   // the page limit was reached.
@@ -104,6 +108,7 @@ class GridWork {
     w.height = [this](int r) { return heightOf(r); };
     w.draw = [this](int r) { return drawRow(r); };
     w.needsPage = [this](int next) { return needsPage(next); };
+    w.shown = [this](int r) { return shownRow(r); };
     if (walkRows(st_, p_, w) != WalkEnd::PageLimit) besideNext(st_, p_, top);
   }
 
@@ -336,6 +341,8 @@ class DbGridWalk : public GridWork {
   }
 
  private:
+  bool shownRow(int i) const override { return i == 0 || g_.rowVisible(g_.fixedRows() + i - 1); }
+
   bool needsPage(int) const override {
     if (print_)
       return st_.CurY >= st_.PageHeightPx - (2 * lastH_ + st_.FootMarginPx + st_.PageReservePx +
@@ -439,21 +446,27 @@ int flexAlignCode(int al, bool rtl, bool print) {
 }
 
 WalkEnd walkRows(RunState& st, const RunProps& p, const RowWalk& w) {
+  const auto shown = [&w](int r) { return !w.shown || w.shown(r); };
   bool continued = false;
   for (int r = 0; r <= w.last; ++r) {
+    if (!shown(r)) continue;
     yieldToEvents();
     if (st.CancelFlag) return WalkEnd::Cancelled;
     // Row 0 heads a continuation page only with the row under it.
-    if (continued && w.repeatHeader && r > 0 && st.CurY + w.height(0) + w.height(r) <= w.bottom)
+    if (continued && w.repeatHeader && r > 0 && shown(0) &&
+        st.CurY + w.height(0) + w.height(r) <= w.bottom)
       st.CurY += w.draw(0);
     continued = false;
     st.CurY += w.draw(r);
-    if (r == w.last) break;
-    if (w.needsPage(r + 1)) {
+    int next = r + 1;
+    while (next <= w.last && !shown(next)) ++next;
+    if (next > w.last) break;
+    if (w.needsPage(next)) {
       StartNewPage(st, p);
       if (st.PageLimitReached) return WalkEnd::PageLimit;
       continued = true;
     }
+    r = next - 1;
   }
   return WalkEnd::Done;
 }

@@ -20,9 +20,10 @@ void DBGridOut(RunState& st, const RunProps& p);
 // passes some values on as they are) for a grid column alignment of 0 to 9.
 int flexAlignCode(int colAlignment, bool rightToLeft, bool print);
 
-// How a run walks the rows 0 .. last of a grid: each row drawn once, a page begun between two
-// rows when the next one does not fit, and on a continuation page row 0 above the next row
-// when asked and when both fit (a row alone that fits no page is cut at the page's foot).
+// How a run walks the rows 0 .. last of a grid: each shown row drawn once (a hidden one is left
+// out and takes no room), a page begun between two shown rows when the next one does not fit, and
+// on a continuation page row 0 above the next row when asked and when both fit (a row alone that
+// fits no page is cut at the page's foot).
 struct RowWalk {
   int last = -1;
   bool repeatHeader = false;
@@ -30,6 +31,7 @@ struct RowWalk {
   std::function<int(int)> height;      // of a row, as it would be drawn
   std::function<int(int)> draw;        // draws a row at CurY, gives its height
   std::function<bool(int)> needsPage;  // after a row: whether the row given needs a new page
+  std::function<bool(int)> shown;      // whether a row is drawn (every row when unset)
 };
 enum class WalkEnd { Done, Cancelled, PageLimit };
 WalkEnd walkRows(RunState& st, const RunProps& p, const RowWalk& walk);

@@ -80,13 +80,15 @@ QString HostGrid::text(int row, int col) const {
 }
 
 int HostGrid::colWidth(int col) const {
+  const int c = col - fixedCols();
+  // A column the view hides has no width, whatever width the platform's grid keeps for it.
+  if (c >= 0 && view_->isColumnHidden(c)) return 0;
   if (grid_) return grid_->colWidth(col);
   if (col < fixedCols()) {
     const QHeaderView* h = view_->verticalHeader();
     return kv::forms::pixelsToTwips(h->isVisible() ? h->width() : h->sizeHint().width());
   }
-  const int c = col - fixedCols();
-  return view_->isColumnHidden(c) ? 0 : kv::forms::pixelsToTwips(view_->columnWidth(c));
+  return kv::forms::pixelsToTwips(view_->columnWidth(c));
 }
 
 int HostGrid::rowHeight(int row) const {
@@ -105,6 +107,7 @@ int HostGrid::dataRowHeight() const {
   return kv::forms::pixelsToTwips(view_->verticalHeader()->defaultSectionSize());
 }
 bool HostGrid::colVisible(int col) const { return colWidth(col) > 0; }
+bool HostGrid::rowVisible(int row) const { return row < fixedRows() || rowHeight(row) > 0; }
 
 QVariant HostGrid::cellData(int row, int col, int role) const {
   const QAbstractItemModel* m = view_->model();

@@ -55,6 +55,8 @@ class HostGrid {
   int dataRowHeight() const;
   // Whether a column is shown (a hidden one has no width).
   bool colVisible(int col) const;
+  // Whether a row is shown: a caption row, or a row the grid neither hides nor makes 0 high.
+  bool rowVisible(int row) const;
   // The cell's alignment as the grid shows it: 0 to 8, left top to right bottom by threes.
   int cellAlignment(int row, int col) const;
   QFont cellFont(int row, int col) const;

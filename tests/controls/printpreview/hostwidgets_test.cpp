@@ -9,11 +9,16 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "controls/printpreview/printpreview.h"
 #include "controls/printpreview/windows.h"
+#include "gridhost.h"
 #include "hostform.h"
 
 using namespace printpreview;
@@ -159,6 +164,88 @@ TEST_P(HostWidgets, ACheckBoxMarkHasTheReferenceSizeOnPaper) {
     if (o.op == "rect") mark = {o.box.r - o.box.l, o.box.b - o.box.t};
   // A preview's pixels; a PDF printer's 1200 dots an inch, twice the reference printer's.
   EXPECT_EQ(mark, GetParam() == 0 ? QSize(12, 13) : QSize(44, 46));
+}
+
+namespace {
+
+// The geometry of what a run drew, page by page: every fill, frame, line and box, without the
+// texts.
+std::vector<QStringList> shapes(const std::vector<std::vector<DrawOp>>& pages) {
+  std::vector<QStringList> out;
+  for (const auto& page : pages) {
+    out.emplace_back();
+    for (const DrawOp& o : page)
+      if (o.op == "fill" || o.op == "frame" || o.op == "line" || o.op == "rect")
+        out.back() << QStringLiteral("%1 %2,%3,%4,%5")
+                          .arg(o.op)
+                          .arg(o.box.l)
+                          .arg(o.box.t)
+                          .arg(o.box.r)
+                          .arg(o.box.b);
+  }
+  return out;
+}
+
+// A grid of a host's form: a QTableWidget, or the platform's flexible or data-bound grid.
+struct GridKind {
+  const char* name;
+  std::function<QTableView*(QWidget* form, int rows)> make;
+};
+
+}  // namespace
+
+// Rows and columns the host hides are left out as the view shows them: none of their texts,
+// no sliver where they stood, and the pages break as for a grid of the shown rows alone.
+TEST_P(HostWidgets, HiddenRowsAndColumnsAreLeftOut) {
+  std::vector<std::unique_ptr<pptest::DbHost>> databases;
+  const GridKind kinds[] = {
+      {"QTableWidget", [](QWidget* form, int rows) { return tableOf(form, rows); }},
+      {"FlexGrid", [](QWidget* form, int rows) { return pptest::flexGrid(form, rows + 1, 3); }},
+      {"DbGrid",
+       [&databases](QWidget* form, int rows) {
+         databases.push_back(std::make_unique<pptest::DbHost>(form, rows));
+         return databases.back()->grid;
+       }},
+  };
+  constexpr int kShown = 100;
+  for (const GridKind& kind : kinds) {
+    // The grid of the shown rows alone, with the same column hidden.
+    QTableView* plain = kind.make(&h.form, kShown);
+    plain->setColumnHidden(1, true);
+    run();
+    const auto expected = shapes(*pages);
+    delete plain;
+    pages->clear();
+
+    // Every other row hidden, and a column.
+    QTableView* grid = kind.make(&h.form, 2 * kShown);
+    QStringList hiddenTexts;
+    const QAbstractItemModel* m = grid->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+      for (int c = 0; c < m->columnCount(); ++c)
+        if (r % 2 == 1 || c == 1) hiddenTexts << m->index(r, c).data().toString();
+    hiddenTexts << m->headerData(1, Qt::Horizontal).toString();
+    for (int r = 1; r < m->rowCount(); r += 2) grid->setRowHidden(r, true);
+    grid->setColumnHidden(1, true);
+    run();
+    ASSERT_GE(pages->size(), 2u) << kind.name;
+    for (size_t p = 0; p < pages->size(); ++p)
+      for (const QString& t : texts(p))
+        EXPECT_FALSE(t.size() > 2 && hiddenTexts.contains(t))
+            << kind.name << ": " << t.toStdString() << " on page " << p;
+    const auto drawn = shapes(*pages);
+    ASSERT_EQ(drawn.size(), expected.size()) << kind.name << ": pages";
+    for (size_t p = 0; p < drawn.size(); ++p) {
+      const auto [got, want] =
+          std::mismatch(drawn[p].begin(), drawn[p].end(), expected[p].begin(), expected[p].end());
+      EXPECT_TRUE(got == drawn[p].end() && want == expected[p].end())
+          << kind.name << ", page " << p << ": "
+          << (got == drawn[p].end() ? QString("(none)") : *got).toStdString() << " drawn, "
+          << (want == expected[p].end() ? QString("(none)") : *want).toStdString() << " wanted";
+    }
+    delete grid;
+    pages->clear();
+  }
 }
 
 // A print run alone: a preview page has no unprintable edge.
