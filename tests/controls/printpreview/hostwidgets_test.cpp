@@ -251,6 +251,55 @@ TEST_P(HostWidgets, HiddenRowsAndColumnsAreLeftOut) {
 // A print run alone: a preview page has no unprintable edge.
 struct PrintedPage : HostWidgets {};
 
+namespace {
+
+// A printer that cannot print the given width at the paper's right edge, twips.
+struct WideEdgePrinter : QPrinterBackend {
+  WideEdgePrinter(const QString& pdf, double rightTwips)
+      : QPrinterBackend(pdf), rightTwips_(rightTwips) {}
+  QMarginsF unprintableTwips() const override { return {360, 360, rightTwips_, 360}; }
+
+ private:
+  double rightTwips_;
+};
+
+}  // namespace
+
+// The printed title's box ends at the right margin or at the printer's right edge, whichever
+// is further in, so a title aligned to the right stays inside what the printer can print.
+TEST_P(PrintedPage, TheTitleEndsAtTheRightMarginOrThePrintersEdgeWhicheverIsFurtherIn) {
+  // The PDF printer's 1200 dots an inch: 1.2 twips a dot, twice the reference printer's dots.
+  struct Case {
+    const char* name;
+    double rightMarginCm;
+    double edgeTwips;
+    int end;  // dots left of the paper's right edge
+  };
+  const Case cases[] = {
+      {"an edge wider than the margin", 0.5, 1440, 1200},
+      {"a margin wider than the edge", 3, 360, 1417},
+  };
+  for (const Case& c : cases) {
+    setPrinterBackend(std::make_unique<WideEdgePrinter>(h.pdfPath(), c.edgeTwips));
+    h.control->setTopTitle("Daily stock of the shop");
+    h.control->setTopFootAlignTxt(Tessadel::RRight);
+    h.control->setRightMargin(c.rightMarginCm);
+    run();
+    ASSERT_EQ(pages->size(), 1u) << c.name;
+    const int width = runState().PageWidthPx;
+    // A cell's text ends 5 reference pixels in from its box (8 in the earlier build's one-line
+    // text), and one line of the recording page's font is 8 dots a letter.
+    const int boxEnd = width - c.end;
+    int titleRight = -1;
+    for (const DrawOp& o : pages->at(0)) {
+      if (o.text != "Daily stock of the shop") continue;
+      titleRight = o.op == "wrap" ? o.box.r : o.x + 8 * static_cast<int>(o.text.size());
+    }
+    EXPECT_EQ(titleRight, boxEnd - (KORVANE_BRANNOCK ? 2 * 12 : 2 * 5)) << c.name;
+    pages->clear();
+  }
+}
+
 TEST_P(PrintedPage, TitlesAndPageNumbersLieInsideThePrintableArea) {
   h.control->setTopTitle("Daily stock");
   h.control->setTopMargin(0.5);
