@@ -9,11 +9,16 @@
 #include <cmath>
 
 #include "controls/printpreview/printpreview.h"
+#include "controls/printpreview/systemprinter.h"
 
 namespace printpreview {
 
 namespace {
-std::unique_ptr<PrinterBackend>& installed() {
+std::unique_ptr<PrinterBackend>& hosts() {
+  static std::unique_ptr<PrinterBackend> backend;
+  return backend;
+}
+std::unique_ptr<PrinterBackend>& systems() {
   static std::unique_ptr<PrinterBackend> backend;
   return backend;
 }
@@ -119,12 +124,17 @@ void playPage(QPainter& painter, const QPicture& page) {
 }
 
 PrinterBackend& printerBackend() {
-  if (!installed()) installed() = std::make_unique<QPrinterBackend>();
-  return *installed();
+  if (hosts()) return *hosts();
+  if (!systems()) systems() = std::make_unique<QPrinterBackend>();
+  return *systems();
 }
 
-void setPrinterBackend(std::unique_ptr<PrinterBackend> backend) {
-  installed() = std::move(backend);
+void setPrinterBackend(std::unique_ptr<PrinterBackend> backend) { hosts() = std::move(backend); }
+
+bool hostPrinterBackend() { return hosts() != nullptr; }
+
+void setSystemPrinterBackend(std::unique_ptr<PrinterBackend> backend) {
+  systems() = std::move(backend);
 }
 
 }  // namespace printpreview

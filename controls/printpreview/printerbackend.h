@@ -78,8 +78,11 @@ class PRINTPREVIEW_EXPORT QPrinterBackend : public PrinterBackend {
 // its own plays back scaled from the screen's resolution to the device's).
 PRINTPREVIEW_EXPORT void playPage(QPainter& painter, const QPicture& page);
 
+// The printer the runs print to: the host's own when it set one, else the system's.
 PRINTPREVIEW_EXPORT PrinterBackend& printerBackend();
-// Installs another printer; nullptr restores the system's.
+// Installs a printer of the host's own; nullptr goes back to the system's. While the host's own
+// is set, a failed Preview() or LVPrint() the host calls throws ControlError instead of showing
+// a box (tessadel.h).
 PRINTPREVIEW_EXPORT void setPrinterBackend(std::unique_ptr<PrinterBackend> backend);
 
 }  // namespace printpreview

@@ -4,6 +4,7 @@
 // controls and calls the renderer of each.
 #include <QCoreApplication>
 #include <cmath>
+#include <optional>
 
 #include "controls/printpreview/checkopt.h"
 #include "controls/printpreview/figures.h"
@@ -14,6 +15,7 @@
 #include "controls/printpreview/printerbackend.h"
 #include "controls/printpreview/printpreview.h"
 #include "controls/printpreview/runstate.h"
+#include "controls/printpreview/systemprinter.h"
 #include "controls/printpreview/tessadel.h"
 #include "controls/printpreview/textrender.h"
 #include "controls/printpreview/walker.h"
@@ -46,6 +48,9 @@ RunProps propsOf(const Tessadel& c) {
 
 int px(double value) { return static_cast<int>(roundEven(value)); }
 
+// The number of the error a printer that fails to start a job gives.
+constexpr int kPrinterError = 482;
+
 void critical(const QString& text) {
   kv::forms::prompter().messageBox(text, libraryTitle(), kv::forms::MsgCritical);
 }
@@ -57,7 +62,41 @@ bool isTextKind(const QString& t) {
   return false;
 }
 
-void PrintErrorReport(const Tessadel& control, const ControlError& e);
+// Where the failures of a run go: a box for the person at the form, or, for a run the host
+// called while it prints through a back end of its own, an error its call receives once the
+// run has ended (a host printing unattended would wait on the box). The first one counts.
+class FailureReport {
+ public:
+  explicit FailureReport(bool toCaller) : toCaller_(toCaller) {}
+  void operator()(int number, const QString& text) {
+    if (!toCaller_)
+      critical(text);
+    else if (!pending_)
+      pending_.emplace(number, text);
+  }
+  // Throws the failure kept for the caller, if there is one.
+  void deliver() {
+    if (!pending_) return;
+    const ControlError e = *pending_;
+    pending_.reset();
+    throw e;
+  }
+
+ private:
+  bool toCaller_;
+  std::optional<ControlError> pending_;
+};
+
+// The renderers report to the run's failure report while the run lasts.
+class ReportingScope {
+ public:
+  ReportingScope(const Tessadel& control, FailureReport& report);
+  ~ReportingScope() { runState().reportError = nullptr; }
+  ReportingScope(const ReportingScope&) = delete;
+  ReportingScope& operator=(const ReportingScope&) = delete;
+};
+
+void PrintErrorReport(const Tessadel& control, const ControlError& e, FailureReport& report);
 
 // Lays the host form out; false when the run was cancelled (by the host or by Stop).
 bool PrintControls(Tessadel& control, const RunProps& p) {
@@ -118,7 +157,6 @@ bool PrintControls(Tessadel& control, const RunProps& p) {
         st.ZoomFactor /= factor;
         break;
       }
-  st.reportError = [&control](const ControlError& e) { PrintErrorReport(control, e); };
   st.CtlList = collectControls(st.HostForm, &control, p.SideBySide, st.WidthRatio);
   for (size_t i = 0; i < st.CtlList.size(); ++i) {
     yieldToEvents();
@@ -159,11 +197,17 @@ void finishPages(RunState& st) {
     if (auto* s = dynamic_cast<PainterSurface*>(page->surface.get())) s->finish();
 }
 
-void PrintErrorReport(const Tessadel& control, const ControlError& e) {
+void PrintErrorReport(const Tessadel& control, const ControlError& e, FailureReport& report) {
   runState().CancelFlag = true;
-  critical(KORVANE_BRANNOCK
-               ? QStringLiteral("Print Operation Error Number ") + numberText(e.number())
-               : control.Err_Mess() + numberText(e.number()));
+  report(e.number(), KORVANE_BRANNOCK
+                         ? QStringLiteral("Print Operation Error Number ") + numberText(e.number())
+                         : control.Err_Mess() + numberText(e.number()));
+}
+
+ReportingScope::ReportingScope(const Tessadel& control, FailureReport& report) {
+  runState().reportError = [&control, &report](const ControlError& e) {
+    PrintErrorReport(control, e, report);
+  };
 }
 
 // Asks the host whether to run (the current build asks here, the earlier one in the walker)
@@ -183,25 +227,23 @@ bool startRun(Tessadel& control, short mode) {
   return true;
 }
 
-}  // namespace
-
-void Tessadel::Preview() {
+// Lays the host form out on page images and shows them in the preview window.
+void previewPages(Tessadel& c) {
   RunState& st = runState();
-  if (!startRun(*this, 0)) return;
   try {
-    printerBackend().setOrientation(orientation_ + 1);
-    st.ZoomFactor = static_cast<float>(zoom_) / 100.0f;
-    st.LeftMarginPx = px(leftMargin_ * 37.8 * st.ZoomFactor);
-    st.RightMarginPx = px(rightMargin_ * 37.8 * st.ZoomFactor);
-    st.TopMarginPx = px(topMargin_ * 37.8 * st.ZoomFactor);
-    st.FootMarginPx = px(footMargin_ * 37.8 * st.ZoomFactor);
+    printerBackend().setOrientation(c.Orientation() + 1);
+    st.ZoomFactor = static_cast<float>(c.Zoom()) / 100.0f;
+    st.LeftMarginPx = px(c.LeftMargin() * 37.8 * st.ZoomFactor);
+    st.RightMarginPx = px(c.RightMargin() * 37.8 * st.ZoomFactor);
+    st.TopMarginPx = px(c.TopMargin() * 37.8 * st.ZoomFactor);
+    st.FootMarginPx = px(c.FootMargin() * 37.8 * st.ZoomFactor);
     st.PrintMode = 0;
     delete previewWindow();
     st.PreviewArmed = true;
-    const RunProps p = propsOf(*this);
+    const RunProps p = propsOf(c);
     bool completed = false;
     try {
-      completed = PrintControls(*this, p);
+      completed = PrintControls(c, p);
     } catch (const std::exception&) {
       // The preview shows the pages built so far.
       completed = !st.PageImages.empty();
@@ -212,14 +254,14 @@ void Tessadel::Preview() {
       st.CancelFlag = false;
       st.PreviewArmed = false;
       st.PageImages.clear();
-      if (stopped) emit AfterPrint();
+      if (stopped) emit c.AfterPrint();
       return;
     }
     PrintTitles(st, p);
     finishPages(st);
-    Prview* window = newPreviewWindow(this);
+    Prview* window = newPreviewWindow(&c);
     UnloadProgress();
-    window->start(fromPage_);
+    window->start(c.FromPage());
     window->setWindowState(Qt::WindowMaximized);
     window->show();
   } catch (const std::exception&) {
@@ -227,9 +269,9 @@ void Tessadel::Preview() {
   }
 }
 
-void Tessadel::LVPrint() {
+// Lays the host form out on printed pages and hands them to the printer.
+void printPages(Tessadel& c, FailureReport& report) {
   RunState& st = runState();
-  if (!startRun(*this, 1)) return;
   PrinterBackend& printer = printerBackend();
   auto abandon = [&] {
     UnloadProgress();
@@ -237,22 +279,22 @@ void Tessadel::LVPrint() {
     st.PageImages.clear();
   };
   try {
-    printer.setOrientation(orientation_ + 1);
-    if (showPrinterAlways_) {
+    printer.setOrientation(c.Orientation() + 1);
+    if (c.ShowPrinterAlways()) {
       // The earlier build opens the printer's settings window, which cannot cancel the run.
       if (KORVANE_BRANNOCK)
-        ShowPrinter();
-      else if (!printer.dialog(window()))
+        c.ShowPrinter();
+      else if (!printer.dialog(c.window()))
         return;
     }
-    st.ZoomFactor = static_cast<float>(zoom_) / 100.0f;
+    st.ZoomFactor = static_cast<float>(c.Zoom()) / 100.0f;
     // Margins measure on paper what their centimetres say, at the printer's resolution.
     const QPointF tpp = printer.twipsPerPixel();
     const double perCmX = 1440.0 / 2.54 / tpp.x(), perCmY = 1440.0 / 2.54 / tpp.y();
-    st.LeftMarginPx = px(leftMargin_ * perCmX * st.ZoomFactor);
-    st.RightMarginPx = px(rightMargin_ * perCmX * st.ZoomFactor);
-    st.TopMarginPx = px(topMargin_ * perCmY * st.ZoomFactor);
-    st.FootMarginPx = px(footMargin_ * perCmY * st.ZoomFactor);
+    st.LeftMarginPx = px(c.LeftMargin() * perCmX * st.ZoomFactor);
+    st.RightMarginPx = px(c.RightMargin() * perCmX * st.ZoomFactor);
+    st.TopMarginPx = px(c.TopMargin() * perCmY * st.ZoomFactor);
+    st.FootMarginPx = px(c.FootMargin() * perCmY * st.ZoomFactor);
     const QMarginsF edge = printer.unprintableTwips();
     auto edgePx = [](double twips, double twipsPerPx) {
       return px(std::max(twips, kPrintableEdgeTwips) / twipsPerPx);
@@ -263,12 +305,13 @@ void Tessadel::LVPrint() {
     st.EdgeBottomPx = edgePx(edge.bottom(), tpp.y());
     st.PrintMode = 1;
     if (!printer.ready()) {
-      critical(KORVANE_BRANNOCK ? QStringLiteral("The Printer Device is not Ready") : printerMess_);
+      report(kPrinterError, KORVANE_BRANNOCK ? QStringLiteral("The Printer Device is not Ready")
+                                             : c.PrinterMess());
       return;
     }
     st.PreviewArmed = true;
-    const RunProps p = propsOf(*this);
-    if (!PrintControls(*this, p) || st.CancelFlag) {
+    const RunProps p = propsOf(c);
+    if (!PrintControls(c, p) || st.CancelFlag) {
       abandon();
       return;
     }
@@ -282,12 +325,38 @@ void Tessadel::LVPrint() {
     printer.print(pages, st.HostForm ? st.HostForm->objectName() : QString());
     yieldToEvents();
   } catch (const ControlError& e) {
-    PrintErrorReport(*this, e);
+    PrintErrorReport(c, e, report);
     abandon();
   } catch (const std::exception&) {
-    PrintErrorReport(*this, ControlError(5, QString()));
+    PrintErrorReport(c, ControlError(5, QString()), report);
     abandon();
   }
+}
+
+}  // namespace
+
+void Tessadel::Preview() { previewRun(true); }
+
+void Tessadel::LVPrint() { printRun(true); }
+
+void Tessadel::previewRun(bool byHost) {
+  if (!startRun(*this, 0)) return;
+  FailureReport report(byHost && hostPrinterBackend());
+  {
+    const ReportingScope reporting(*this, report);
+    previewPages(*this);
+  }
+  report.deliver();
+}
+
+void Tessadel::printRun(bool byHost) {
+  if (!startRun(*this, 1)) return;
+  FailureReport report(byHost && hostPrinterBackend());
+  {
+    const ReportingScope reporting(*this, report);
+    printPages(*this, report);
+  }
+  report.deliver();
 }
 
 void Tessadel::ShowPrinter() {

@@ -46,8 +46,9 @@ Tessadel::Tessadel(QWidget* parent) : QWidget(parent) {
   prevBtn_->move(2, 2);
   printbt_->move(prevBtn_->width() + 5, 2);
   titlesFont_ = parent ? parent->font() : QApplication::font();
-  connect(prevBtn_, &QToolButton::clicked, this, &Tessadel::Preview);
-  connect(printbt_, &QToolButton::clicked, this, &Tessadel::LVPrint);
+  // The buttons' runs report their failures in a box: no call of the host waits for them.
+  connect(prevBtn_, &QToolButton::clicked, this, [this] { previewRun(false); });
+  connect(printbt_, &QToolButton::clicked, this, [this] { printRun(false); });
   layoutFace();
 }
 
@@ -282,7 +283,8 @@ void Tessadel::paintEvent(QPaintEvent*) {
   RunState& st = runState();
   if (st.PrintRequest) {
     st.PrintRequest = false;
-    QMetaObject::invokeMethod(this, &Tessadel::LVPrint, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { printRun(false); }, Qt::QueuedConnection);
   }
 }
 

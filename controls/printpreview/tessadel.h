@@ -138,8 +138,12 @@ class PRINTPREVIEW_EXPORT Tessadel : public QWidget {
 
  public Q_SLOTS:
   // Lays the host form out on pages and shows them in the preview window.
+  // A failed run shows the library's message box, except when the host calls this while it
+  // prints through a back end of its own (setPrinterBackend): the call then throws
+  // ControlError with the box's text and shows no box. A click on the control's own buttons
+  // always shows the box.
   void Preview();
-  // Prints the host form.
+  // Prints the host form. Its failures are reported as Preview's are.
   void LVPrint();
   // Lets the user choose the printer and its settings.
   void ShowPrinter();
@@ -160,6 +164,9 @@ class PRINTPREVIEW_EXPORT Tessadel : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The runs; byHost when the host called them (its failures may go back to the call).
+  void previewRun(bool byHost);
+  void printRun(bool byHost);
   void changed(const char* name);
   void layoutFace();
   void refreshPreviewCopies() const;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QToolButton>
 #include <functional>
 
 #include "controls/printpreview/checkopt.h"
@@ -237,13 +238,14 @@ TEST(PrintPreviewEarlierBuild, ACheckBoxThatFailsToReadIsReportedOrEndsTheWalk) 
   pptest::HostForm h;
   place<QLabel>(&h.form, "Label1", 20, 20, 200, 20)->setText("Stock");
   place<QWidget>(&h.form, "Check1", 20, 60, 100, 20)->setProperty("TypeName", "CheckBox");
-  h.control->Preview();
+  // The control's own buttons: their runs report in a box.
+  h.control->findChild<QToolButton*>("PrevBtn")->click();
   EXPECT_EQ(previewWindow() != nullptr, bool(KORVANE_BRANNOCK));
   EXPECT_EQ(prompter->texts(),
             KORVANE_BRANNOCK ? QStringList() : QStringList{"Printer Operation # 438"});
   delete previewWindow();
 
-  h.control->LVPrint();
+  h.control->findChild<QToolButton*>("Printbt")->click();
   EXPECT_FALSE(QFile::exists(h.pdfPath()));
   EXPECT_EQ(prompter->texts().size(), KORVANE_BRANNOCK ? 1 : 2);
   EXPECT_TRUE(prompter->texts().last().endsWith(" 438"));

@@ -14,9 +14,12 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
+#include <optional>
 
 #include "controls/printpreview/numbers.h"
 #include "controls/printpreview/pages.h"
+#include "controls/printpreview/printpreview.h"
+#include "controls/printpreview/systemprinter.h"
 #include "controls/printpreview/windows.h"
 #include "hostform.h"
 #include "tests/support/scriptedprompter.h"
@@ -270,22 +273,118 @@ TEST_F(Run, PrintInThePreviewWindowPrintsTheFormOnceAtTheControlsNextPaint) {
 }
 
 namespace {
+
 struct OfflinePrinter : QPrinterBackend {
   using QPrinterBackend::QPrinterBackend;
   bool ready() const override { return false; }
 };
+struct RefusingPrinter : QPrinterBackend {
+  using QPrinterBackend::QPrinterBackend;
+  void print(const QList<QPicture>&, const QString&) override {
+    throw ControlError(482, "Printer error");
+  }
+};
+
+// Who asks for a run: the host's call, the control's own button, or the preview window's
+// Print button (the run starts at the control's next paint).
+enum class Asker { HostCall, OwnButton, PreviewPrintButton };
+
 }  // namespace
 
-TEST_F(Run, APrinterThatIsNotReadyIsReportedAndNothingRuns) {
-  kv::test::ScopedPrompter prompter;
-  setPrinterBackend(std::make_unique<OfflinePrinter>(h.pdfPath()));
+// A failed run reaches whoever asked for it: a host that called it while printing through a
+// back end of its own gets a ControlError with the box's text and no box; with the system's
+// printer, or on a click of the control's own buttons, the person at the form gets the box.
+TEST_F(Run, AFailedRunThrowsToAHostWithABackEndOfItsOwnAndShowsItsBoxOtherwise) {
+  const QString refused =
+      KORVANE_BRANNOCK ? "Print Operation Error Number  482" : "Printer Operation # 482";
+  const QString offline =
+      KORVANE_BRANNOCK ? "The Printer Device is not Ready" : "Printer Not Ready";
+  struct Case {
+    const char* name;
+    bool hostBackEnd;
+    Asker asker;
+    bool preview;  // else a print run
+    bool offline;  // the printer is not ready, else it refuses the job
+    bool throws;
+  };
+  const Case cases[] = {
+      {"host's printer refuses, host prints", true, Asker::HostCall, false, false, true},
+      {"host's printer not ready, host prints", true, Asker::HostCall, false, true, true},
+      {"system printer refuses, host prints", false, Asker::HostCall, false, false, false},
+      {"system printer not ready, host prints", false, Asker::HostCall, false, true, false},
+      {"host's printer refuses, own button", true, Asker::OwnButton, false, false, false},
+      {"host's printer refuses, preview's Print", true, Asker::PreviewPrintButton, false, false,
+       false},
+  };
   h.control->setShowPrinterAlways(false);
-  h.control->LVPrint();
-  EXPECT_EQ(prompter->texts(), QStringList{KORVANE_BRANNOCK ? "The Printer Device is not Ready"
-                                                            : "Printer Not Ready"});
-  EXPECT_EQ(prompter->boxes.front().style, kv::forms::MsgCritical);
-  EXPECT_EQ(after, 0);
-  EXPECT_FALSE(QFile::exists(h.pdfPath()));
+  h.form.show();
+  for (const Case& c : cases) {
+    kv::test::ScopedPrompter prompter;
+    auto printer =
+        c.offline ? std::unique_ptr<QPrinterBackend>(std::make_unique<OfflinePrinter>(h.pdfPath()))
+                  : std::make_unique<RefusingPrinter>(h.pdfPath());
+    if (c.hostBackEnd) {
+      setPrinterBackend(std::move(printer));
+    } else {
+      setPrinterBackend(nullptr);
+      setSystemPrinterBackend(std::move(printer));
+    }
+    const QString text = c.offline ? offline : refused;
+    std::optional<ControlError> thrown;
+    try {
+      switch (c.asker) {
+        case Asker::HostCall:
+          h.control->LVPrint();
+          break;
+        case Asker::OwnButton:
+          h.control->findChild<QToolButton*>("Printbt")->click();
+          break;
+        case Asker::PreviewPrintButton:
+          h.control->Preview();
+          previewWindow()->findChild<QToolButton*>("Printbt")->click();
+          h.control->repaint();
+          for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+          break;
+      }
+    } catch (const ControlError& e) {
+      thrown = e;
+    }
+    setSystemPrinterBackend(nullptr);
+    ASSERT_EQ(thrown.has_value(), c.throws) << c.name;
+    if (c.throws) {
+      EXPECT_EQ(thrown->message(), text) << c.name;
+      EXPECT_EQ(thrown->number(), 482) << c.name;
+      EXPECT_TRUE(prompter->boxes.empty()) << c.name;
+    } else {
+      EXPECT_EQ(prompter->texts(), QStringList{text}) << c.name;
+      EXPECT_EQ(prompter->boxes.front().style, kv::forms::MsgCritical) << c.name;
+    }
+    EXPECT_FALSE(QFile::exists(h.pdfPath())) << c.name;
+  }
+}
+
+// A preview whose drawing fails (a check box that cannot be read): the current build reports
+// it, to the host's call or in a box as above; the earlier build ends the walk and shows the
+// pages built so far.
+TEST_F(Run, AFailedPreviewThrowsToAHostWithABackEndOfItsOwnAndShowsItsBoxOnItsButton) {
+  place<QWidget>(&h.form, "Check1", 20, 140, 100, 20)->setProperty("TypeName", "CheckBox");
+  kv::test::ScopedPrompter prompter;
+  std::optional<ControlError> thrown;
+  try {
+    h.control->Preview();
+  } catch (const ControlError& e) {
+    thrown = e;
+  }
+  EXPECT_TRUE(prompter->boxes.empty());
+  ASSERT_EQ(thrown.has_value(), !KORVANE_BRANNOCK);
+  if (thrown) {
+    EXPECT_EQ(thrown->message(), "Printer Operation # 438");
+  }
+  delete previewWindow();
+
+  h.control->findChild<QToolButton*>("PrevBtn")->click();
+  EXPECT_EQ(prompter->texts(),
+            KORVANE_BRANNOCK ? QStringList() : QStringList{"Printer Operation # 438"});
 }
 
 TEST_F(Run, ASizingControlOnTheFormCorrectsTheZoomButNotTheMargins) {
