@@ -30,6 +30,10 @@ QChar characterOf(int code) {
   return code >= 96 && code <= 105 ? QChar('0' + (code - 96)) : QChar(code);
 }
 
+// The drop-down counts as closed from the moment it is asked to close: the focus that comes
+// back to the box while it closes then finds nothing left to close and tells the host nothing.
+bool isDropped(const QWidget* tree) { return !tree->isHidden(); }
+
 }  // namespace
 
 DropDownPlace dropDownPlace(int top, int bottom, int roomBelow, int roomAbove) {
@@ -167,7 +171,7 @@ void Pellory::editChange() {
 }
 
 void Pellory::editGotFocus() {
-  if (!tvCase->isVisible()) return;
+  if (!isDropped(tvCase)) return;
   auto* selected = tvCase->currentItem();
   if (selected && keyOf(selected) == kRootKey && bCanSelectRoot)
     txtCase->setText(selected->text(0));

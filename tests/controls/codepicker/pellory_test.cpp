@@ -257,6 +257,54 @@ TEST_F(PelloryTest, F2DropsTheTreeDownAndADoubleClickTakesTheNode) {
   EXPECT_EQ(picker->Text(), "日用");
 }
 
+// A node taken by a double click reaches the host once, in the order a host relies on: the
+// change (with the code already set), the box showing the text, the tree closed.
+TEST_F(PelloryTest, ADoubleClickedNodeIsToldChangeShowTextCollapseOnceEach) {
+  picker->setButtonStyle(ButtonTree);
+  picker->InitCodeRule(kCodes);
+  host.show();
+  // The host's window is the active one, as on a desktop: the box's focus comes back to it
+  // as the drop-down closes.
+  host.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+  box()->setFocus();
+  QTest::keyClick(box(), Qt::Key_F2);
+  QTreeWidget* tree = picker->tree();
+  ASSERT_TRUE(tree->isVisible());
+  tree->scrollToItem(picker->node("R02"));
+  const QRect row = tree->visualItemRect(picker->node("R02"));
+  ASSERT_FALSE(row.isEmpty());
+
+  QStringList heard;
+  QString codeAtChange;
+  QObject listener;
+  QObject::connect(picker, &Pellory::Change, &listener, [&] {
+    heard << "Change";
+    codeAtChange = picker->CurrentNodeKey;
+  });
+  QObject::connect(picker, &Pellory::OnlyShowText, &listener, [&] { heard << "OnlyShowText"; });
+  QObject::connect(picker, &Pellory::Collapse, &listener, [&] { heard << "Collapse"; });
+  // A double click as a mouse makes it: a click, then the second press.
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, row.center());
+  QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_EQ(heard.join(' ').toStdString(), "Change OnlyShowText Collapse");
+  EXPECT_EQ(codeAtChange, "02");
+  EXPECT_FALSE(tree->isVisible());
+  EXPECT_EQ(picker->Text(), "日用");
+  EXPECT_EQ(host.focusWidget(), box());
+
+  // The root, when the host does not allow it, only closes the tree and tells nothing.
+  QTest::keyClick(box(), Qt::Key_F2);
+  ASSERT_TRUE(tree->isVisible());
+  heard.clear();
+  const QRect root = tree->visualItemRect(picker->node("R"));
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, root.center());
+  QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, root.center());
+  EXPECT_FALSE(tree->isVisible());
+  EXPECT_EQ(heard.join(' ').toStdString(), "");
+  EXPECT_EQ(picker->Text(), "日用");
+}
+
 // A host that opens the tree from code sees all of it, outside the 25-pixel picker and the
 // host's window alike, below the picker or above it by the room the host's window leaves.
 TEST_F(PelloryTest, TheDropDownIsAPopUpBelowOrAboveThePicker) {
