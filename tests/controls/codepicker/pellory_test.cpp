@@ -316,7 +316,9 @@ TEST_F(PelloryTest, TheDropDownIsAPopUpBelowOrAboveThePicker) {
     int pickerTop;
     bool below;
   };
-  for (const auto& c : {Case{10, true}, Case{360, false}}) {
+  // The host's client area is 400 pixels high and the picker 25: at 215 it has exactly 160
+  // pixels below, one too few.
+  for (const auto& c : {Case{10, true}, Case{360, false}, Case{214, true}, Case{215, false}}) {
     picker->move(10, c.pickerTop);
     picker->ToggleTreeDropDown();
     QTreeWidget* tree = picker->tree();
@@ -337,7 +339,7 @@ TEST_F(PelloryTest, TheDropDownIsAPopUpBelowOrAboveThePicker) {
     EXPECT_FALSE(tree->isVisible()) << c.pickerTop;
     EXPECT_EQ(host.focusWidget(), edit);
   }
-  EXPECT_EQ(collapses.count(), 2);
+  EXPECT_EQ(collapses.count(), 4);
   EXPECT_EQ(picker->Text(), "");  // Escape takes nothing
 }
 
@@ -590,9 +592,12 @@ TEST(PelloryDropDown, ThePlaceFollowsTheRoom) {
   struct Case {
     int below, above, top, height;
   };
-  // A control on rows 200 to 225.
+  // A control on rows `above` to `above` + 25. Below needs more than 160 pixels of room, above
+  // too; with less on both sides the roomier side takes it, above when they are equal.
   for (const auto& c : {Case{300, 200, 226, 160}, Case{100, 200, 41, 160}, Case{100, 50, 76, 99},
-                        Case{50, 100, 0, 99}}) {
+                        Case{50, 100, 0, 99}, Case{161, 200, 226, 160}, Case{160, 200, 41, 160},
+                        Case{160, 100, 126, 159}, Case{100, 161, 2, 160}, Case{100, 160, 0, 159},
+                        Case{100, 100, 0, 99}, Case{100, 99, 125, 99}}) {
     const auto place = dropDownPlace(c.above, c.above + 25, c.below, c.above);
     EXPECT_EQ(place.top, c.top) << c.below << " " << c.above;
     EXPECT_EQ(place.height, c.height) << c.below << " " << c.above;
