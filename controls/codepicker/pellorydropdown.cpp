@@ -88,14 +88,16 @@ void Pellory::buttonClick() {
 
 void Pellory::hideTree() { tvCase->hide(); }
 
-void Pellory::ToggleTreeDropDown() {
-  if (tvCase->isVisible()) {
-    hideTree();
-    emit Collapse();
-    return;
-  }
-  // Below the picker or above it, by the room the host's window leaves on either side; a
-  // picker that is a window of its own drops below.
+void Pellory::hideEvent(QHideEvent* e) {
+  // The drop-down is a window of its own: it goes when the host's window closes or the host
+  // hides the picker, and no event comes of it.
+  QWidget::hideEvent(e);
+  hideTree();
+}
+
+void Pellory::placeTree() {
+  // Below the picker or above it, by the room the host's window leaves on either side, where
+  // that window stands now; a picker that is a window of its own drops below.
   QWidget* host = window();
   const QRect r(mapTo(host, QPoint(0, 0)), size());
   const int clientHeight = host != this ? host->height() : height() + kDropHeight + 1;
@@ -103,6 +105,15 @@ void Pellory::ToggleTreeDropDown() {
   const auto place = dropDownPlace(r.top(), bottom, clientHeight - bottom, r.top());
   const QPoint topLeft = host->mapToGlobal(QPoint(r.left() + txtCase->x(), place.top));
   tvCase->setGeometry(QRect(topLeft, QSize(txtCase->width(), std::max(1, place.height))));
+}
+
+void Pellory::ToggleTreeDropDown() {
+  if (tvCase->isVisible()) {
+    hideTree();
+    emit Collapse();
+    return;
+  }
+  placeTree();
   tvCase->show();
   tvCase->raise();
   tvCase->setFocus();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <functional>
 
 #include "controls/codepicker/clspublic.h"
 #include "controls/codepicker/dropdownplace.h"
@@ -341,6 +343,61 @@ TEST_F(PelloryTest, TheDropDownIsAPopUpBelowOrAboveThePicker) {
   }
   EXPECT_EQ(collapses.count(), 4);
   EXPECT_EQ(picker->Text(), "");  // Escape takes nothing
+}
+
+// The host showing the tree itself finds it where the drop-down would open, each time it
+// shows it, and no event comes of it.
+TEST_F(PelloryTest, TheTreeShownByTheHostIsPlacedAsTheDropDownIs) {
+  picker->setButtonStyle(ButtonTree);
+  picker->InitCodeRule(kCodes);
+  host.move(50, 40);
+  host.show();
+  QSignalSpy collapses(picker, &Pellory::Collapse);
+  QSignalSpy shown(picker, &Pellory::OnlyShowText);
+  QTreeWidget* tree = picker->tree();
+  struct Case {
+    QPoint hostAt;
+    int pickerTop;
+    bool below;
+  };
+  // Below, then above; then the host's window moved, with the tree shown again.
+  for (const auto& c : {Case{{50, 40}, 10, true}, Case{{50, 40}, 360, false},
+                        Case{{300, 200}, 360, false}, Case{{120, 90}, 10, true}}) {
+    host.move(c.hostAt);
+    picker->move(10, c.pickerTop);
+    picker->SetTreeVisible(true);
+    ASSERT_TRUE(tree->isVisible());
+    const QPoint boxAt = box()->mapToGlobal(QPoint(0, 0));
+    const QPoint pickerAt = picker->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(tree->geometry().size(), QSize(box()->width(), 160)) << c.pickerTop;
+    EXPECT_EQ(tree->x(), boxAt.x()) << c.hostAt.x();
+    if (c.below)
+      EXPECT_EQ(tree->y(), pickerAt.y() + picker->height() + 1) << c.hostAt.y();
+    else
+      EXPECT_EQ(tree->geometry().bottom(), pickerAt.y()) << c.hostAt.y();
+    picker->SetTreeVisible(false);
+    EXPECT_FALSE(tree->isVisible());
+  }
+  EXPECT_EQ(collapses.count(), 0);
+  EXPECT_EQ(shown.count(), 0);
+}
+
+// A drop-down still open when the host closes its window goes with it, however it was opened.
+TEST_F(PelloryTest, TheDropDownGoesWithTheHostsWindow) {
+  picker->setButtonStyle(ButtonTree);
+  picker->InitCodeRule(kCodes);
+  QTreeWidget* tree = picker->tree();
+  const std::function<void()> opens[] = {[&] { QTest::keyClick(box(), Qt::Key_F2); },
+                                         [&] { picker->SetTreeVisible(true); }};
+  for (const auto& open : opens) {
+    host.show();
+    open();
+    ASSERT_TRUE(tree->isVisible());
+    host.close();
+    EXPECT_FALSE(tree->isVisible());
+    for (QWidget* w : QApplication::topLevelWidgets())
+      EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+  }
 }
 
 TEST_F(PelloryTest, TheCharacterFilterLeavesF2EnterAndMovesAlone) {
