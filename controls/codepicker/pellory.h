@@ -207,6 +207,7 @@ class CODEPICKER_EXPORT Pellory : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
@@ -236,6 +237,8 @@ class CODEPICKER_EXPORT Pellory : public QWidget {
   void editKeyDown(int& KeyCode, int& Shift);
   void editKeyPress(int& KeyAscii);
   void SelectNodeByText(const QString& t);
+  // Puts the tree where the drop-down opens: below the picker or above it.
+  void placeTree();
   void hideTree();
   void focusMoved(QWidget* from, QWidget* to);
   bool holdsFocus(QWidget* w) const;

@@ -30,6 +30,10 @@ QChar characterOf(int code) {
   return code >= 96 && code <= 105 ? QChar('0' + (code - 96)) : QChar(code);
 }
 
+// The drop-down counts as closed from the moment it is asked to close: the focus that comes
+// back to the box while it closes then finds nothing left to close and tells the host nothing.
+bool isDropped(const QWidget* tree) { return !tree->isHidden(); }
+
 }  // namespace
 
 DropDownPlace dropDownPlace(int top, int bottom, int roomBelow, int roomAbove) {
@@ -84,14 +88,16 @@ void Pellory::buttonClick() {
 
 void Pellory::hideTree() { tvCase->hide(); }
 
-void Pellory::ToggleTreeDropDown() {
-  if (tvCase->isVisible()) {
-    hideTree();
-    emit Collapse();
-    return;
-  }
-  // Below the picker or above it, by the room the host's window leaves on either side; a
-  // picker that is a window of its own drops below.
+void Pellory::hideEvent(QHideEvent* e) {
+  // The drop-down is a window of its own: it goes when the host's window closes or the host
+  // hides the picker, and no event comes of it.
+  QWidget::hideEvent(e);
+  hideTree();
+}
+
+void Pellory::placeTree() {
+  // Below the picker or above it, by the room the host's window leaves on either side, where
+  // that window stands now; a picker that is a window of its own drops below.
   QWidget* host = window();
   const QRect r(mapTo(host, QPoint(0, 0)), size());
   const int clientHeight = host != this ? host->height() : height() + kDropHeight + 1;
@@ -99,6 +105,15 @@ void Pellory::ToggleTreeDropDown() {
   const auto place = dropDownPlace(r.top(), bottom, clientHeight - bottom, r.top());
   const QPoint topLeft = host->mapToGlobal(QPoint(r.left() + txtCase->x(), place.top));
   tvCase->setGeometry(QRect(topLeft, QSize(txtCase->width(), std::max(1, place.height))));
+}
+
+void Pellory::ToggleTreeDropDown() {
+  if (tvCase->isVisible()) {
+    hideTree();
+    emit Collapse();
+    return;
+  }
+  placeTree();
   tvCase->show();
   tvCase->raise();
   tvCase->setFocus();
@@ -167,7 +182,7 @@ void Pellory::editChange() {
 }
 
 void Pellory::editGotFocus() {
-  if (!tvCase->isVisible()) return;
+  if (!isDropped(tvCase)) return;
   auto* selected = tvCase->currentItem();
   if (selected && keyOf(selected) == kRootKey && bCanSelectRoot)
     txtCase->setText(selected->text(0));

@@ -148,7 +148,11 @@ void Pellory::NodeVisible(bool bVisible, const QString& sNodeKey) {
   if (auto* n = node(sNodeKey)) n->setHidden(!bVisible);
 }
 
-void Pellory::SetTreeVisible(bool bVisible) { tvCase->setVisible(bVisible); }
+void Pellory::SetTreeVisible(bool bVisible) {
+  // Shown where the drop-down opens, as the host's window stands now.
+  if (bVisible) placeTree();
+  tvCase->setVisible(bVisible);
+}
 
 void Pellory::AddItem(const QString& Item) {
   if (buttonStyle_ != ButtonList) return;

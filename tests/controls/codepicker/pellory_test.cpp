@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <functional>
 
 #include "controls/codepicker/clspublic.h"
 #include "controls/codepicker/dropdownplace.h"
@@ -257,6 +259,54 @@ TEST_F(PelloryTest, F2DropsTheTreeDownAndADoubleClickTakesTheNode) {
   EXPECT_EQ(picker->Text(), "日用");
 }
 
+// A node taken by a double click reaches the host once, in the order a host relies on: the
+// change (with the code already set), the box showing the text, the tree closed.
+TEST_F(PelloryTest, ADoubleClickedNodeIsToldChangeShowTextCollapseOnceEach) {
+  picker->setButtonStyle(ButtonTree);
+  picker->InitCodeRule(kCodes);
+  host.show();
+  // The host's window is the active one, as on a desktop: the box's focus comes back to it
+  // as the drop-down closes.
+  host.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+  box()->setFocus();
+  QTest::keyClick(box(), Qt::Key_F2);
+  QTreeWidget* tree = picker->tree();
+  ASSERT_TRUE(tree->isVisible());
+  tree->scrollToItem(picker->node("R02"));
+  const QRect row = tree->visualItemRect(picker->node("R02"));
+  ASSERT_FALSE(row.isEmpty());
+
+  QStringList heard;
+  QString codeAtChange;
+  QObject listener;
+  QObject::connect(picker, &Pellory::Change, &listener, [&] {
+    heard << "Change";
+    codeAtChange = picker->CurrentNodeKey;
+  });
+  QObject::connect(picker, &Pellory::OnlyShowText, &listener, [&] { heard << "OnlyShowText"; });
+  QObject::connect(picker, &Pellory::Collapse, &listener, [&] { heard << "Collapse"; });
+  // A double click as a mouse makes it: a click, then the second press.
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, row.center());
+  QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_EQ(heard.join(' ').toStdString(), "Change OnlyShowText Collapse");
+  EXPECT_EQ(codeAtChange, "02");
+  EXPECT_FALSE(tree->isVisible());
+  EXPECT_EQ(picker->Text(), "日用");
+  EXPECT_EQ(host.focusWidget(), box());
+
+  // The root, when the host does not allow it, only closes the tree and tells nothing.
+  QTest::keyClick(box(), Qt::Key_F2);
+  ASSERT_TRUE(tree->isVisible());
+  heard.clear();
+  const QRect root = tree->visualItemRect(picker->node("R"));
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, root.center());
+  QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, root.center());
+  EXPECT_FALSE(tree->isVisible());
+  EXPECT_EQ(heard.join(' ').toStdString(), "");
+  EXPECT_EQ(picker->Text(), "日用");
+}
+
 // A host that opens the tree from code sees all of it, outside the 25-pixel picker and the
 // host's window alike, below the picker or above it by the room the host's window leaves.
 TEST_F(PelloryTest, TheDropDownIsAPopUpBelowOrAboveThePicker) {
@@ -268,7 +318,9 @@ TEST_F(PelloryTest, TheDropDownIsAPopUpBelowOrAboveThePicker) {
     int pickerTop;
     bool below;
   };
-  for (const auto& c : {Case{10, true}, Case{360, false}}) {
+  // The host's client area is 400 pixels high and the picker 25: at 215 it has exactly 160
+  // pixels below, one too few.
+  for (const auto& c : {Case{10, true}, Case{360, false}, Case{214, true}, Case{215, false}}) {
     picker->move(10, c.pickerTop);
     picker->ToggleTreeDropDown();
     QTreeWidget* tree = picker->tree();
@@ -289,8 +341,63 @@ TEST_F(PelloryTest, TheDropDownIsAPopUpBelowOrAboveThePicker) {
     EXPECT_FALSE(tree->isVisible()) << c.pickerTop;
     EXPECT_EQ(host.focusWidget(), edit);
   }
-  EXPECT_EQ(collapses.count(), 2);
+  EXPECT_EQ(collapses.count(), 4);
   EXPECT_EQ(picker->Text(), "");  // Escape takes nothing
+}
+
+// The host showing the tree itself finds it where the drop-down would open, each time it
+// shows it, and no event comes of it.
+TEST_F(PelloryTest, TheTreeShownByTheHostIsPlacedAsTheDropDownIs) {
+  picker->setButtonStyle(ButtonTree);
+  picker->InitCodeRule(kCodes);
+  host.move(50, 40);
+  host.show();
+  QSignalSpy collapses(picker, &Pellory::Collapse);
+  QSignalSpy shown(picker, &Pellory::OnlyShowText);
+  QTreeWidget* tree = picker->tree();
+  struct Case {
+    QPoint hostAt;
+    int pickerTop;
+    bool below;
+  };
+  // Below, then above; then the host's window moved, with the tree shown again.
+  for (const auto& c : {Case{{50, 40}, 10, true}, Case{{50, 40}, 360, false},
+                        Case{{300, 200}, 360, false}, Case{{120, 90}, 10, true}}) {
+    host.move(c.hostAt);
+    picker->move(10, c.pickerTop);
+    picker->SetTreeVisible(true);
+    ASSERT_TRUE(tree->isVisible());
+    const QPoint boxAt = box()->mapToGlobal(QPoint(0, 0));
+    const QPoint pickerAt = picker->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(tree->geometry().size(), QSize(box()->width(), 160)) << c.pickerTop;
+    EXPECT_EQ(tree->x(), boxAt.x()) << c.hostAt.x();
+    if (c.below)
+      EXPECT_EQ(tree->y(), pickerAt.y() + picker->height() + 1) << c.hostAt.y();
+    else
+      EXPECT_EQ(tree->geometry().bottom(), pickerAt.y()) << c.hostAt.y();
+    picker->SetTreeVisible(false);
+    EXPECT_FALSE(tree->isVisible());
+  }
+  EXPECT_EQ(collapses.count(), 0);
+  EXPECT_EQ(shown.count(), 0);
+}
+
+// A drop-down still open when the host closes its window goes with it, however it was opened.
+TEST_F(PelloryTest, TheDropDownGoesWithTheHostsWindow) {
+  picker->setButtonStyle(ButtonTree);
+  picker->InitCodeRule(kCodes);
+  QTreeWidget* tree = picker->tree();
+  const std::function<void()> opens[] = {[&] { QTest::keyClick(box(), Qt::Key_F2); },
+                                         [&] { picker->SetTreeVisible(true); }};
+  for (const auto& open : opens) {
+    host.show();
+    open();
+    ASSERT_TRUE(tree->isVisible());
+    host.close();
+    EXPECT_FALSE(tree->isVisible());
+    for (QWidget* w : QApplication::topLevelWidgets())
+      EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+  }
 }
 
 TEST_F(PelloryTest, TheCharacterFilterLeavesF2EnterAndMovesAlone) {
@@ -542,9 +649,12 @@ TEST(PelloryDropDown, ThePlaceFollowsTheRoom) {
   struct Case {
     int below, above, top, height;
   };
-  // A control on rows 200 to 225.
+  // A control on rows `above` to `above` + 25. Below needs more than 160 pixels of room, above
+  // too; with less on both sides the roomier side takes it, above when they are equal.
   for (const auto& c : {Case{300, 200, 226, 160}, Case{100, 200, 41, 160}, Case{100, 50, 76, 99},
-                        Case{50, 100, 0, 99}}) {
+                        Case{50, 100, 0, 99}, Case{161, 200, 226, 160}, Case{160, 200, 41, 160},
+                        Case{160, 100, 126, 159}, Case{100, 161, 2, 160}, Case{100, 160, 0, 159},
+                        Case{100, 100, 0, 99}, Case{100, 99, 125, 99}}) {
     const auto place = dropDownPlace(c.above, c.above + 25, c.below, c.above);
     EXPECT_EQ(place.top, c.top) << c.below << " " << c.above;
     EXPECT_EQ(place.height, c.height) << c.below << " " << c.above;
