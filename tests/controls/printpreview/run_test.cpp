@@ -283,7 +283,7 @@ TEST_F(Run, APrinterThatIsNotReadyIsReportedAndNothingRuns) {
   h.control->LVPrint();
   EXPECT_EQ(prompter->texts(), QStringList{KORVANE_BRANNOCK ? "The Printer Device is not Ready"
                                                             : "Printer Not Ready"});
-  EXPECT_EQ(prompter->boxes.front().style, kv::forms::MsgCritical);
+  EXPECT_EQ(prompter->box(0).style, kv::forms::MsgCritical);
   EXPECT_EQ(after, 0);
   EXPECT_FALSE(QFile::exists(h.pdfPath()));
 }
