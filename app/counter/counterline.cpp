@@ -140,13 +140,16 @@ void CounterLine::setColumn(int col, const QString& text) {
   }
 }
 
+bool sameValue(const QString& a, const QString& b) {
+  const QString x = Trim(a);
+  const QString y = Trim(b);
+  if (x == y) return true;
+  return IsNumeric(x) && IsNumeric(y) && Val(x) == Val(y);
+}
+
 bool sameValues(const CounterLine& a, const CounterLine& b) {
-  for (int col = 0; col < kPosColumnCount; ++col) {
-    const QString x = Trim(a.column(col));
-    const QString y = Trim(b.column(col));
-    if (x == y) continue;
-    if (!IsNumeric(x) || !IsNumeric(y) || Val(x) != Val(y)) return false;
-  }
+  for (int col = 0; col < kPosColumnCount; ++col)
+    if (!sameValue(a.column(col), b.column(col))) return false;
   return true;
 }
 

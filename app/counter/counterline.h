@@ -68,8 +68,11 @@ struct CounterLine {
   double basePrice() const;     // price / units per package on a package line, else price
 };
 
-// Whether two lines hold the same values: the same texts, or the same numbers written
-// otherwise ("2.5" and "2.50"), so that a save would store the same rows.
+// Whether two texts hold the same value: the same text (blanks around it aside), or the same
+// number written otherwise ("2.5" and "2.50").
+bool sameValue(const QString& a, const QString& b);
+// Whether two lines hold the same values column by column, so that a save would store the
+// same rows.
 bool sameValues(const CounterLine& a, const CounterLine& b);
 
 // The option flags that decide which prices follow the sale price (login state optkdj, optzk).

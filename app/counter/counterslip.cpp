@@ -42,6 +42,11 @@ void CounterSlip::setLines(std::vector<CounterLine> lines) {
   RecalcPosTotals();
 }
 
+bool CounterSlip::holds(int row, int col, const QString& text) const {
+  const CounterLine* l = line(row);
+  return l && sameValue(l->column(col), text);
+}
+
 template <typename F>
 EditResult CounterSlip::editLine(int row, F&& edit) {
   CounterLine* l = line(row);

@@ -77,6 +77,9 @@ class CounterSlip {
   int replaceLine(int row, const CounterLine& line);
   // Replaces every line (reload of a saved slip) and recomputes the totals.
   void setLines(std::vector<CounterLine> lines);
+  // Whether line `row` holds the value of the text in column `col` (sameValue): a box left as
+  // it showed the line changes nothing. False when there is no such line.
+  bool holds(int row, int col, const QString& text) const;
 
   // --- edits of line `row`; each recomputes the totals when applied ----------------------------
   // Ignored on row 0, an empty row or a slip that is not editable; Refused for non-numbers.

@@ -144,6 +144,13 @@ bool Fpos::boxKey(QWidget* box, QKeyEvent* e) {
     warehouseKey(e->key());
     return enter;
   }
+  if (box == text_[16]) {
+    // Enter applies the price as it stands, typed or not; elsewhere it only moves on.
+    if (!enter || !mode_.priceOnEnter) return false;
+    priceLeft(currentRow(), text_[16]->text());
+    moveOn(text_[16]);
+    return true;
+  }
   if (box == text_[17]) {
     if (!enter) return false;
     discountEnter();
@@ -171,21 +178,27 @@ void Fpos::boxLeft(QWidget* box) {
   // What was typed and the line it was typed for are taken now; the work runs once the focus
   // has settled, so that its messages and pickers do not open inside the focus change.
   const int row = currentRow();
+  // A line box passed through without typing changes nothing: its step runs only when the box
+  // no longer shows what the line holds.
+  const auto leftAsShown = [&](int n, int col) { return slip_.holds(row, col, text_[n]->text()); };
   if (box == text_[10]) {
     if (mode_.entryOnEnter || !codeChanged_) return;
     const QString typed = text_[10]->text();
     QTimer::singleShot(0, this, [this, typed] { productEntry(typed); });
   } else if (box == text_[16]) {
+    if (leftAsShown(16, counter::kPosPrice)) return;
     const QString typed = text_[16]->text();
     QTimer::singleShot(0, this, [this, row, typed] { priceLeft(row, typed); });
   } else if (box == text_[17]) {
-    if (!mode_.discountOnLeave) return;
+    if (!mode_.discountOnLeave || leftAsShown(17, counter::kPosDiscount)) return;
     const QString typed = text_[17]->text();
     QTimer::singleShot(0, this, [this, row, typed] { discountLeft(row, typed); });
   } else if (box == text_[21]) {
+    if (leftAsShown(21, counter::kPosInvoicedPrice)) return;
     const QString typed = text_[21]->text();
     QTimer::singleShot(0, this, [this, row, typed] { invoicedPriceEdit(row, typed); });
   } else if (box == text_[23]) {
+    if (leftAsShown(23, counter::kPosListPrice)) return;
     const QString typed = text_[23]->text();
     QTimer::singleShot(0, this, [this, row, typed] { listPriceEdit(row, typed); });
   }

@@ -34,6 +34,7 @@ const PosModeTraits& posModeTraits(PosMode mode) {
                                     .counterKeys = false,
                                     .helpButton = false,
                                     .invoicedTotalShown = false,
+                                    .priceOnEnter = true,
                                     .discountOnLeave = true};
   static const PosModeTraits viewer{.mode = PosMode::Viewer,
                                     .formName = QStringLiteral("Fpos2"),

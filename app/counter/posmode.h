@@ -55,8 +55,11 @@ struct PosModeTraits {
   bool helpButton = true;
   // 开单金额 is shown when invoiced prices are kept (optkdj).
   bool invoicedTotalShown = true;
-  // Leaving 销售折扣 applies the discount to the line as Enter does (the counter applies it on
-  // Enter only).
+  // Enter in 销售单价 applies the price as it stands (otherwise Enter only moves on, and leaving
+  // the box applies a price typed there).
+  bool priceOnEnter = false;
+  // Leaving 销售折扣 with another discount than the line's applies it as Enter does (the counter
+  // applies it on Enter only).
   bool discountOnLeave = false;
   // The items grid shows the stored values in plain form in six columns, and the text receipt
   // prints the prices and amounts as sold (not the invoiced ones).

@@ -5,6 +5,7 @@
 
 #include "app/documents/documentnumber.h"
 #include "app/documents/numbercell.h"
+#include "app/masterdata/firstproductrow.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/forms/prompter.h"
@@ -114,7 +115,8 @@ DocumentStore::DocumentStore(kv::db::Database& db, const DocumentKind& kind)
   insertLedger_ = QStringLiteral(
       "INSERT INTO xpmxk (dh,ddate,lp,cwhcode,cinvcode,cinvname,sl,dj,dla,sla,sl1,dj1) "
       "VALUES (?,?,?,?,?,?,?,?,?,?,?,?)");
-  updatePrice_ = QStringLiteral("UPDATE xpml SET jj = ? WHERE xpbm = ?");
+  // A code stored twice: the price goes to the row every reader takes, the other keeps its own.
+  updatePrice_ = QStringLiteral("UPDATE xpml SET jj = ? WHERE " KORVANE_FIRST_ROW_OF_CODE);
 
   deleteHeader_ = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(head, num);
   deleteLines_ = QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(lines, num);

@@ -13,3 +13,8 @@
 // read transaction, and leaves KORVANE_FIRST_PRODUCT_ROW out when none is.
 #define KORVANE_ANY_CODE_TWICE \
   "SELECT EXISTS (SELECT 1 FROM xpml WHERE xpbm IS NOT NULL GROUP BY xpbm HAVING count(*) > 1)"
+
+// KORVANE_FIRST_ROW_OF_CODE is the condition that a row of xpml is the first stored row of the
+// code bound to its one parameter, by rowid: a read of one product takes that row, and a write
+// of what the product is (its purchase price) changes that row alone.
+#define KORVANE_FIRST_ROW_OF_CODE "rowid = (SELECT min(rowid) FROM xpml WHERE xpbm = ?)"

@@ -1,5 +1,6 @@
 #include "app/masterdata/productrow.h"
 
+#include "app/masterdata/firstproductrow.h"
 #include "platform/db/recordset.h"
 #include "platform/text/vb.h"
 
@@ -52,8 +53,8 @@ std::optional<ProductRow> first(std::vector<ProductRow> rows) {
 std::optional<ProductRow> productByCode(kv::db::Database& db, const QString& code) {
   // The first stored row of the code, its rowid found among the code's entries of the code
   // index: as cheap as the first entry of the index, which is ordered by category, not by age.
-  static const QString sql = QStringLiteral(
-      KORVANE_PRODUCT_COLUMNS "WHERE rowid = (SELECT min(rowid) FROM xpml WHERE xpbm = ?)");
+  static const QString sql =
+      QStringLiteral(KORVANE_PRODUCT_COLUMNS "WHERE " KORVANE_FIRST_ROW_OF_CODE);
   return first(readRows(db, sql, Trim(code)));
 }
 

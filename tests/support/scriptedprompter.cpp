@@ -1,5 +1,7 @@
 #include "tests/support/scriptedprompter.h"
 
+#include <gtest/gtest.h>
+
 namespace kv::test {
 
 namespace {
@@ -46,5 +48,18 @@ ScopedPrompter::ScopedPrompter() {
 }
 
 ScopedPrompter::~ScopedPrompter() { kv::forms::setPrompter(nullptr); }
+
+ShownBox ScriptedPrompter::box(size_t n) const {
+  if (n < boxes.size()) return boxes[n];
+  ADD_FAILURE() << "box " << n << " asked for, " << boxes.size()
+                << " shown: " << texts().join(u'|').toStdString();
+  return {};
+}
+
+ShownBox ScriptedPrompter::lastBox() const {
+  if (!boxes.empty()) return boxes.back();
+  ADD_FAILURE() << "a box asked for, none shown";
+  return {};
+}
 
 }  // namespace kv::test

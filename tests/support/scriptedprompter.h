@@ -30,6 +30,10 @@ class ScriptedPrompter : public kv::forms::Prompter {
 
   // The texts of all boxes shown, in order.
   QStringList texts() const;
+  // Box n (from 0) of those shown, and the last box shown. When fewer were shown the test that
+  // asks fails and reads an empty box: one missing message never aborts the whole program.
+  ShownBox box(size_t n) const;
+  ShownBox lastBox() const;
 };
 
 // Installs a fresh ScriptedPrompter for its lifetime and restores the default afterwards.

@@ -151,7 +151,7 @@ TEST_F(CodeTreeWindowTest, DeleteIsRefusedForACategoryWithChildrenOrInUse) {
   click(w, 5);
   EXPECT_EQ(prompter->texts(),
             QStringList({"还有二级分类！不能删除", "此商品分类已经使用！不能删改！"}));
-  EXPECT_EQ(prompter->boxes[0].title, "系统提示");
+  EXPECT_EQ(prompter->box(0).title, "系统提示");
   EXPECT_EQ(shown(w), "01|01");  // the first category after either refusal
   EXPECT_EQ(count("pb"), 3);
 }
@@ -167,7 +167,7 @@ TEST_F(CodeTreeWindowTest, DeleteAsksAndRemovesOnlyOnYes) {
   prompter->answers = {6};
   click(w, 5);
   EXPECT_EQ(prompter->texts(), QStringList({"是否删除当前记录！", "是否删除当前记录！"}));
-  EXPECT_EQ(prompter->boxes[0].style & 0xF00, int(kv::forms::MsgDefaultButton2));
+  EXPECT_EQ(prompter->box(0).style & 0xF00, int(kv::forms::MsgDefaultButton2));
   EXPECT_EQ(shape(w), QStringList({"(01)01"}));
   EXPECT_EQ(shown(w), "01|01");
   prompter->answers = {6};

@@ -171,7 +171,7 @@ TEST_F(CustomerWindowTest, DeleteAsksWithTheTrimmedCodeAndOnlyYesDeletes) {
   prompter->answers = {kv::forms::AnsYes};
   press(kDelete);
   EXPECT_EQ(prompter->texts(), QStringList(3, "是否删除[C02]?"));
-  EXPECT_EQ(prompter->boxes[0].style,
+  EXPECT_EQ(prompter->box(0).style,
             kv::forms::MsgYesNoCancel | kv::forms::MsgQuestion | kv::forms::MsgDefaultButton2);
   EXPECT_EQ(rows().size(), 2);
   EXPECT_EQ(grid()->rows(), 3);

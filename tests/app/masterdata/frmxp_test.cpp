@@ -106,7 +106,7 @@ TEST_F(ProductListTest, AddIsRefusedWithoutCategoriesAndOnACategoryWithSubCatego
   EXPECT_EQ(tree(w)->nodeCount(), 0);
   tool(w, 3)->trigger();
   EXPECT_EQ(prompter->texts(), QStringList({"请选择二级分类！", "请首先录入商品分类！"}));
-  EXPECT_EQ(prompter->boxes[0].title, "系统提示");
+  EXPECT_EQ(prompter->box(0).title, "系统提示");
 }
 
 TEST_F(ProductListTest, AddOpensTheCardOnTheCurrentCategoryAndShowsTheNewProduct) {
@@ -157,11 +157,11 @@ TEST_F(ProductListTest, DeleteIsRefusedWhileStockRemainsAndOtherwiseAsked) {
   clickNode(w, 2);
   tool(w, 5)->trigger();  // A1, stock 2
   EXPECT_EQ(prompter->texts(), QStringList({" 此商品编码已开始使用，不能删除！"}));
-  EXPECT_EQ(prompter->boxes[0].title, "系统提示");
+  EXPECT_EQ(prompter->box(0).title, "系统提示");
   grid(w)->setRow(2);
   prompter->answers = {6};
   tool(w, 5)->trigger();  // B2, stock 0
-  EXPECT_EQ(prompter->texts().last(),
+  EXPECT_EQ(prompter->lastBox().text,
             "此商品编码已开始使用，但库存数为零！是否删除[B2] 商品信息！");
   EXPECT_EQ(codes(w), QStringList({"A1"}));
   EXPECT_EQ(rows("select cinvcode from xpmxk"), QStringList({"A1"}));
@@ -200,7 +200,7 @@ TEST_F(ProductListTest, DeleteAsksWhileOthersCanSaveAndRefusesWhenTheStockChange
   EXPECT_EQ(busy.texts(),
             QStringList({"此商品编码已开始使用，但库存数为零！是否删除[A1] 商品信息！",
                          masterdata::kStockChangedText}));
-  EXPECT_EQ(busy.boxes[1].title, "系统提示");
+  EXPECT_EQ(busy.box(1).title, "系统提示");
   EXPECT_EQ(codes(w), QStringList({"A1", "B2"}));
 
   busy.meanwhile = [&] {  // a save that touches neither product
@@ -208,7 +208,7 @@ TEST_F(ProductListTest, DeleteAsksWhileOthersCanSaveAndRefusesWhenTheStockChange
   };
   grid(w)->setRow(2);
   tool(w, 5)->trigger();  // B2, never moved
-  EXPECT_EQ(busy.texts().last(), "是否删除[B2] 商品信息！");
+  EXPECT_EQ(busy.lastBox().text, "是否删除[B2] 商品信息！");
   EXPECT_EQ(codes(w), QStringList({"A1"}));
   EXPECT_FALSE(busy.transactionAtQuestion);
   EXPECT_EQ(rows("select cinvcode from xpmxk order by cinvcode"), QStringList({"A1", "A1", "Z9"}));

@@ -133,7 +133,7 @@ TEST_F(ProductCardTest, EnterChecksANewCodeInEveryTextBox) {
   c->text1(2)->setFocus();
   QTest::keyClick(c->text1(2), Qt::Key_Return);
   EXPECT_EQ(prompter->texts(), QStringList({"商品编码重复!"}));
-  EXPECT_EQ(prompter->boxes[0].title, "系统提示");
+  EXPECT_EQ(prompter->box(0).title, "系统提示");
   EXPECT_TRUE(c->text1(2)->hasFocus());
   // The warning does not stop a save.
   press(*c, 2);

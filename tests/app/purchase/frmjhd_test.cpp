@@ -144,7 +144,7 @@ TEST_F(FrmjhdTest, AddSaveQueryChangeDeleteWithTheLedgerFollowing) {
   // Delete, answering Yes.
   prompter->answers.push_back(kv::forms::AnsYes);
   click(w, kCmdDelete);
-  EXPECT_EQ(prompter->boxes.back().text, "是否删除此进货单!");
+  EXPECT_EQ(prompter->lastBox().text, "是否删除此进货单!");
   EXPECT_EQ(num("SELECT count(*) FROM jhdk WHERE jhdh = 'JHD0000001'"), 0);
   EXPECT_EQ(num("SELECT count(*) FROM jhdk1 WHERE jhdh = 'JHD0000001'"), 0);
   EXPECT_EQ(num("SELECT count(*) FROM xpmxk WHERE dh = 'JHD0000001'"), 0);

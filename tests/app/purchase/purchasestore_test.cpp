@@ -227,6 +227,27 @@ TEST_F(PurchaseStore, DeleteRemovesHeaderLinesAndLedgerRowsOnly) {
   EXPECT_DOUBLE_EQ(num("SELECT jj FROM xpml WHERE xpbm = 'P1'"), 60);  // prices stay
 }
 
+// A code stored twice (毛巾 and 浴巾 under T1): a receipt and its change set the price of the
+// first row, the one every reader takes; the second product keeps its own.
+TEST_F(PurchaseStore, ACodeStoredTwiceGetsThePriceInItsFirstRowOnly) {
+  db().execute(
+      "INSERT INTO xpml (xpbm, xpname, dw, sl, flag, jj) VALUES "
+      "('T1', '毛巾', '条', 1, 0, 5), ('T1', '浴巾', '条', 1, 0, 7)");
+  const auto prices = [&] {
+    return QList<double>{num("SELECT jj FROM xpml WHERE xpname = '毛巾'"),
+                         num("SELECT jj FROM xpml WHERE xpname = '浴巾'")};
+  };
+  DocumentHeader h = header();
+  const auto saved = store->saveNew(h, {line("T1", "毛巾", "条", 10, 6, 1, 0, 0)});
+  ASSERT_TRUE(saved.ok()) << saved.detail.toStdString();
+  EXPECT_EQ(prices(), QList<double>({6, 7}));
+
+  h.number = saved.number;
+  const auto changed = store->saveChange(h, {line("t1", "毛巾", "条", 10, 6.5, 1, 0, 0)});
+  ASSERT_TRUE(changed.ok()) << changed.detail.toStdString();
+  EXPECT_EQ(prices(), QList<double>({6.5, 7}));
+}
+
 TEST_F(PurchaseStore, FailureHalfWayLeavesTheOldReceiptAndStockUntouched) {
   DocumentHeader h = header();
   h.total = 132.5;

@@ -159,7 +159,7 @@ TEST_F(FrmxsdTest, TheSaveRefusesInItsOrderAndWritesNothing) {
     toLine(w, c.lineRow);
     typeCell(w, "P002");
     click(w, kCmdSave);
-    EXPECT_EQ(prompter->texts().last(), QString::fromUtf8(c.message)) << c.name;
+    EXPECT_EQ(prompter->lastBox().text, QString::fromUtf8(c.message)) << c.name;
     if (*c.focus) {
       EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focus) << c.name;
     }

@@ -102,7 +102,7 @@ TEST_F(BackupTest, AnExistingCopyIsReplacedOnlyWhenTheUserAgrees) {
   prompter->boxes.clear();
   prompter->answers = {kv::forms::AnsYes};
   backUp(folder);
-  EXPECT_EQ(prompter->boxes.back().title, "提示");
+  EXPECT_EQ(prompter->lastBox().title, "提示");
   EXPECT_EQ(kv::db::Database::open(target)->scalar("SELECT count(*) FROM xpml").toInt(), 1);
   EXPECT_EQ(files(folder), QStringList{"Korvanebak3.mdb"});
   EXPECT_EQ(log().size(), 1);
@@ -149,7 +149,7 @@ TEST_F(BackupTest, NetworkModeAndAnEmptyFolderWriteNothing) {
   ls().ssh = "1";
   backUp(folder);
   EXPECT_EQ(prompter->texts(), QStringList{"网络用户不能备份数据！"});
-  EXPECT_EQ(prompter->boxes[0].title, "Korvane");
+  EXPECT_EQ(prompter->box(0).title, "Korvane");
   EXPECT_TRUE(files(folder).isEmpty());
   EXPECT_TRUE(log().isEmpty());
   EXPECT_EQ(counter(), 3);

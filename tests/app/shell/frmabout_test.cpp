@@ -67,8 +67,8 @@ TEST_F(AboutWindowTest, SystemInformationUnavailable) {
   launcher->result = false;
   sysInfo(w);  // found but does not start
   EXPECT_EQ(prompter->texts(), QStringList({"此时系统信息不可用", "此时系统信息不可用"}));
-  EXPECT_EQ(prompter->boxes[0].title, "Korvane");
-  EXPECT_EQ(prompter->boxes[0].style, kv::forms::MsgOk);
+  EXPECT_EQ(prompter->box(0).title, "Korvane");
+  EXPECT_EQ(prompter->box(0).style, kv::forms::MsgOk);
   EXPECT_TRUE(kv::forms::isLoaded<frmAbout>());
 }
 

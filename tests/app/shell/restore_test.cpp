@@ -108,8 +108,8 @@ TEST_F(RestoreTest, ALoggedSoundCopyReplacesTheMainFileAndMaindbSeesIt) {
   restoreShown();
   EXPECT_EQ(prompter->texts(),
             QStringList({"当前数据库将被所选的备份替换，是否继续？", "请注意：当前数据库已恢复"}));
-  EXPECT_EQ(prompter->boxes[1].title, "提示");
-  EXPECT_EQ(prompter->boxes[1].style, kv::forms::MsgExclamation);
+  EXPECT_EQ(prompter->box(1).title, "提示");
+  EXPECT_EQ(prompter->box(1).style, kv::forms::MsgExclamation);
   ASSERT_NE(ls().maindb, nullptr);
   EXPECT_NE(ls().maindb, before);
   EXPECT_EQ(productName(), "商品一");

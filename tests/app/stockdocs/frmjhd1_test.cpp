@@ -56,7 +56,7 @@ TEST_F(Frmjhd1Test, OpensEmptyAndEntersLinesByTheirExactCode) {
 
   // Without a warehouse nothing is written.
   click(w, kCmdSave);
-  EXPECT_EQ(prompter->texts().last(), "收货仓库必须录入！");
+  EXPECT_EQ(prompter->lastBox().text, "收货仓库必须录入！");
   EXPECT_TRUE(w.isAdding());
   EXPECT_EQ(num("SELECT count(*) FROM csdk"), 0);
 }
@@ -95,7 +95,7 @@ TEST_F(Frmjhd1Test, SavesChangesAndDeletesWithTheStockFollowing) {
   // Delete asks first; No keeps it.
   prompter->answers = {kv::forms::AnsNo, kv::forms::AnsYes};
   click(w, kCmdDelete);
-  EXPECT_EQ(prompter->texts().last(), "是否删除此初始单!");
+  EXPECT_EQ(prompter->lastBox().text, "是否删除此初始单!");
   EXPECT_EQ(num("SELECT count(*) FROM csdk"), 1);
   click(w, kCmdDelete);
   EXPECT_EQ(num("SELECT count(*) FROM csdk"), 0);

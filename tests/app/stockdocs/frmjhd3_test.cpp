@@ -64,7 +64,7 @@ TEST_F(Frmjhd3Test, MovesStockBetweenTheWarehousesAfterTheRefusalsInOrder) {
   EXPECT_EQ(QApplication::focusWidget(), combo1(w, 0));
   combo1(w, 0)->setEditText("门店");
   click(w, kCmdSave);
-  EXPECT_EQ(prompter->texts().last(), "收货仓库必须录入！");
+  EXPECT_EQ(prompter->lastBox().text, "收货仓库必须录入！");
   EXPECT_EQ(QApplication::focusWidget(), combo1(w, 1));
   EXPECT_TRUE(w.isAdding());
   EXPECT_EQ(num("SELECT maxdh FROM maxdh WHERE lp = '商品调拔单'"), 2);

@@ -494,7 +494,7 @@ TEST_F(PelloryTest, NodeOperations) {
   picker->ClearNode(true);
   EXPECT_EQ(picker->NodeCount(), 1);
   EXPECT_EQ(picker->CurrentNodeKey, "");
-  EXPECT_EQ(prompter->boxes.back().text, "确实要清除所有节点吗？");
+  EXPECT_EQ(prompter->lastBox().text, "确实要清除所有节点吗？");
   picker->ClearNode(false);
   EXPECT_EQ(picker->NodeCount(), 0);
 }

@@ -248,7 +248,7 @@ TEST(PrintPreviewEarlierBuild, ACheckBoxThatFailsToReadIsReportedOrEndsTheWalk) 
   h.control->findChild<QToolButton*>("Printbt")->click();
   EXPECT_FALSE(QFile::exists(h.pdfPath()));
   EXPECT_EQ(prompter->texts().size(), KORVANE_BRANNOCK ? 1 : 2);
-  EXPECT_TRUE(prompter->texts().last().endsWith(" 438"));
+  EXPECT_TRUE(prompter->lastBox().text.endsWith(" 438"));
 }
 
 namespace {

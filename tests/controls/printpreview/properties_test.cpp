@@ -150,8 +150,8 @@ TEST(PrintPreviewProperties, ThePageRangeRefusesAReversedOrNegativeRangeWithAMes
   f.control->setFromPage(0);
   EXPECT_EQ(f.control->FromPage(), 0);
   EXPECT_EQ(prompter->texts(), (QStringList{fromMsg, toMsg, toMsg, fromMsg}));
-  EXPECT_EQ(prompter->boxes.front().title, printpreview::libraryTitle());
-  EXPECT_EQ(prompter->boxes.front().style, kv::forms::MsgCritical);
+  EXPECT_EQ(prompter->box(0).title, printpreview::libraryTitle());
+  EXPECT_EQ(prompter->box(0).style, kv::forms::MsgCritical);
 }
 
 TEST(PrintPreviewProperties, OrientationAndNewPrinterRaiseTheirErrors) {

@@ -1,5 +1,6 @@
 #include "platform/forms/prompter.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
@@ -142,4 +143,15 @@ TEST(Prompter, ScopedPrompterRestoresDefault) {
     EXPECT_EQ(&prompter(), &p.get());
   }
   EXPECT_EQ(&prompter(), before);
+}
+
+// A test that reads a box which never came fails there and goes on: the program runs the
+// tests after it.
+TEST(Prompter, AMissingBoxFailsTheTestThatReadsIt) {
+  ScopedPrompter p;
+  EXPECT_NONFATAL_FAILURE(EXPECT_EQ(p->lastBox().text, QString()), "none shown");
+  ShowMsg(QStringLiteral("已保存"), QString());
+  EXPECT_EQ(p->lastBox().text, QStringLiteral("已保存"));
+  EXPECT_EQ(p->box(0).title, QStringLiteral("系统提示"));
+  EXPECT_NONFATAL_FAILURE(EXPECT_EQ(p->box(1).text, QString()), "1 shown: 已保存");
 }
