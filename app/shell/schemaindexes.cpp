@@ -48,8 +48,9 @@ const DeliveredLayout& deliveredLayout(const QString& layout) {
     if (rs.text(0) == QStringLiteral("table")) {
       made.tables << rs.text(1);
       made.columns[rs.text(1)] = db->columnNames(rs.text(1));
-    } else
+    } else {
       made.views.emplace_back(rs.text(1), rs.text(2));
+    }
   }
   std::sort(made.views.begin(), made.views.end());
   made.indexes = indexShapes(*db);
