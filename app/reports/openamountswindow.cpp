@@ -13,6 +13,7 @@
 #include "app/shell/loginstate.h"
 #include "platform/db/error.h"
 #include "platform/db/query.h"
+#include "platform/forms/dberror.h"
 #include "platform/forms/enterfilter.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/namedwidgets.h"
@@ -39,9 +40,8 @@ const QList<int> kAllWidths = {3000, 1600, 1600, 1400, 1400, 1600};
 
 double twips(int pixels) { return kv::forms::pixelsToTwips(pixels); }
 
-// Another workstation kept the database busy: nothing was posted.
-const QString kBusyMessage =
-    QStringLiteral("数据库正被其他工作站使用，本次金额没有记入，请稍后再试！");
+// What a refused posting did not do, in its message.
+const QString kNotPosted = QStringLiteral("本次金额没有记入");
 
 }  // namespace
 
@@ -244,7 +244,8 @@ void OpenAmountsWindow::postEntry() {
       return;
     }
   } catch (const kv::db::Error& e) {
-    kv::forms::ShowMsg(e.busy() ? kBusyMessage : e.text(), kv::forms::kSystemTitle);
+    // Busy, full or read-only: the cause in the program's words; the amount stays typed.
+    kv::forms::ShowMsg(kv::forms::writeFailureText(e, kNotPosted), kv::forms::kSystemTitle);
     return;
   }
   posted(entryIndex(), amount);

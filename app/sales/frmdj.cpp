@@ -160,22 +160,20 @@ bool Frmdj::runQuery() {
   return true;
 }
 
-sales::StatementSheet Frmdj::sheet() const {
+sales::StatementSheet Frmdj::sheet() {
+  editor_->commit();
   return {ls().curdw, label1_->text(), label2_->text(), sales::gridRows(*grid_),
           sales::gridWidths(*grid_)};
 }
 
-void Frmdj::printb() {
-  editor_->commit();  // a remark still being typed is printed too
-  sales::printStatement(sheet());
-}
+void Frmdj::printb() { sales::printStatement(sheet()); }
 
 void Frmdj::preview() {
-  editor_->commit();
   // The page set-up first; the preview follows however it was closed.
   kv::print::printerService().pageSetup(this);
   // A preview already open is brought forward; either way it shows the statement of this
-  // window as it is now, also when an earlier statement window opened it.
+  // window as it is now (a remark still being typed included, whenever the preview reads),
+  // also when an earlier statement window opened it.
   const Frmprn1::Source source =
       [statement = QPointer<Frmdj>(this)]() -> std::optional<sales::StatementSheet> {
     if (!statement) return std::nullopt;
@@ -187,7 +185,6 @@ void Frmdj::preview() {
 }
 
 void Frmdj::exportExcel() {
-  editor_->commit();
   const sales::StatementSheet s = sheet();
   sales::exportWorkbook(
       [&](kv::wb::Workbook& book, const sales::ExportProgress& progress) {

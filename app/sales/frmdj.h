@@ -32,8 +32,9 @@ class Frmdj : public QWidget {
   // &Y 确定: runs the statement query; false (and a message) when the customer box is blank,
   // a date box holds no date or the database fails.
   bool runQuery();
-  // What the print, the preview and the workbook take of the window.
-  sales::StatementSheet sheet() const;
+  // What the print, the preview and the workbook take of the window: a remark still being typed
+  // is written into its cell first.
+  sales::StatementSheet sheet();
 
   documents::LinesGridEditor* editor() const { return editor_; }
 

@@ -195,27 +195,36 @@ void upgradeMainFile(Database& maindb, const Report& report) {
 
 }  // namespace
 
-QString missingDeliveredTable(Database& db, const QString& layout) {
-  for (const QString& table : deliveredLayout(layout).tables)
-    if (!db.tableExists(table)) return table;
-  return QString();
+MissingLayoutPart missingDeliveredPart(Database& db, const QString& layout) {
+  const DeliveredLayout& delivered = deliveredLayout(layout);
+  for (const QString& table : delivered.tables)
+    if (!db.tableExists(table)) return {table, QString()};
+  for (const QString& table : delivered.tables) {
+    const QStringList present = db.columnNames(table);
+    for (const QString& column : delivered.columns.at(table))
+      if (!present.contains(column, Qt::CaseInsensitive)) return {table, column};
+  }
+  return {};
 }
 
 namespace {
 
-// A file that lacks a delivered table is named with that table.
-void requireDeliveredTables(Database& db, const QString& layout, const QString& fileName) {
-  const QString table = missingDeliveredTable(db, layout);
-  if (!table.isEmpty())
-    throw Error(QStringLiteral("%1缺少表 %2：%3").arg(fileName, table, db.path()));
+// A file that lacks a delivered table or column is named with it.
+void requireDeliveredLayout(Database& db, const QString& layout, const QString& fileName) {
+  const MissingLayoutPart missing = missingDeliveredPart(db, layout);
+  if (!missing.any()) return;
+  if (missing.column.isEmpty())
+    throw Error(QStringLiteral("%1缺少表 %2：%3").arg(fileName, missing.table, db.path()));
+  throw Error(QStringLiteral("%1的表 %2 缺少字段 %3：%4")
+                  .arg(fileName, missing.table, missing.column, db.path()));
 }
 
 }  // namespace
 
 void upgradeDatabases(Database& maindb, Database& sysdb, const QString& iniPath,
                       const Report& report) {
-  requireDeliveredTables(maindb, QStringLiteral("main"), QStringLiteral("主数据库"));
-  requireDeliveredTables(sysdb, QStringLiteral("system"), QStringLiteral("系统数据库"));
+  requireDeliveredLayout(maindb, QStringLiteral("main"), QStringLiteral("主数据库"));
+  requireDeliveredLayout(sysdb, QStringLiteral("system"), QStringLiteral("系统数据库"));
 
   kv::db::Transaction mainWork(maindb);
   kv::db::Transaction systemWork(sysdb);

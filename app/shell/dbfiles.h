@@ -27,16 +27,23 @@ kv::db::DatabasePtr createDelivered(const QString& path, const QString& layout);
 // The text of a delivered layout ("main" or "system").
 QString layoutText(const QString& layout);
 
-// The first table of the delivered layout ("main" or "system") that db lacks, in the layout's
-// order; empty when it has them all. The upgrade adds columns and tables of its own, never these.
-QString missingDeliveredTable(kv::db::Database& db, const QString& layout);
+// What db lacks of the delivered layout ("main" or "system"): the first table missing, in the
+// layout's order (column empty), else the first column missing of a table it holds; both empty
+// when it has them all. The upgrade adds columns and tables of its own, never these.
+struct MissingLayoutPart {
+  QString table;
+  QString column;
+  bool any() const { return !table.isEmpty(); }
+};
+MissingLayoutPart missingDeliveredPart(kv::db::Database& db, const QString& layout);
 
 // The upgrade check, run at every start: brings both files to the current layout (fields,
 // tables, the statement query, rows and every index of the delivered layouts), each step only
 // where what it adds is missing or has changed, all in one transaction per file; then writes
 // the upgrade mark into the settings file. A failed step is handed to report and undone, and
-// the next step runs. Throws when either file lacks a delivered table or the work cannot be
-// committed; the mark is then not written.
+// the next step runs. Throws when either file lacks a delivered table or column (the message
+// names the file, the table and the column) or the work cannot be committed; the mark is then
+// not written.
 void upgradeDatabases(kv::db::Database& maindb, kv::db::Database& sysdb, const QString& iniPath,
                       const std::function<void(const QString&)>& report);
 

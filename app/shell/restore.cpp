@@ -72,10 +72,12 @@ bool isSoundMainDatabase(const QString& path, QString& why) {
       why = check;
       return false;
     }
-    // Every delivered table, as the start asks of the main file.
-    const QString missing = missingDeliveredTable(*db, QStringLiteral("main"));
-    if (!missing.isEmpty()) {
-      why = QStringLiteral("缺少数据表 %1").arg(missing);
+    // Every delivered table and column, as the start asks of the main file.
+    const MissingLayoutPart missing = missingDeliveredPart(*db, QStringLiteral("main"));
+    if (missing.any()) {
+      why = missing.column.isEmpty()
+                ? QStringLiteral("缺少数据表 %1").arg(missing.table)
+                : QStringLiteral("数据表 %1 缺少字段 %2").arg(missing.table, missing.column);
       return false;
     }
     return true;

@@ -45,10 +45,12 @@ const DeliveredLayout& deliveredLayout(const QString& layout) {
   auto rs = db->openRecordset(QStringLiteral(
       "SELECT type, name, sql FROM sqlite_master WHERE type IN ('table', 'view') ORDER BY rowid"));
   for (; !rs.eof(); rs.moveNext()) {
-    if (rs.text(0) == QStringLiteral("table"))
+    if (rs.text(0) == QStringLiteral("table")) {
       made.tables << rs.text(1);
-    else
+      made.columns[rs.text(1)] = db->columnNames(rs.text(1));
+    } else {
       made.views.emplace_back(rs.text(1), rs.text(2));
+    }
   }
   std::sort(made.views.begin(), made.views.end());
   made.indexes = indexShapes(*db);

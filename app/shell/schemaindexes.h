@@ -31,10 +31,12 @@ struct IndexShape {
 std::map<QString, IndexShape> indexShapes(kv::db::Database& db);
 
 // What a delivered layout ("main" or "system") defines, read by the engine itself from the
-// layout's text: its tables in the layout's order, its views (name and text) by name, and its
-// indexes. Read once in a run of the program and kept, as the layout is built into it.
+// layout's text: its tables in the layout's order with their columns, its views (name and text)
+// by name, and its indexes. Read once in a run of the program and kept, as the layout is built
+// into it.
 struct DeliveredLayout {
   QStringList tables;
+  std::map<QString, QStringList> columns;  // of each table, in the layout's order
   std::vector<std::pair<QString, QString>> views;
   std::map<QString, IndexShape> indexes;
 };

@@ -113,6 +113,33 @@ TEST_F(FrmyfTest, APaymentThatIsNotWhollyANumberOrZeroWritesNothing) {
   }
 }
 
+// A payment the file refuses, the disk full or the file read-only: a message in the program's
+// words names the cause, nothing is written, the panel keeps the amount typed, and that amount
+// posts once the file takes writes again.
+TEST_F(FrmyfTest, APaymentRefusedByTheFileNamesTheCauseAndKeepsTheAmount) {
+  Frmyf w;
+  w.show();
+  for (const WriteRefusal& c : writeRefusals()) {
+    SCOPED_TRACE(c.cause);
+    const QStringList list = shown(w);
+    const QStringList receipts = payables();
+    prompter->boxes.clear();
+    c.refuse(db());
+    pay(w, 1, "10");
+    EXPECT_EQ(prompter->texts(), QStringList{c.message});
+    EXPECT_TRUE(w.findChild<QWidget*>("Picture1")->isVisibleTo(&w));
+    EXPECT_EQ(text(w, "Text4"), "10");
+    EXPECT_EQ(shown(w), list);
+    EXPECT_EQ(payables(), receipts);
+
+    c.allow(db());
+    click(w, "Command2");
+    EXPECT_EQ(prompter->texts(), QStringList{c.message});  // no further message
+    EXPECT_FALSE(w.findChild<QWidget*>("Picture1")->isVisibleTo(&w));
+    EXPECT_NE(payables(), receipts);
+  }
+}
+
 TEST_F(FrmyfTest, TheListedReceiptOpensInThePurchaseReceiptWindow) {
   Frmyf w;
   grid(w)->setRow(2);

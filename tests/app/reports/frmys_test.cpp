@@ -191,6 +191,37 @@ TEST_F(FrmysTest, RefusedReceiptsLeaveTheListAndTheTablesAsTheyWere) {
   EXPECT_TRUE(receiptLog().isEmpty());
 }
 
+// A receipt the file refuses, the disk full or the file read-only: a message in the program's
+// words names the cause, nothing is written, the panel keeps the amount typed, and that amount
+// posts once the file takes writes again.
+TEST_F(FrmysTest, AReceiptRefusedByTheFileNamesTheCauseAndKeepsTheAmount) {
+  Frmys w;
+  w.show();
+  ASSERT_TRUE(w.runList());
+  for (const WriteRefusal& c : writeRefusals()) {
+    SCOPED_TRACE(c.cause);
+    const QStringList list = shown(w);
+    const QStringList bills = receivables();
+    const QStringList log = receiptLog();
+    prompter->boxes.clear();
+    c.refuse(db());
+    receive(w, 1, "10");
+    EXPECT_EQ(prompter->texts(), QStringList{c.message});
+    EXPECT_TRUE(visible(w, "Picture1"));
+    EXPECT_EQ(text(w, "Text4"), "10");
+    EXPECT_EQ(shown(w), list);
+    EXPECT_EQ(receivables(), bills);
+    EXPECT_EQ(receiptLog(), log);
+
+    c.allow(db());
+    click(w, "Command2");
+    EXPECT_EQ(prompter->texts(), QStringList{c.message});  // no further message
+    EXPECT_FALSE(visible(w, "Picture1"));
+    EXPECT_EQ(receiptLog().size(), log.size() + 1);
+    EXPECT_NE(receivables(), bills);
+  }
+}
+
 TEST_F(FrmysTest, ADateBoxWithoutADateRunsNothing) {
   Frmys w;
   w.show();

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTime>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 #include "app/counter/countersave.h"
 #include "app/documents/documentstore.h"
@@ -88,6 +90,35 @@ class OpenAmountsTest : public counter::test::CounterDbTest {
         "WHERE cvouchtype = '04' ORDER BY rowid");
   }
   QStringList payables() { return rows("SELECT jhdh, ja1, ja2, ja3 FROM jhdk ORDER BY 1"); }
+
+  // Ways the main file refuses a posting, each with the message that names its cause and how
+  // the file takes writes again: the disk full (the file may grow no more, and the posting
+  // needs room) and the file read-only.
+  struct WriteRefusal {
+    const char* cause;
+    std::function<void(kv::db::Database&)> refuse, allow;
+    QString message;
+  };
+  static std::vector<WriteRefusal> writeRefusals() {
+    const auto full = [](kv::db::Database& db) {
+      db.execute("CREATE TABLE IF NOT EXISTS filler (b BLOB)");
+      for (const char* table : {"ap_bill", "jhdk"})
+        db.execute(QStringLiteral("CREATE TEMP TRIGGER grow_%1 AFTER UPDATE ON main.%1 BEGIN "
+                                  "INSERT INTO filler VALUES (zeroblob(100000)); END")
+                       .arg(table));
+      const int pages = db.scalar("PRAGMA page_count").toInt();
+      db.execute(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
+    };
+    const auto room = [](kv::db::Database& db) {
+      db.execute("PRAGMA max_page_count = 1073741823");
+      for (const char* table : {"ap_bill", "jhdk"})
+        db.execute(QStringLiteral("DROP TRIGGER temp.grow_%1").arg(table));
+    };
+    return {{"disk full", full, room, "磁盘已满，本次金额没有记入，请清理出磁盘空间后再试！"},
+            {"read-only file", [](kv::db::Database& db) { db.execute("PRAGMA query_only = 1"); },
+             [](kv::db::Database& db) { db.execute("PRAGMA query_only = 0"); },
+             "数据库文件是只读的，本次金额没有记入，请检查数据库文件及其文件夹的写入权限！"}};
+  }
 
   static kv::forms::GridBase* grid(QWidget& w) { return resultGrid(w); }
   static QStringList shown(QWidget& w) { return gridRows(w); }

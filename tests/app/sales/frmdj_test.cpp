@@ -10,13 +10,16 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 #include "app/sales/frmprn1.h"
+#include "app/sales/statementoutput.h"
 #include "app/shell/loginstate.h"
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/windowregistry.h"
 #include "platform/printing/previewcontrol.h"
 #include "platform/printing/recordingprinterservice.h"
+#include "platform/workbook/workbook.h"
 #include "tests/support/journal.h"
 #include "tests/support/shelltest.h"
 
@@ -214,6 +217,36 @@ TEST_F(FrmdjTest, ARemarkStillBeingTypedIsPrintedAndPreviewed) {
   EXPECT_TRUE(onView(preview).contains("w"));
 }
 
+// A remark still being typed (the box open, no Enter) while the preview is open: the preview's
+// activation shows it and the preview's own 打印 prints it.
+TEST_F(FrmdjTest, TheOpenPreviewTakesARemarkStillBeingTyped) {
+  query("李四");
+  Frmprn1* preview = openPreview();
+  ASSERT_NE(preview, nullptr);
+  QLineEdit* editor = child<QLineEdit>("Text2");
+  const auto type = [&](int row, const QString& remark) {
+    grid()->setRow(row);
+    grid()->setCol(6);
+    grid()->setFocus();
+    QTest::keyClicks(grid(), remark.left(1));
+    ASSERT_TRUE(editor->isVisible());
+    QTest::keyClicks(editor, remark.mid(1));
+  };
+
+  type(1, "xyz");
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(preview, &activate);
+  EXPECT_TRUE(onView(preview).contains("xyz"));
+  EXPECT_EQ(grid()->textMatrix(1, 6), "xyz");
+  EXPECT_FALSE(editor->isVisible());
+
+  type(2, "uvw");
+  preview->findChild<QAction*>("Toolbar1_1")->trigger();
+  EXPECT_TRUE(kv::test::journalLines(printers->journal, "text").join("\n").contains("uvw"));
+  EXPECT_TRUE(onView(preview).contains("uvw"));
+  EXPECT_EQ(grid()->textMatrix(2, 6), "uvw");
+}
+
 TEST_F(FrmdjTest, ANewQueryDropsARemarkStillBeingTyped) {
   query("张三");
   QLineEdit* editor = child<QLineEdit>("Text2");
@@ -250,6 +283,48 @@ TEST_F(FrmdjTest, PrintAndWorkbookTakeTheGridWithItsRemarks) {
   EXPECT_EQ(prompter->boxes[0].title, "提示");
   EXPECT_FALSE(child<QProgressBar>("Prg")->isVisible());
   QFile::remove(launcher->opened.back());
+}
+
+// The remark stored on a sales line is that line's 备注 cell: on the grid, last on its printed
+// row and in the workbook's seventh column; a line without one, the subtotal and the total hold
+// none.
+TEST_F(FrmdjTest, TheRemarkStoredOnASalesLineIsShownPrintedAndExported) {
+  kv::db::Database& db = *ls().maindb;
+  db.execute("UPDATE xsdk1 SET memo = '送货上门' WHERE xsdh = 'XSD0000002'");
+  db.execute(
+      "INSERT INTO xsdk1 (xsdh, cinvcode, cinvname, sl1, d2, d3, memo) VALUES "
+      "('XSD0000002', 'C01', '可乐', 2, 3, 6, '赠品'), ('XSD0000002', 'C01', '可乐', 4, 3, 12, "
+      "NULL)");
+  query("李四");
+  const QStringList remarks = {"送货上门", "赠品", "", "", ""};
+  ASSERT_EQ(grid()->rows(), 1 + remarks.size());
+  for (int r = 1; r < grid()->rows(); ++r) EXPECT_EQ(grid()->textMatrix(r, 6), remarks[r - 1]);
+
+  // Printed: each line's row, its texts from left to right.
+  child<QPushButton>("Command1")->click();
+  const auto printed = kv::test::printedTexts(printers->journal);
+  const auto printedRow = [&](const QString& first) {
+    std::vector<std::pair<double, QString>> row;
+    for (const auto& t : printed)
+      if (t.text == first)
+        for (const auto& u : printed)
+          if (u.y == t.y) row.emplace_back(u.x.toDouble(), u.text);
+    std::sort(row.begin(), row.end());
+    QStringList texts;
+    for (const auto& [x, text] : row) texts << text;
+    return texts;
+  };
+  EXPECT_EQ(printedRow("送货上门"),
+            QStringList({"2024-03-05", "XSD0000002", "可乐", "1", "3.00", "3.00", "送货上门"}));
+  EXPECT_EQ(printedRow("赠品"),
+            QStringList({"2024-03-05", "XSD0000002", "可乐", "2", "3.00", "6.00", "赠品"}));
+
+  // The workbook: the grid from sheet row 3, the remarks in column 7.
+  kv::wb::RecordingWorkbook book;
+  sales::writeStatementWorkbook(book, w->sheet());
+  EXPECT_EQ(book.cell(3, 7), "备注");
+  for (int r = 1; r < grid()->rows(); ++r) EXPECT_EQ(book.cell(r + 3, 7), remarks[r - 1]) << r;
+  EXPECT_EQ(book.cell(5, 2), "XSD0000002");
 }
 
 TEST_F(FrmdjTest, ThePreviewPagesWithinItsBoundsAndPrintsEveryPage) {

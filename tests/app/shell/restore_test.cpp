@@ -153,6 +153,9 @@ class RestoreRefusalTest : public RestoreTest, public ::testing::WithParamInterf
     } else if (name == "no payables table") {  // the start would refuse it
       kv::db::backupTo(*ls().maindb, path);
       kv::db::Database::open(path)->execute("DROP TABLE ap_bill");
+    } else if (name == "no sale time column") {  // the start would refuse it too
+      kv::db::backupTo(*ls().maindb, path);
+      kv::db::Database::open(path)->execute("ALTER TABLE xsdk DROP COLUMN ttime");
     } else if (name == "text") {
       writeBytes(path, "这不是数据库");
     } else if (name == "missing") {
@@ -202,6 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"truncated", kv::forms::AnsYes, kNotSound},
                       Refusal{"foreign", kv::forms::AnsYes, kNotSound},
                       Refusal{"no payables table", kv::forms::AnsYes, kNotSound},
+                      Refusal{"no sale time column", kv::forms::AnsYes, kNotSound},
                       Refusal{"text", kv::forms::AnsYes, kNotSound},
                       Refusal{"missing", kv::forms::AnsYes, "2"}),
     kv::test::CaseName());

@@ -186,4 +186,48 @@ TEST_F(StartupTest, AMissingDeliveredTableIsReportedWithItsFile) {
   }
 }
 
+// A file that lacks a column of the delivered layout stops the start the same way, naming the
+// file, the table and the column, before any save could fail on it; a column the upgrade adds
+// is added, and a complete file starts.
+TEST_F(StartupTest, AMissingDeliveredColumnIsReportedAndAnUpgradeColumnAdded) {
+  struct Case {
+    const char* name;
+    const char* file;
+    const char* drop;     // statements run on the file made by a first start
+    const char* message;  // what the start says; none: it starts
+  };
+  const Case cases[] = {
+      {"sale time of the main file", "Korvane.mdb", "ALTER TABLE xsdk DROP COLUMN ttime",
+       "主数据库的表 xsdk 缺少字段 ttime："},
+      {"company fax of the system file", "Korvane1.mdb", "ALTER TABLE usedw DROP COLUMN fax",
+       "系统数据库的表 usedw 缺少字段 fax："},
+      {"line remark the upgrade adds", "Korvane.mdb",
+       "DROP VIEW vkfdj; ALTER TABLE xsdk1 DROP COLUMN memo", nullptr},
+      {"complete file", "Korvane.mdb", "", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(dir.path()).removeRecursively();
+    QDir().mkpath(dir.path());
+    shell::prepareStart(dir.path(), QSize(800, 600));
+    shell::resetLoginState();
+    kv::db::Database::open(dir.filePath(c.file))->executeScript(c.drop);
+    kv::ini::WriteIniString("sh", "option", "0", ini());
+    try {
+      shell::prepareStart(dir.path(), QSize(800, 600));
+      EXPECT_EQ(c.message, nullptr) << "start-up went on";
+      EXPECT_TRUE(ls().maindb->columnExists("xsdk1", "memo"));
+      EXPECT_EQ(ls().maindb->columnNames("vkfdj").size(), 18);
+      EXPECT_EQ(kv::ini::GetIniString("sh", "option", "", ini()), "1");
+    } catch (const shell::StartupError& e) {
+      ASSERT_NE(c.message, nullptr) << e.what();
+      EXPECT_TRUE(e.text().contains(QString::fromUtf8(c.message) + dir.filePath(c.file)))
+          << e.what();
+      EXPECT_EQ(kv::ini::GetIniString("sh", "option", "", ini()), "0");
+    }
+    EXPECT_TRUE(prompter->boxes.empty());
+    shell::resetLoginState();
+  }
+}
+
 }  // namespace
