@@ -130,7 +130,7 @@ kv::db::Recordset openStatistics(kv::db::Database& db, const StatisticsGrouping&
   const Path path = pathOf(s, ofLines);
   // Over the whole history, the lines of the products a category or brand names are found
   // through those products (a product name may also be a gone product's, kept by its lines).
-  // Each product's lines then come in order of the product; a line's own name counts only
+  // Each product's lines then come in order of the product; a line's own name is read only
   // where the product has none.
   const bool productsFirst =
       path == Path::Whole && !ofProducts.isEmpty() && !ofProducts.mentions(nameColumn);
@@ -143,7 +143,8 @@ kv::db::Recordset openStatistics(kv::db::Database& db, const StatisticsGrouping&
   if (byName) {
     const QString name = line + QStringLiteral(".cinvname");
     if (productsFirst && s.nameOfProduct) {
-      inner += QStringLiteral(",min(") + name + QStringLiteral(") as cinvname");
+      inner += QStringLiteral(",min(case when p.xpname is null then ") + name +
+               QStringLiteral(" end) as cinvname");
     } else {
       keyColumns += QStringLiteral(",") + name;
       inner += QStringLiteral(",") + name + QStringLiteral(" as cinvname");
@@ -161,8 +162,8 @@ kv::db::Recordset openStatistics(kv::db::Database& db, const StatisticsGrouping&
   QString lines = from(s, path, true).text();
   if (productsFirst) {
     lines = QStringLiteral(
-                " from (select xpml.xpbm as xpbm from xpml left join pb on xpml.pb = "
-                "pb.pbbm") +
+                " from (select xpml.xpbm as xpbm,xpml.xpname as xpname from xpml "
+                "left join pb on xpml.pb = pb.pbbm") +
             ofProducts.clause() + QStringLiteral(" and " KORVANE_FIRST_PRODUCT_ROW ") as p") +
             s.ofProducts.text();
     append(params, ofProducts.params());
