@@ -1,8 +1,9 @@
 #pragma once
 // A shop of full size for the benchmarks, generated in a temporary folder with the delivered
 // layout and upgraded (the same indexes and pragmas as a customer's file): 10,000 products in
-// 50 categories, 5 warehouses, 2,000 customers, 200,000 slips of four lines and 1,000,000
-// ledger rows (the slips' 800,000 sales and 200,000 receipt lines); a shop asked for more lines
+// 50 categories, 5 warehouses, 2,000 customers, 200,000 slips of four lines, 20,000 purchase
+// receipts of ten lines from 20 suppliers (a fifth of them still unpaid) and 1,000,000 ledger
+// rows (the slips' 800,000 sales and the receipts' 200,000 lines); a shop asked for more lines
 // a slip has that many more slip lines and sales rows. Products sell as in a shop, a few best
 // sellers taking a large share; the picks ask for products as the counter meets them.
 // Generated in about ten seconds: the big tables are filled without their indexes, which are
@@ -137,7 +138,7 @@ class FullShop {
       sqlite3_stmt* st = nullptr;
       bench::raw::prepare(h, st,
                           "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS "
-                          "NOT NULL AND tbl_name IN ('xpmxk', 'xsdk', 'xsdk1')");
+                          "NOT NULL AND tbl_name IN ('xpmxk', 'xsdk', 'xsdk1', 'jhdk', 'jhdk1')");
       std::vector<std::string> names;
       while (sqlite3_step(st) == SQLITE_ROW) {
         names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
@@ -229,6 +230,18 @@ class FullShop {
             .number(q)
             .run();
       }
+      // The receipts behind those ledger rows: a case of twelve at 240.00, one supplier and one
+      // way of paying a receipt.
+      exec(h,
+           "INSERT INTO jhdk1 (jhdh, cinvcode, cinvname, dw, sl, dj, ja, sl1) "
+           "SELECT dh, cinvcode, cinvname, '箱', sl / 12, 240, sl * dj, sl FROM xpmxk "
+           "WHERE lp = '01' ORDER BY rowid");
+      exec(h,
+           "INSERT INTO jhdk (jhdh, ddate, gxcode, gxname, xsname, whcode, ja1, ja2, ja3) "
+           "SELECT dh, ddate, 'G' || (n % 20), '供应商' || (n % 20), '赊购', '01', a, "
+           "CASE WHEN n % 5 = 0 THEN 0 ELSE a END, CASE WHEN n % 5 = 0 THEN a ELSE 0 END FROM "
+           "(SELECT dh, min(ddate) AS ddate, CAST(substr(dh, 4) AS INTEGER) AS n, "
+           "sum(sl * dj) AS a FROM xpmxk WHERE lp = '01' GROUP BY dh)");
     }
     for (const std::string& sql : indexes) exec(h, sql);
     exec(h, "COMMIT");

@@ -106,7 +106,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     std::ostream& out = GetOutputStream();
     char line[200];
-    std::snprintf(line, sizeof line, "\n%-32s %5s %7s\n", heading_.c_str(), "real", "cpu");
+    std::snprintf(line, sizeof line, "\n%-40s %5s %7s\n", heading_.c_str(), "real", "cpu");
     out << line;
     for (const Pair& p : pairs_) {
       auto a = times_.find(p.ours);
@@ -118,7 +118,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
         real = a->second.real / b->second.real;
         cpu = a->second.cpu / b->second.cpu;
       }
-      std::snprintf(line, sizeof line, "%-32s %5.2f %7.2f%s\n", p.label.c_str(), real, cpu,
+      std::snprintf(line, sizeof line, "%-40s %5.2f %7.2f%s\n", p.label.c_str(), real, cpu,
                     p.goal.c_str());
       out << line;
     }

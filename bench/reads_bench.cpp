@@ -11,10 +11,10 @@
 //   Receivables   every customer's open credit sales (reports::listReceivables)
 //   Payables      every supplier's open purchase receipts (reports::listPayables)
 //
-// On the shop of bench/fullshop.h with four lines a slip, to which 40,000 credit sales (ap_bill)
-// and 20,000 purchase receipts (jhdk), a fifth of them still open, are added. Both sides give
-// the same rows (to the cent) before anything is timed. Each benchmark runs its two sides by
-// turns; the report ends with "program / raw", the goal is below 1.20.
+// On the shop of bench/fullshop.h with four lines a slip (its 20,000 purchase receipts, a
+// fifth of them unpaid), to which 40,000 credit sales (ap_bill), a fifth of them open, are
+// added. Both sides give the same rows (to the cent) before anything is timed. Each benchmark
+// runs its two sides by turns; the report ends with "program / raw", the goal is below 1.20.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -166,8 +166,7 @@ struct Shop : FullShop {
   void verify();
 };
 
-// Credit sales of the named customers and purchase receipts of 20 suppliers, a fifth still
-// open.
+// Credit sales of the named customers, a fifth still open.
 void Shop::addOpenAmounts() {
   sqlite3* h = db->handle();
   bench::shop::exec(h, "BEGIN IMMEDIATE");
@@ -176,14 +175,6 @@ void Shop::addOpenAmounts() {
       "INSERT INTO ap_bill (cvouchid, cvouchtype, ddate, cdwcode, cdwname, imoney, irmoney) "
       "SELECT xsdh, '01', ddate, kfbm, kfname, ja1, CASE WHEN rowid % 5 = 0 THEN ja1 / 2 "
       "ELSE 0 END FROM xsdk WHERE kfname <> '客户' AND rowid % 3 = 0");
-  bench::shop::exec(
-      h,
-      "INSERT INTO jhdk (jhdh, ddate, gxcode, gxname, xsname, whcode, ja1, ja2, ja3) "
-      "SELECT dh, ddate, 'G' || (n % 20), '供应商' || (n % 20), '赊购', '01', a, "
-      "CASE WHEN n % 5 = 0 THEN 0 ELSE a END, CASE WHEN n % 5 = 0 THEN a ELSE 0 END FROM "
-      "(SELECT dh, min(ddate) AS ddate, CAST(substr(dh, 4) AS INTEGER) AS n, sum(sl * dj) AS a "
-      "FROM xpmxk WHERE lp = '01' "
-      "GROUP BY dh)");
   bench::shop::exec(h, "COMMIT");
 }
 

@@ -11,4 +11,6 @@ class Frmjhtj : public reports::StatisticsWindow {
 
   // The groupings in the order of their option buttons.
   enum Grouping { ByProduct, ByCategory, BySupplier, ByProductAndMethod, ByBrand };
+  // Their statements over the purchase lines (vjhdk), run with reports::openStatistics.
+  static const reports::StatisticsGroupings& groupings();
 };

@@ -10,14 +10,13 @@ const std::array<StatisticsGrouping, kRankingGroupings>& rankingGroupings() {
        " group by kfname order by round(sum(ja) * 100) desc, kfname COLLATE GBK",
        {3400, 1400, 1600},
        {1, 2},
-       "select kfname as 客户名称,sum(sl1) as 数量,sum(ja) as 金额 "},
+       {.slipColumn = "kfname"}},
       {"按分类",
        "select pbname as 分类名称,sum(sl1) as 数量,sum(ja) as 金额 from vxsdk ",
        " group by pbname order by round(sum(ja) * 100) desc, pbname COLLATE GBK",
        {1400, 1400, 1600},
        {1, 2},
-       "select pbname as 分类名称,sum(sl1) as 数量,sum(ja) as 金额 from (",
-       PerProduct::ByCode},
+       {.products = true}},
       {"按型号",
        "select cinvcode as 商品编码,xpname as 商品名称,sum(sl1) as 数量,sum(ja) as 金额 from "
        "vxsdk ",
@@ -25,17 +24,13 @@ const std::array<StatisticsGrouping, kRankingGroupings>& rankingGroupings() {
        "GBK",
        {1400, 3600, 1200, 1400},
        {2, 3},
-       "select cinvcode as 商品编码,xpname as 商品名称,sum(sl1) as 数量,sum(ja) as 金额 from "
-       "(select t.cinvcode as cinvcode,coalesce(xpml.xpname, t.cinvname) as xpname,sl1,ja,cb,lu "
-       "from (",
-       PerProduct::ByCodeAndName},
+       {.products = true, .names = true}},
       {"按品牌",
        "select lp as 品牌,sum(sl1) as 数量,sum(ja) as 金额 from vxsdk ",
        " group by lp order by lp COLLATE GBK",
        {1400, 1400, 1600},
        {1, 2},
-       "select lp as 品牌,sum(sl1) as 数量,sum(ja) as 金额 from (",
-       PerProduct::ByCode},
+       {.products = true}},
   }};
   return groupings;
 }

@@ -1,6 +1,15 @@
 #pragma once
-// The query of a statistics window, apart from its widgets: a grouping is a select text and a
-// group-and-order text, the filled filter boxes put their conditions between the two.
+// The query of a statistics window, apart from its widgets: a grouping is a select text over the
+// stored query of the lines and a group-and-order text, the filled filter boxes put their
+// conditions between the two.
+//
+// openStatistics gives the rows of that statement without reading the stored query itself: in
+// its statement the stored query's name stands for a read that suits the grouping and the
+// conditions. Where neither names a product column it is the lines with their slips alone;
+// else the lines are summed per product first and each product is joined to its row and
+// category once. A period's lines are found from their slips' dates, a customer's from the
+// customer index, one product's through the product index, and over the whole history those of
+// the products a category or brand box names through those products.
 #include <QList>
 #include <array>
 
@@ -9,10 +18,21 @@
 
 namespace reports {
 
-// How the slips-alone select of a grouping reads the lines: one by one, or summed per product
-// (by its code, or by its code and the name the line stored, for a grouping by product name,
-// which is the line's own name where the product is gone).
-enum class PerProduct { No, ByCode, ByCodeAndName };
+// The lines a statistics totals, with their slips: the sales lines (vxsdk) or the purchase lines
+// (vjhdk).
+struct StatisticsSource;
+extern const StatisticsSource kSalesLines;
+extern const StatisticsSource kPurchaseLines;
+
+// What the groups of a grouping are made of, besides the lines' figures: a column of the
+// product's row (category, brand), the product's name as the stored query gives it (the sales
+// view's xpname, from the product's row; the purchase view's cinvname, the line's own), a
+// column of the slip (customer, supplier, method).
+struct StatisticsKeys {
+  bool products = false;
+  bool names = false;
+  kv::db::FixedSql slipColumn = "";
+};
 
 struct StatisticsGrouping {
   const char* caption;  // of the option button; the title names it trimmed
@@ -20,22 +40,14 @@ struct StatisticsGrouping {
   kv::db::FixedSql groupAndOrder;
   QList<int> widths;  // twips, from column 0; columns beyond keep theirs
   QList<int> summed;  // columns of the totals row; none: no totals row
-  // The same columns read from the slips and their lines alone (no "from": the query adds the
-  // one that suits its conditions), for a grouping that needs nothing of the product or its
-  // category: used while no condition names a product column, it spares the joins of every
-  // line to the product and category tables.
-  kv::db::FixedSql slipsSelect = "";
-  // Summed per product, slipsSelect is the select over the lines summed per product (it ends in
-  // "from ("): each product is then joined to its product and category rows once, not once
-  // for every line it sold on. By code and name it selects from the columns cinvcode, xpname,
-  // sl1, ja, cb and lu of those products (it ends in "from (select t.cinvcode as cinvcode,
-  // coalesce(xpml.xpname, t.cinvname) as xpname, sl1, ja, cb, lu from (").
-  PerProduct perProduct = PerProduct::No;
+  StatisticsKeys keys = {};
+  const StatisticsSource* source = &kSalesLines;
 };
 
 using StatisticsGroupings = std::array<StatisticsGrouping, 5>;
 
-// The rows of the grouping under the conditions, read whole.
+// The rows of the grouping under the conditions, read whole: those of its select text over the
+// stored query with the conditions and the group-and-order text.
 kv::db::Recordset openStatistics(kv::db::Database& db, const StatisticsGrouping& grouping,
                                  const kv::db::Conditions& conditions);
 

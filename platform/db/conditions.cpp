@@ -1,6 +1,7 @@
 #include "platform/db/conditions.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "platform/text/dates.h"
 #include "platform/text/vb.h"
@@ -14,21 +15,22 @@ std::optional<FilterTag> filterTag(QStringView tag) {
   return std::nullopt;
 }
 
-void Conditions::add(FixedSql fragment, Params values) {
-  fragments_ << fragment.text();
+void Conditions::push(QString fragment, Params values) {
+  fragments_ << std::move(fragment);
+  counts_ << static_cast<qsizetype>(values.size());
   for (Value& v : values) params_.push_back(std::move(v));
 }
+
+void Conditions::add(FixedSql fragment, Params values) { push(fragment.text(), std::move(values)); }
 
 bool Conditions::addFilter(FixedSql column, FilterTag tag, const QString& text) {
   if (kv::text::Trim(text).isEmpty()) return true;
   if (tag == FilterTag::Name && (text.contains(u'*') || text.contains(u'?'))) {
-    fragments_ << column.text() + QStringLiteral(" LIKE ? ESCAPE '\\'");
-    params_.emplace_back(wildcardLike(text));
+    push(column.text() + QStringLiteral(" LIKE ? ESCAPE '\\'"), {Value(wildcardLike(text))});
     return true;
   }
   if (tag == FilterTag::Exact || tag == FilterTag::Name) {
-    fragments_ << column.text() + QStringLiteral(" = ?");
-    params_.emplace_back(text);
+    push(column.text() + QStringLiteral(" = ?"), {Value(text)});
     return true;
   }
   const QDate date = kv::text::readDate(text);
@@ -42,34 +44,54 @@ bool Conditions::addFilter(FixedSql column, FilterTag tag, const QString& text) 
 
 void Conditions::addDates(FixedSql column, const std::optional<QDate>& from,
                           const std::optional<QDate>& to) {
-  if (from) {
-    fragments_ << column.text() + QStringLiteral(" >= ?");
-    params_.emplace_back(*from);
-  }
+  if (from) push(column.text() + QStringLiteral(" >= ?"), {Value(*from)});
   if (!to) return;
   // Before the next day: a date stored with a time of day on the end day sorts after the bare
   // day, yet counts; a plain comparison keeps the column's index usable for the range.
   const QDate next = to->addDays(1);
   if (next.year() > 9999) {
-    fragments_ << column.text() + QStringLiteral(" IS NOT NULL");  // the calendar's last day
+    push(column.text() + QStringLiteral(" IS NOT NULL"), {});  // the calendar's last day
     return;
   }
-  fragments_ << column.text() + QStringLiteral(" < ?");
-  params_.emplace_back(next);
+  push(column.text() + QStringLiteral(" < ?"), {Value(next)});
 }
 
 void Conditions::addEndsWith(FixedSql column, const QString& text) {
-  fragments_ << column.text() + QStringLiteral(" LIKE ? ESCAPE '\\'");
-  params_.emplace_back(QStringLiteral("%") + likeEscape(text));
+  push(column.text() + QStringLiteral(" LIKE ? ESCAPE '\\'"),
+       {Value(QStringLiteral("%") + likeEscape(text))});
 }
 
+namespace {
+
+QRegularExpression wholeWord(QStringView column) {
+  return QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(column.toString()) +
+                            QStringLiteral("\\b"));
+}
+
+}  // namespace
+
 bool Conditions::mentions(QStringView column) const {
-  const QRegularExpression word(QStringLiteral("\\b") +
-                                QRegularExpression::escape(column.toString()) +
-                                QStringLiteral("\\b"));
+  const QRegularExpression word = wholeWord(column);
   for (const QString& f : fragments_)
     if (word.match(f).hasMatch()) return true;
   return false;
+}
+
+std::pair<Conditions, Conditions> Conditions::split(
+    std::initializer_list<QStringView> columns) const {
+  QList<QRegularExpression> words;
+  for (QStringView c : columns) words << wholeWord(c);
+  std::pair<Conditions, Conditions> parts;
+  qsizetype first = 0;
+  for (qsizetype i = 0; i < fragments_.size(); ++i) {
+    const bool named = std::any_of(words.begin(), words.end(), [&](const QRegularExpression& w) {
+      return w.match(fragments_[i]).hasMatch();
+    });
+    const auto from = params_.begin() + first;
+    (named ? parts.first : parts.second).push(fragments_[i], Params(from, from + counts_[i]));
+    first += counts_[i];
+  }
+  return parts;
 }
 
 QString Conditions::clause() const {

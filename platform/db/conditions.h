@@ -5,7 +5,9 @@
 #include <QDate>
 #include <QString>
 #include <QStringView>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "platform/db/database.h"
 #include "platform/db/fixedsql.h"
@@ -49,11 +51,19 @@ class Conditions {
   QString andClause() const;
   const Params& params() const { return params_; }
 
+  // The conditions that name one of the columns (first) and the others (second), each with its
+  // values, in their order: a statement that reads the columns at different levels puts each
+  // part where its columns are.
+  std::pair<Conditions, Conditions> split(std::initializer_list<QStringView> columns) const;
+
   // select + the clause + tail (a group or order text), ready to run with params().
   QString statement(FixedSql select, FixedSql tail = "") const;
 
  private:
+  void push(QString fragment, Params values);
+
   QStringList fragments_;
+  QList<qsizetype> counts_;  // the number of values of each fragment
   Params params_;
 };
 

@@ -86,6 +86,21 @@ TEST(Conditions, TagsAndFixedPiecesMakeTheStatement) {
   EXPECT_EQ(Conditions().andClause(), "");
 }
 
+TEST(Conditions, SplitByColumnsKeepsEachConditionWithItsValues) {
+  Conditions c;
+  c.addFilter("ddate", FilterTag::DateFrom, "2024-03-01");
+  c.addFilter("lp", FilterTag::Name, "百*");
+  c.add("n > 0");
+  c.addFilter("ddate", FilterTag::DateTo, "2024-03-31");
+  c.addFilter("pbname", FilterTag::Name, "饮料");
+  const auto [named, others] = c.split({u"lp", u"pbname"});
+  EXPECT_EQ(named.clause(), " WHERE lp LIKE ? ESCAPE '\\' AND pbname = ?");
+  EXPECT_EQ(named.params(), Params({"百%", "饮料"}));
+  EXPECT_EQ(others.clause(), " WHERE ddate >= ? AND n > 0 AND ddate < ?");
+  EXPECT_EQ(others.params(), Params({QDate(2024, 3, 1), QDate(2024, 4, 1)}));
+  EXPECT_TRUE(Conditions().split({u"lp"}).first.isEmpty());
+}
+
 // A scratch database made by a script, and the first column of the rows a query finds in it.
 class ConditionsOnData : public testing::Test {
  protected:
