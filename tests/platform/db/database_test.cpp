@@ -265,9 +265,8 @@ TEST_F(DbTest, ARecordsetReadInPartsHoldsItsQueryOnlyUntilItIsReadWhole) {
 }
 
 // One statement run for each set of parameters gives the rows of the runs one after the other.
-// The read lock is held from the first run to the end of the last, also between two runs, so
-// that every run sees the same moment; then it goes.
-TEST_F(DbTest, ARecordsetReadInRunsGivesEachRunsRowsInTurnAndHoldsOneMoment) {
+// The read lock is held until the last run has been read, then it goes.
+TEST_F(DbTest, ARecordsetReadInRunsGivesEachRunsRowsInTurn) {
   Recordset rs = db->openRecordsetInRuns("SELECT kfbm, ? FROM kf WHERE n >= ? ORDER BY kfbm",
                                          {{"a", 2}, {"b", 9}, {"c", 1}}, 2);
   EXPECT_EQ(rs.recordCount(), 2);  // the first run's rows
@@ -282,7 +281,7 @@ TEST_F(DbTest, ARecordsetReadInRunsGivesEachRunsRowsInTurnAndHoldsOneMoment) {
       return false;
     }
   };
-  EXPECT_FALSE(write());  // between two runs too
+  EXPECT_FALSE(write());  // another till's save waits while the runs are read
 
   EXPECT_EQ(rs.fetch(100), 3);
   EXPECT_TRUE(rs.complete());
