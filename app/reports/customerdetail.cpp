@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "app/reports/reportgrid.h"
 #include "platform/db/query.h"
 #include "platform/text/vb.h"
 
@@ -18,10 +19,6 @@ const kv::db::FixedSql kSummary =
     "sum(ja) as 金额 from vxsdk ";
 const kv::db::FixedSql kSummaryGroup =
     " group by xsname,cinvcode,xpname order by xpname COLLATE GBK,xsname COLLATE GBK,cinvcode ";
-
-// The rows a result shows at once; the grid reads the others as it is scrolled and while the
-// window waits.
-constexpr int kFirstRows = 500;
 
 }  // namespace
 

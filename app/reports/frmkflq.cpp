@@ -198,8 +198,6 @@ bool Frmkflq::showCustomer(bool clicked) {
 }
 
 void Frmkflq::print() {
-  // Every row of the result, also those not yet read.
-  frame_->grid()->readAll();
   const QTreeWidgetItem* node = tree_->currentItem();
   reports::printReport(*frame_->grid(), *label7_, label4_->pos(), node ? node->text(0) : QString(),
                        picture1_->pos());

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/reports/customerstats.h"
 #include "app/reports/reportcontrols.h"
 #include "app/reports/reportgrid.h"
 #include "app/reports/reportprint.h"
@@ -20,11 +21,6 @@ namespace {
 
 constexpr auto px = &kv::forms::twipsToPixels;
 
-const kv::db::FixedSql kSelect =
-    "select kfname as 客户名称,xsname  as 销售方式, cinvcode as 商品编码,xpname as 商品名称,"
-    "sum(sl1) as 数量,sum(ja) as 金额 from vxsdk ";
-const kv::db::FixedSql kGroupAndOrder =
-    " group by kfname,xsname,cinvcode,xpname order by kfname COLLATE GBK,cinvcode ";
 const QList<int> kWidths = {3000, 900, 1100, 3000, 800, 1000, 1200};
 
 }  // namespace
@@ -71,8 +67,9 @@ bool Frmkftj::runQuery() {
   const QString criteria = filters_.criteriaLine();
   if (!frame_->showQuery(
           [&] {
+            // The first rows now, the others as the grid is scrolled and while the window waits.
             kv::db::Recordset rs =
-                ls().maindb->openRecordset(c->statement(kSelect, kGroupAndOrder), c->params());
+                reports::openCustomerStatistics(*ls().maindb, *c, reports::kFirstRows);
             frame_->setTotals({4, 5});  // once the rows are read: a refused query changes nothing
             return rs;
           },

@@ -3,6 +3,8 @@
 // period per customer, sales method and product, by customer and product code, with a totals
 // row and the criteria in one line above the grid. One query per opening: after 确定 the
 // filter panel stays hidden. The controls keep their proportions when the window is resized.
+// A long result shows its first rows at once; the grid reads the others as it is scrolled and
+// while the window waits, and the totals row comes once it has read them all.
 #include <QWidget>
 
 #include "app/reports/salesfilterpanel.h"

@@ -11,6 +11,10 @@ class QueryFrame;
 
 namespace reports {
 
+// The rows a long result of the customer sales windows shows at once; the grid reads the others
+// as it is scrolled and while the window waits.
+inline constexpr int kFirstRows = 500;
+
 // The grid's font in the customer sales windows: 宋体 9 pt.
 void useReportFont(kv::forms::QueryFrame& frame);
 

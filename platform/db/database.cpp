@@ -298,10 +298,16 @@ Recordset Database::openRecordset(const QString& sql, const Params& params) {
 }
 
 Recordset Database::openRecordsetInParts(const QString& sql, const Params& params, int firstRows) {
+  return openRecordsetInRuns(sql, std::vector<Params>{params}, firstRows);
+}
+
+Recordset Database::openRecordsetInRuns(const QString& sql, std::vector<Params> runs,
+                                        int firstRows) {
+  if (runs.empty()) runs.emplace_back();
   Recordset rs;
   rs.db_ = shared_from_this();
   rs.sql_ = utf8(sql);
-  rs.params_ = params;
+  rs.params_ = runs.front();
   // Once more when the engine prepared the statement again at its first step with other
   // columns: another connection changed the tables, and the fields were read from the
   // statement of before.
@@ -314,7 +320,16 @@ Recordset Database::openRecordsetInParts(const QString& sql, const Params& param
     if (!st) throw Error(QStringLiteral("empty statement"));
     rs.reading_.reset(st, sqlite3_finalize);
     const std::shared_ptr<sqlite3_stmt> held = rs.reading_;  // asked below, also when read whole
-    bind(st, params);
+    rs.runs_ = std::make_shared<Recordset::Runs>(Recordset::Runs{runs, 1, {}});
+    if (runs.size() > 1) {
+      sqlite3_stmt* pin = nullptr;
+      if (sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master", -1, &pin, nullptr) != SQLITE_OK)
+        fail(sql);
+      rs.runs_->snapshot.reset(pin, sqlite3_finalize);
+      const int rc = sqlite3_step(pin);
+      if (rc != SQLITE_ROW && rc != SQLITE_DONE) fail(sql);
+    }
+    bind(st, runs.front());
     rs.start(st, 0, nullptr);
     rs.fetch(firstRows);
     if (mayRetry && sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0) != 0 &&

@@ -44,6 +44,11 @@ class Database : public std::enable_shared_from_this<Database> {
   // Runs a query and reads its first rows; Recordset::fetch reads the others. The recordset is
   // read-only and holds the query open until it has been read whole.
   Recordset openRecordsetInParts(const QString& sql, const Params& params, int firstRows);
+  // The same, with the statement run once for each set of parameters in turn: the rows of the
+  // first run, then those of the next, and so on (a long result put together from many short
+  // ordered reads, whose first rows come as soon as the first runs have given them). The read
+  // lock is held from the first run to the end of the last: every run sees the same moment.
+  Recordset openRecordsetInRuns(const QString& sql, std::vector<Params> runs, int firstRows);
 
   qint64 lastInsertRowId() const;
   bool inTransaction() const;

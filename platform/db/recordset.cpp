@@ -30,6 +30,7 @@ constexpr size_t kTextBlock = 65536;   // bytes; a longer text gets a block of i
 
 void Recordset::close() {
   reading_.reset();
+  runs_.reset();
   db_.reset();
   clearRows();
   rowids_.clear();
@@ -127,6 +128,7 @@ const RecordsetShape& Recordset::shape() const {
 
 void Recordset::load() {
   reading_.reset();
+  runs_.reset();
   // A statement is prepared again by the engine, with the columns of now, at its first step
   // after another connection changed the tables: what was worked out of it before (its fields,
   // its base table) is then of the old tables, and the query is opened once more on statements
@@ -214,9 +216,16 @@ int Recordset::fetch(int rows) {
       ++read;
       continue;
     }
+    if (rc == SQLITE_DONE && runs_ && runs_->next < runs_->params.size()) {
+      // The statement's next run.
+      sqlite3_reset(reading_.get());
+      db_->bind(reading_.get(), runs_->params[runs_->next++]);
+      continue;
+    }
     // The query is done with: its statement goes (and the read lock with it), after the
     // message of a failure has been taken.
     const std::shared_ptr<sqlite3_stmt> done = std::move(reading_);
+    runs_.reset();
     if (rc != SQLITE_DONE) db_->fail(QString::fromStdString(sql_));
   }
   return read;

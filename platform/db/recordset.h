@@ -151,6 +151,15 @@ class Recordset {
   // The query still being read by a recordset read in parts: its own statement, outside the
   // connection's cache. A copy shares it: only one of them is read on.
   std::shared_ptr<sqlite3_stmt> reading_;
+  // The parameters of each run of that statement, and the next run to read. Between two runs
+  // a statement of the same connection stays open on its first row (snapshot), so that the
+  // read lock is held throughout: every run sees the database as one moment.
+  struct Runs {
+    std::vector<Params> params;
+    size_t next = 0;
+    std::shared_ptr<sqlite3_stmt> snapshot;
+  };
+  std::shared_ptr<Runs> runs_;
 };
 
 }  // namespace kv::db

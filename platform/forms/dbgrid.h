@@ -37,7 +37,7 @@ class DbGrid : public GridBase {
   void setTrailingRows(const QList<QStringList>& rows);
 
   // Reads every row of a recordset read in parts now (printing); a failure gives its message.
-  void readAll();
+  void readAll() override;
 
  signals:
   // The rest of a recordset read in parts has been read (whole), or its reading failed (the

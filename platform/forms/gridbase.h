@@ -21,6 +21,10 @@ class GridBase : public QTableView {
   int fixedCols() const { return fixedCols_; }  // 0 or 1: column 0 is a fixed row-caption column
   void setFixedCols(int n);
 
+  // Reads every row a grid has still to read (a result read in parts), so that rows() and
+  // textMatrix() give the whole of it; a grid that holds all its rows does nothing.
+  virtual void readAll() {}
+
   QString textMatrix(int row, int col) const;
   int Fgi(int row, int col) const { return row * cols() + col; }
   QString textArray(int index) const { return textMatrix(index / cols(), index % cols()); }

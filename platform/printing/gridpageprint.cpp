@@ -110,6 +110,7 @@ void printPages(GridBase& grid, const GridPageLayout& layout) {
 }  // namespace
 
 bool PrintGridPages(GridBase& grid, const GridPageLayout& layout) {
+  grid.readAll();  // every row of a result read in parts, and its totals row
   if (grid.rows() <= grid.fixedRows()) return true;
   try {
     printPages(grid, layout);

@@ -33,7 +33,8 @@ struct GridPageLayout {
   QString jobName;  // the printer job; empty: the program's name
 };
 
-// Prints ceil(data rows / rowsPerPage) pages on the default printer; a grid without data rows
+// Prints ceil(data rows / rowsPerPage) pages on the default printer, every row of a result the
+// grid reads in parts read first; a grid without data rows
 // prints nothing and opens no job. Returns false after a printer error (missing printer, job
 // refused or failed), which has been shown to the user: the document counts as not printed.
 // Other errors reach the caller, the job dropped. The row heights are restored in every case.

@@ -7,7 +7,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
+#include "platform/forms/dbgrid.h"
+#include "platform/printing/recordingprinterservice.h"
 #include "tests/app/reports/customersales.h"
 
 namespace {
@@ -74,11 +78,67 @@ TEST_F(FrmkftjTest, CustomersComeInTheShopsOrderInTheReportFont) {
 TEST_F(FrmkftjTest, AQueryTheDatabaseRefusesKeepsTheGridAndThePanel) {
   Frmkftj w;
   const QStringList before = shown(w);
-  db().execute("DROP VIEW vxsdk");
+  db().execute("ALTER TABLE xsdk1 RENAME TO xsdk1_gone");
   EXPECT_FALSE(w.runQuery());
   EXPECT_EQ(shown(w), before);
   EXPECT_EQ(prompter->boxes.size(), 1u);
   EXPECT_TRUE(w.findChild<QWidget*>("Picture2")->isVisibleTo(&w));
+}
+
+// A long result shows its first rows at once and reads the others as the grid is scrolled and
+// while the window waits; its totals row comes once every row has been read, and the printout
+// takes every row.
+TEST_F(FrmkftjTest, ALongResultShowsItsFirstRowsAtOnceAndTheRestAsItIsRead) {
+  // 买家 and 700 more customers (买家1 ...) buy one cola each on 03-17, 12.50 each.
+  const QString slip = sell(QDate(2024, 3, 17), "买家", {{cola(), "1"}});
+  const char* const copies =
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 700) ";
+  db().execute(
+      QString::fromUtf8(copies) +
+          "INSERT INTO xsdk (xsdh, ddate, kfname, xsname) "
+          "SELECT xsdh || '-' || i, ddate, kfname || i, xsname FROM xsdk, n WHERE xsdh = ?",
+      {slip});
+  db().execute(QString::fromUtf8(copies) +
+                   "INSERT INTO xsdk1 (xsdh, cinvcode, cinvname, dw, sl, dj, ja, sl1, dj1) "
+                   "SELECT xsdh || '-' || i, cinvcode, cinvname, dw, sl, dj, ja, sl1, dj1 "
+                   "FROM xsdk1, n WHERE xsdh = ?",
+               {slip});
+  const int rows = 3 + 701;
+  const QStringList totals = {" 合  计 ", "728.00", "8860.00"};
+  const auto totalsRow = [](kv::forms::GridBase* g) {
+    const int r = g->rows() - 2;
+    return QStringList({g->textMatrix(r, 0), g->textMatrix(r, 4), g->textMatrix(r, 5)});
+  };
+
+  Frmkftj w;
+  kv::forms::GridBase* g = grid(w);
+  ASSERT_TRUE(w.runQuery());
+  const int first = g->rows() - 1;
+  EXPECT_GT(first, 0);
+  EXPECT_LT(first, rows);  // no totals row yet
+  EXPECT_EQ(g->textMatrix(1, 0), "客户");
+  // Scrolled to its end, the view asks for the next rows.
+  QAbstractItemModel* model = g->model();
+  ASSERT_TRUE(model->canFetchMore(QModelIndex()));
+  model->fetchMore(QModelIndex());
+  EXPECT_GT(g->rows() - 1, first);
+  // The rest is read while the window waits.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !model->canFetchMore(QModelIndex()); }));
+  EXPECT_EQ(g->rows(), 1 + rows + 2);
+  EXPECT_EQ(totalsRow(g), totals);
+  EXPECT_EQ(g->textMatrix(g->rows() - 1, 0), "");
+
+  // Printing at once prints every row, and the totals.
+  kv::print::ScopedPrinterService<kv::print::RecordingPrinterService> printers;
+  Frmkftj again;
+  g = grid(again);
+  ASSERT_TRUE(again.runQuery());
+  ASSERT_LT(g->rows() - 1, rows);
+  again.findChild<QPushButton*>("Command6")->click();
+  EXPECT_EQ(g->rows(), 1 + rows + 2);
+  EXPECT_EQ(totalsRow(g), totals);
+  EXPECT_EQ(printers->journal.count("newpage"), (rows + 2 + 44) / 45 - 1);
+  EXPECT_EQ(printers->journal.last(), "enddoc");
 }
 
 }  // namespace

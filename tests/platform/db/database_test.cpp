@@ -264,6 +264,34 @@ TEST_F(DbTest, ARecordsetReadInPartsHoldsItsQueryOnlyUntilItIsReadWhole) {
   EXPECT_TRUE(write());
 }
 
+// One statement run for each set of parameters gives the rows of the runs one after the other.
+// The read lock is held until the last run has been read, then it goes.
+TEST_F(DbTest, ARecordsetReadInRunsGivesEachRunsRowsInTurn) {
+  Recordset rs = db->openRecordsetInRuns("SELECT kfbm, ? FROM kf WHERE n >= ? ORDER BY kfbm",
+                                         {{"a", 2}, {"b", 9}, {"c", 1}}, 2);
+  EXPECT_EQ(rs.recordCount(), 2);  // the first run's rows
+
+  DatabasePtr other = Database::open(dir.filePath("t.mdb"));
+  sqlite3_busy_timeout(other->handle(), 0);
+  const auto write = [&] {
+    try {
+      other->execute("INSERT INTO kf (kfbm, n) VALUES ('D4', 4)");
+      return true;
+    } catch (const Error&) {
+      return false;
+    }
+  };
+  EXPECT_FALSE(write());  // another till's save waits while the runs are read
+
+  EXPECT_EQ(rs.fetch(100), 3);
+  EXPECT_TRUE(rs.complete());
+  QStringList rows;
+  for (rs.moveFirst(); !rs.eof(); rs.moveNext()) rows << rs.text(0) + rs.text(1);
+  EXPECT_EQ(rows, QStringList({"B2a", "C3a", "A1c", "B2c", "C3c"}));
+  EXPECT_FALSE(db->inTransaction());
+  EXPECT_TRUE(write());
+}
+
 }  // namespace
 
 // Texts are bound as UTF-8 written by the layer itself: every kind of character, and the empty
