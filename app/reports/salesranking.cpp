@@ -16,7 +16,7 @@ const std::array<StatisticsGrouping, kRankingGroupings>& rankingGroupings() {
        " group by pbname order by round(sum(ja) * 100) desc, pbname COLLATE GBK",
        {1400, 1400, 1600},
        {1, 2},
-       {.products = true}},
+       {.products = true, .costs = false}},
       {"按型号",
        "select cinvcode as 商品编码,xpname as 商品名称,sum(sl1) as 数量,sum(ja) as 金额 from "
        "vxsdk ",
@@ -24,13 +24,13 @@ const std::array<StatisticsGrouping, kRankingGroupings>& rankingGroupings() {
        "GBK",
        {1400, 3600, 1200, 1400},
        {2, 3},
-       {.products = true, .names = true}},
+       {.products = true, .names = true, .costs = false}},
       {"按品牌",
        "select lp as 品牌,sum(sl1) as 数量,sum(ja) as 金额 from vxsdk ",
        " group by lp order by lp COLLATE GBK",
        {1400, 1400, 1600},
        {1, 2},
-       {.products = true}},
+       {.products = true, .costs = false}},
   }};
   return groupings;
 }

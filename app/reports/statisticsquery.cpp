@@ -14,9 +14,12 @@ struct StatisticsSource {
   FixedSql line;   // the lines' table
   // The view's columns of a line and its slip, read without the products ("select ... ").
   FixedSql lineColumns;
-  // The lines' figures summed per product, and passed on under their names.
+  // The lines' figures summed per product, and passed on under their names; the cost and the
+  // profit apart, for the groupings that show them.
   FixedSql sums;
   FixedSql summedColumns;
+  FixedSql costSums;
+  FixedSql costColumns;
   FixedSql nameColumn;  // the view's product name
   FixedSql name;        // its value in the products' rows (t the lines summed, xpml the product)
   bool nameOfProduct;   // the name needs the product's row
@@ -34,9 +37,10 @@ const StatisticsSource kSalesLines = {
     "select xsdk.xsdh as xsdh,xsdk.ddate as ddate,xsdk.kfname as kfname,xsdk.xsname as xsname,"
     "xsdk1.cinvcode as cinvcode,xsdk1.sl1 as sl1,xsdk1.dj1 as dj1,xsdk1.ja as ja,"
     "xsdk1.sl1 * xsdk1.jj as cb,xsdk1.ja - xsdk1.sl1 * xsdk1.jj as lu",
-    ",sum(xsdk1.sl1) as sl1,sum(xsdk1.ja) as ja,sum(xsdk1.sl1 * xsdk1.jj) as cb,"
-    "sum(xsdk1.ja - xsdk1.sl1 * xsdk1.jj) as lu",
-    ",t.sl1 as sl1,t.ja as ja,t.cb as cb,t.lu as lu",
+    ",sum(xsdk1.sl1) as sl1,sum(xsdk1.ja) as ja",
+    ",t.sl1 as sl1,t.ja as ja",
+    ",sum(xsdk1.sl1 * xsdk1.jj) as cb,sum(xsdk1.ja - xsdk1.sl1 * xsdk1.jj) as lu",
+    ",t.cb as cb,t.lu as lu",
     "xpname",
     "coalesce(xpml.xpname, t.cinvname)",
     true,
@@ -58,6 +62,8 @@ const StatisticsSource kPurchaseLines = {
     "jhdk1.sl1 as sl1,jhdk1.ja as ja",
     ",sum(jhdk1.sl1) as sl1,sum(jhdk1.ja) as ja",
     ",t.sl1 as sl1,t.ja as ja",
+    "",
+    "",
     "cinvname",
     "t.cinvname",
     false,
@@ -168,10 +174,11 @@ kv::db::Recordset openStatistics(kv::db::Database& db, const StatisticsGrouping&
             s.ofProducts.text();
     append(params, ofProducts.params());
   }
-  inner += s.sums.text() + lines + ofLines.clause() + QStringLiteral(" group by ") + keyColumns;
+  inner += s.sums.text() + (keys.costs ? s.costSums.text() : QString()) + lines + ofLines.clause() +
+           QStringLiteral(" group by ") + keyColumns;
   append(params, ofLines.params());
   body += QStringLiteral(",pb.pbname as pbname,xpml.lp as lp") + s.summedColumns.text() +
-          QStringLiteral(" from (") + inner +
+          (keys.costs ? s.costColumns.text() : QString()) + QStringLiteral(" from (") + inner +
           QStringLiteral(
               ") as t left join xpml on t.cinvcode = xpml.xpbm and " KORVANE_FIRST_PRODUCT_ROW
               " left join pb on xpml.pb = pb.pbbm");

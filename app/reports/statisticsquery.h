@@ -32,6 +32,7 @@ struct StatisticsKeys {
   bool products = false;
   bool names = false;
   kv::db::FixedSql slipColumn = "";
+  bool costs = true;  // the groups show the cost and the profit of their lines
 };
 
 struct StatisticsGrouping {
