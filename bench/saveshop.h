@@ -26,11 +26,11 @@ class SaveShop : public bench::shop::FullShop {
     sqlite3* h = db->handle();
     exec(h, "BEGIN IMMEDIATE");
     exec(h, "INSERT INTO vendor (cvencode, cvenname) VALUES ('V001', '东方食品批发公司')");
+    // The shop's purchase receipts, all from this supplier, a quarter of them still payable.
     exec(h,
-         "INSERT INTO jhdk (jhdh, ddate, gxcode, gxname, xsname, whcode, whname, makeer, ja1, "
-         "ja2, ja3) SELECT dh, min(ddate), 'V001', '东方食品批发公司', '现金', '01', '仓库1', "
-         "'admin', round(sum(sl * dj), 2), 0, round(sum(sl * dj), 2) FROM xpmxk WHERE lp = '01' "
-         "GROUP BY dh ORDER BY dh");
+         "UPDATE jhdk SET gxcode = 'V001', gxname = '东方食品批发公司', xsname = '现金', "
+         "whcode = '01', whname = '仓库1', makeer = 'admin', ja1 = round(ja1, 2), ja2 = 0, "
+         "ja3 = round(ja1, 2)");
     exec(h, "UPDATE jhdk SET ja2 = ja1, ja3 = 0 WHERE rowid % 4 <> 0");
     exec(h,
          "INSERT INTO ap_bill (cvouchid, cvouchtype, ddate, cdwcode, cdwname, cmemo, imoney, "
