@@ -1,7 +1,6 @@
 #include "app/counter/counterproducts.h"
 
-#include "app/counter/countersave.h"
-#include "app/counter/counterslip.h"
+#include "app/counter/salesslipkind.h"
 #include "app/documents/documentlines.h"
 #include "app/documents/documentnumber.h"
 #include "app/masterdata/productrow.h"

@@ -20,7 +20,6 @@ using kv::text::Val;
 namespace {
 
 const QString kMemo = QStringLiteral("销售");
-const QString kMovement = QStringLiteral("02");
 const QString kVouchType = QStringLiteral("03");
 
 bool lineIsWritten(const CounterLine& l) {
@@ -93,23 +92,9 @@ void writeSlipLines(kv::db::Database& db, const SlipRows& v,
                 slipNumber(l.unitsPerPackage), slipNumber(l.byPackage), baseQuantity, basePrice,
                 slipNumber(l.discount), slipNumber(l.invoicedPrice), slipNumber(l.invoicedAmount),
                 slipNumber(l.listPrice)});
-    db.execute(insertLedger, {v.number, v.date, kMovement, warehouse, code, l.name, baseQuantity,
-                              basePrice, cost, kMemo});
+    db.execute(insertLedger, {v.number, v.date, salesSlipKind().movement, warehouse, code, l.name,
+                              baseQuantity, basePrice, cost, kMemo});
   }
-}
-
-const documents::DocumentKind& salesSlipKind() {
-  static const documents::DocumentKind kind = [] {
-    documents::DocumentKind k;
-    k.counterName = QStringLiteral("商品销售单");
-    k.prefix = QStringLiteral("XSD");
-    k.headerTable = QStringLiteral("xsdk");
-    k.numberColumn = QStringLiteral("xsdh");
-    k.lineTable = QStringLiteral("xsdk1");
-    k.movement = kMovement;
-    return k;
-  }();
-  return kind;
 }
 
 bool isNewCustomer(kv::db::Database& db, const QString& customerName) {

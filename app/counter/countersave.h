@@ -23,15 +23,11 @@
 
 #include "app/counter/counterpayment.h"
 #include "app/counter/counterslip.h"
+#include "app/counter/salesslipkind.h"
 #include "app/documents/documentkind.h"
 #include "platform/db/database.h"
 
 namespace counter {
-
-// The sales slip as a document kind: counter row "商品销售单", prefix "XSD", tables xsdk /
-// xsdk1 joined by xsdh, ledger movement "02". The counter numbers its slips with it; the grid
-// sales slip (sales/gridslipkind.h) builds on it.
-const documents::DocumentKind& salesSlipKind();
 
 inline const QString kSaveFailed = QStringLiteral("保存数据出现错误!请检查");
 inline const QString kNothingEntered = QStringLiteral("没有数据录入!");

@@ -13,15 +13,11 @@
 
 #include "app/counter/counterline.h"
 #include "app/counter/counterpayment.h"
+#include "app/counter/salesslipkind.h"
 
 namespace counter {
 
 struct RecentSale;
-
-// The walk-in customer a new slip starts with; a credit sale to it is refused and the save
-// adds no customer row for it.
-inline const QString kWalkInCode = QStringLiteral("99999");
-inline const QString kWalkInName = QStringLiteral("客户");
 
 // Header boxes of the counter (box names of the counter window in the comments).
 struct SlipHeader {

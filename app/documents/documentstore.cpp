@@ -5,7 +5,7 @@
 
 #include "app/documents/documentnumber.h"
 #include "app/documents/numbercell.h"
-#include "app/masterdata/firstproductrow.h"
+#include "app/shell/firstproductrow.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/forms/prompter.h"

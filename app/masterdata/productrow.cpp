@@ -1,6 +1,6 @@
 #include "app/masterdata/productrow.h"
 
-#include "app/masterdata/firstproductrow.h"
+#include "app/shell/firstproductrow.h"
 #include "platform/db/recordset.h"
 #include "platform/text/vb.h"
 

@@ -1,6 +1,6 @@
 #include "app/reports/customerstats.h"
 
-#include "app/masterdata/firstproductrow.h"
+#include "app/shell/firstproductrow.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
 

@@ -1,6 +1,6 @@
 #include "app/reports/statisticsquery.h"
 
-#include "app/masterdata/firstproductrow.h"
+#include "app/shell/firstproductrow.h"
 
 namespace reports {
 

@@ -1,6 +1,6 @@
 #include "app/reports/stockquery.h"
 
-#include "app/masterdata/firstproductrow.h"
+#include "app/shell/firstproductrow.h"
 #include "platform/db/conditions.h"
 
 namespace reports {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/documents/documentlines.h"
-#include "app/masterdata/firstproductrow.h"
+#include "app/shell/firstproductrow.h"
 #include "platform/db/conditions.h"
 #include "platform/db/database.h"
 #include "platform/db/fixedsql.h"

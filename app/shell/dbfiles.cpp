@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <cstdio>
 
-#include "app/masterdata/firstproductrow.h"
+#include "app/shell/firstproductrow.h"
 #include "app/shell/loginstate.h"
 #include "app/shell/schemaindexes.h"
 #include "platform/db/recordset.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/masterdata/firstproductrow.h"
+#include "app/shell/firstproductrow.h"
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
 

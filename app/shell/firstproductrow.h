@@ -1,6 +1,9 @@
 #pragma once
 // A product code may be stored twice (the product card only warns). Every reader then takes the
-// first stored row of that code, so that a line joined to its product is counted once.
+// first stored row of that code, so that a line joined to its product is counted once. The rule
+// belongs to the database layout: the stored queries vvxpzk, vjhdk, vxsdk and vkfdj of the
+// delivered layout (app/shell/schema/main.sql) write the same condition out in their text, so a
+// change of the rule is made there too.
 //
 // KORVANE_FIRST_PRODUCT_ROW is the condition, written beside the join on the code, that the row
 // of xpml (under that name) is the first of its code: no earlier row holds the same code. It is
