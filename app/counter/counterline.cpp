@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/documents/documentlines.h"
-#include "platform/forms/prompter.h"
+#include "platform/text/titles.h"
 #include "platform/text/vb.h"
 
 namespace counter {
@@ -21,7 +21,7 @@ EditResult refused() {
   EditResult r;
   r.status = EditResult::Status::Refused;
   r.message = kNotANumber;
-  r.title = kv::forms::kSystemTitle;
+  r.title = kv::text::kSystemTitle;
   return r;
 }
 

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "app/counter/counterslip.h"
-#include "platform/forms/prompter.h"
+#include "platform/text/titles.h"
 #include "platform/text/vb.h"
 
 namespace counter {
 
-using kv::forms::kSystemTitle;
 using kv::text::IsNumeric;
+using kv::text::kSystemTitle;
 using kv::text::Trim;
 using kv::text::Val;
 

@@ -5,14 +5,14 @@
 
 #include "app/documents/documentnumber.h"
 #include "platform/db/transaction.h"
-#include "platform/forms/prompter.h"
+#include "platform/text/titles.h"
 #include "platform/text/vb.h"
 
 namespace counter {
 
 using kv::db::Value;
-using kv::forms::kSystemTitle;
 using kv::text::IsNumeric;
+using kv::text::kSystemTitle;
 using kv::text::RoundCents;
 using kv::text::Trim;
 using kv::text::Val;

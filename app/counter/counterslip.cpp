@@ -1,7 +1,7 @@
 #include "app/counter/counterslip.h"
 
 #include "app/counter/counterproducts.h"
-#include "platform/forms/prompter.h"
+#include "platform/text/titles.h"
 #include "platform/text/vb.h"
 
 namespace counter {
@@ -63,7 +63,7 @@ EditResult CounterSlip::editLine(int row, F&& edit) {
     r = EditResult{};
     r.status = EditResult::Status::Refused;
     r.message = QStringLiteral("发现错误!");
-    r.title = kv::forms::kSystemTitle;
+    r.title = kv::text::kSystemTitle;
   }
   if (r.applied()) {
     invoiceAsSold(copy, options_);

@@ -4,7 +4,7 @@
 
 #include "platform/db/recordset.h"
 #include "platform/db/transaction.h"
-#include "platform/forms/prompter.h"
+#include "platform/text/titles.h"
 #include "platform/text/vb.h"
 
 namespace countervariants {
@@ -13,7 +13,7 @@ using counter::Refusal;
 using counter::SaleKind;
 using counter::SaveResult;
 using counter::SlipBox;
-using kv::forms::kSystemTitle;
+using kv::text::kSystemTitle;
 using kv::text::RoundCents;
 using kv::text::ToCents;
 using kv::text::Trim;

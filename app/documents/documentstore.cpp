@@ -8,7 +8,7 @@
 #include "app/shell/firstproductrow.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
-#include "platform/forms/prompter.h"
+#include "platform/text/titles.h"
 #include "platform/text/vb.h"
 
 namespace documents {
@@ -78,7 +78,7 @@ DocumentStore::Result failure(const QString& message, const QString& detail) {
   DocumentStore::Result r;
   r.outcome = DocumentStore::Outcome::Failed;
   r.message = message;
-  r.title = kv::forms::kSystemTitle;
+  r.title = kv::text::kSystemTitle;
   r.detail = detail;
   return r;
 }
@@ -193,7 +193,7 @@ DocumentStore::Result DocumentStore::check(const EnteredDocument& entered) {
       (rows.size() < 2 || Trim(rows[1].value(grid.column(LineField::Code))).isEmpty()))
     return refused(kind_.firstLineMissing);
   if (hasDate_ && !entered.header.date.isValid()) {
-    r = refused(QStringLiteral("请输入正确的日期！"), kv::forms::kSystemTitle);
+    r = refused(QStringLiteral("请输入正确的日期！"), kv::text::kSystemTitle);
     r.focus = HeaderField::Date;
     return r;
   }
@@ -205,14 +205,14 @@ DocumentStore::Result DocumentStore::check(const EnteredDocument& entered) {
     for (LineField f : {LineField::Quantity, LineField::Price, LineField::Amount}) {
       const int col = grid.column(f);
       if (const auto refusal = numberCellRefusal(cells.value(col))) {
-        r = refused(*refusal, kv::forms::kSystemTitle);
+        r = refused(*refusal, kv::text::kSystemTitle);
         r.cell = GridCell{row, col};
         return r;
       }
     }
   }
   if (const auto refusal = numberCellRefusal(entered.totalCell))
-    return refused(*refusal, kv::forms::kSystemTitle);
+    return refused(*refusal, kv::text::kSystemTitle);
   return r;
 }
 

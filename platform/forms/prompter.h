@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "platform/text/titles.h"
+
 class QMessageBox;
 class QWidget;
 
@@ -45,10 +47,8 @@ Prompter& prompter();
 // Installs another prompter (tests); passing nullptr restores the default.
 void setPrompter(std::unique_ptr<Prompter> p);
 
-// The program's title, used by the plain message boxes.
-inline const QString kProgramTitle = QStringLiteral("Korvane");
-// The title of the program's messages, and of a box given no title of its own.
-inline const QString kSystemTitle = QStringLiteral("系统提示");
+using kv::text::kProgramTitle;
+using kv::text::kSystemTitle;
 
 // Shows text with a title in a modal box. An empty text shows nothing; a title that is empty
 // or all blanks shows as "系统提示". The default style is one OK button with the exclamation icon.
