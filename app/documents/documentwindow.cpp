@@ -368,12 +368,12 @@ bool DocumentWindow::axcelos(int row, const QString& typed) {
   try {
     kv::db::Database& db = *ls().maindb;
     const LookupResult r = lookupProduct(db, typed, kind_.lookupByName);
-    std::optional<ProductInfo> product;
+    std::optional<masterdata::ProductRow> product;
     if (r.kind == LookupResult::Kind::One) {
       product = r.hits.front();
     } else if (r.kind == LookupResult::Kind::Several) {
       std::vector<masterdata::ProductCandidate> candidates;
-      for (const ProductInfo& p : r.hits) candidates.push_back({p.name, p.unit});
+      for (const masterdata::ProductRow& p : r.hits) candidates.push_back({p.name, p.unit});
       ls().selbm.clear();
       ShowProductChooser(candidates, nullptr, -1, this);
       product = productByName(db, ls().selbm);
@@ -390,7 +390,7 @@ bool DocumentWindow::axcelos(int row, const QString& typed) {
   }
 }
 
-void DocumentWindow::fillLine(int row, const ProductInfo& p) {
+void DocumentWindow::fillLine(int row, const masterdata::ProductRow& p) {
   const LineFill f = kind_.lookupSalePrice ? saleFillFromProduct(p, kind_.lookupPriceStyle)
                                            : fillFromProduct(p, kind_.lookupPriceStyle);
   setCell(row, LineField::Code, f.code);

@@ -40,9 +40,11 @@ class IndexedToolBar;
 class Proportions;
 }  // namespace kv::forms
 
-namespace documents {
+namespace masterdata {
+struct ProductRow;
+}
 
-struct ProductInfo;
+namespace documents {
 
 class DocumentWindow : public QWidget {
   Q_OBJECT
@@ -168,7 +170,7 @@ class DocumentWindow : public QWidget {
   void backToBrowsing();
   void packageClicked();
   void pickProductIntoEditor();
-  void fillLine(int row, const ProductInfo& p);
+  void fillLine(int row, const masterdata::ProductRow& p);
   // A stored document is on the screen: the list stands on a record and its number is shown.
   bool documentShown() const;
   void addDocument();

@@ -8,13 +8,8 @@ using kv::text::Trim;
 
 namespace {
 
-std::optional<ProductInfo> info(std::optional<masterdata::ProductRow> row) {
-  if (!row) return std::nullopt;
-  return ProductInfo{std::move(*row)};
-}
-
 // jj / sl with sl 0 read as 1; nullopt when either is missing.
-std::optional<double> basePrice(const ProductInfo& p) {
+std::optional<double> basePrice(const masterdata::ProductRow& p) {
   if (!p.purchasePrice || !p.unitsPerPackage) return std::nullopt;
   const double k = *p.unitsPerPackage == 0 ? 1 : *p.unitsPerPackage;
   return *p.purchasePrice / k;
@@ -38,7 +33,7 @@ LookupResult lookupProduct(kv::db::Database& db, const QString& typed, bool byNa
   }
   if (!byName) return r;
   for (masterdata::ProductRow& p : masterdata::productsByNamePart(db, text))
-    r.hits.push_back(ProductInfo{std::move(p)});
+    r.hits.push_back(std::move(p));
   if (r.hits.size() == 1)
     r.kind = LookupResult::Kind::One;
   else if (r.hits.size() > 1)
@@ -46,15 +41,7 @@ LookupResult lookupProduct(kv::db::Database& db, const QString& typed, bool byNa
   return r;
 }
 
-std::optional<ProductInfo> productByCode(kv::db::Database& db, const QString& code) {
-  return info(masterdata::productByCode(db, code));
-}
-
-std::optional<ProductInfo> productByName(kv::db::Database& db, const QString& name) {
-  return info(masterdata::productByName(db, name));
-}
-
-LineFill fillFromProduct(const ProductInfo& p, NumberStyle priceStyle) {
+LineFill fillFromProduct(const masterdata::ProductRow& p, NumberStyle priceStyle) {
   LineFill f;
   f.code = p.code;
   f.name = p.name;
@@ -74,7 +61,7 @@ LineFill fillFromProduct(const ProductInfo& p, NumberStyle priceStyle) {
   return f;
 }
 
-LineFill saleFillFromProduct(const ProductInfo& p, NumberStyle priceStyle) {
+LineFill saleFillFromProduct(const masterdata::ProductRow& p, NumberStyle priceStyle) {
   LineFill f;
   f.code = p.code;
   f.name = p.name;
@@ -84,7 +71,8 @@ LineFill saleFillFromProduct(const ProductInfo& p, NumberStyle priceStyle) {
   return f;
 }
 
-PackageSwitch switchPackage(const ProductInfo& p, bool toPackages, const QString& quantityText) {
+PackageSwitch switchPackage(const masterdata::ProductRow& p, bool toPackages,
+                            const QString& quantityText) {
   PackageSwitch s;
   std::optional<double> price;
   if (toPackages) {

@@ -67,11 +67,11 @@ TEST_F(ProductLookup, LookupThreshold) {
   EXPECT_TRUE(shouldLookUp("A001", 4));
 }
 
-ProductInfo product(const QString& code, const QString& name, const QString& unit,
-                    const QString& packageUnit, std::optional<double> purchasePrice,
-                    std::optional<double> unitsPerPackage, double flag,
-                    std::optional<double> salePrice = std::nullopt) {
-  ProductInfo p;
+masterdata::ProductRow product(const QString& code, const QString& name, const QString& unit,
+                               const QString& packageUnit, std::optional<double> purchasePrice,
+                               std::optional<double> unitsPerPackage, double flag,
+                               std::optional<double> salePrice = std::nullopt) {
+  masterdata::ProductRow p;
   p.code = code;
   p.name = name;
   p.unit = unit;
@@ -84,7 +84,7 @@ ProductInfo product(const QString& code, const QString& name, const QString& uni
 }
 
 TEST(LineFill, PackageAndBaseUnitProducts) {
-  ProductInfo box = product("CL", "可乐", "瓶", "箱", 10.0, 3.0, 1);
+  masterdata::ProductRow box = product("CL", "可乐", "瓶", "箱", 10.0, 3.0, 1);
   LineFill f = fillFromProduct(box, NumberStyle::TwoDecimals);
   EXPECT_EQ(QStringList({f.code, f.name, f.unit, f.quantity, f.price}),
             QStringList({"CL", "可乐", "箱", "1", "10.00"}));
@@ -98,7 +98,7 @@ TEST(LineFill, PackageAndBaseUnitProducts) {
   EXPECT_EQ(QStringList({up.unit, up.price, up.byPackage, up.amount}),
             QStringList({"箱", "10", "1", "20"}));
 
-  ProductInfo loose = product("A02", "可口可乐", "罐", "", 100.0, 24.0, 0);
+  masterdata::ProductRow loose = product("A02", "可口可乐", "罐", "", 100.0, 24.0, 0);
   f = fillFromProduct(loose, NumberStyle::TwoDecimals);
   EXPECT_EQ(QStringList({f.unit, f.price, f.unitsPerPackage, f.flag, f.byPackage}),
             QStringList({"罐", "4.17", "1", "0", "0"}));
@@ -110,12 +110,12 @@ TEST(LineFill, PackageAndBaseUnitProducts) {
   loose.purchasePrice.reset();  // missing price: empty cell
   EXPECT_EQ(fillFromProduct(loose, NumberStyle::TwoDecimals).price, "");
 
-  ProductInfo noSize = product("X", "x", "个", "包", 30.0, std::nullopt, 1);
+  masterdata::ProductRow noSize = product("X", "x", "个", "包", 30.0, std::nullopt, 1);
   EXPECT_EQ(fillFromProduct(noSize, NumberStyle::Plain).unitsPerPackage, "1");
 }
 
 TEST(LineFill, SaleByThePieceTakesTheBaseUnitAndTheSalePrice) {
-  ProductInfo box = product("CL", "可乐", "瓶", "箱", 10.0, 3.0, 1, 2.5);
+  masterdata::ProductRow box = product("CL", "可乐", "瓶", "箱", 10.0, 3.0, 1, 2.5);
   LineFill f = saleFillFromProduct(box, NumberStyle::Plain);
   EXPECT_EQ(QStringList({f.code, f.name, f.unit, f.quantity, f.price}),
             QStringList({"CL", "可乐", "瓶", "1", "2.5"}));
