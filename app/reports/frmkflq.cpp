@@ -69,9 +69,10 @@ Frmkflq::Frmkflq(QWidget* parent) : QWidget(parent) {
   auto* g = new QGridLayout(panel);
   g->setContentsMargins(12, 12, 12, 12);
   g->setVerticalSpacing(8);
-  filters_ = reports::buildSalesFilterPanel(*frame_, g, 0, this, QStringLiteral("Label2"), false);
+  filters_ =
+      reports::buildCustomerSalesFilter(*frame_, g, 0, this, QStringLiteral("Label2"), false);
   connect(filters_.confirm, &QPushButton::clicked, this, [this] { confirmFilter(); });
-  using F = reports::SalesFilterPanel;
+  using F = reports::CustomerSalesFilter;
   QWidget* boxes[4] = {filters_.text1[F::Start], filters_.text1[F::End], filters_.text1[F::Product],
                        filters_.combo1[F::Category]};
   kv::forms::installEnterMovesOn({boxes[0], boxes[1], boxes[2], boxes[3]});

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "app/reports/customerdetail.h"
-#include "app/reports/salesfilterpanel.h"
+#include "app/reports/customersalesfilter.h"
 #include "platform/db/conditions.h"
 
 class QLabel;
@@ -56,7 +56,7 @@ class Frmkflq : public QWidget {
   QLabel* label7_ = nullptr;
   QLabel* label4_ = nullptr;
   QPushButton* command6_ = nullptr;
-  reports::SalesFilterPanel filters_;
+  reports::CustomerSalesFilter filters_;
 
   reports::DetailMode mode_ = reports::DetailMode::Detail;
   kv::db::Conditions filter_;  // taken by 确定; none before

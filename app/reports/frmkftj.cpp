@@ -46,7 +46,8 @@ Frmkftj::Frmkftj(QWidget* parent) : QWidget(parent) {
   auto* g = new QGridLayout(panel);
   g->setContentsMargins(12, 12, 12, 12);
   g->setVerticalSpacing(8);
-  filters_ = reports::buildSalesFilterPanel(*frame_, g, 0, this, QStringLiteral("Label4"), false);
+  filters_ =
+      reports::buildCustomerSalesFilter(*frame_, g, 0, this, QStringLiteral("Label4"), false);
   connect(filters_.confirm, &QPushButton::clicked, this, [this] { runQuery(); });
   const QSize hint = panel->sizeHint();
   panel->setGeometry(px(1980), px(1800), std::max(px(4455), hint.width()),

@@ -7,7 +7,7 @@
 // while the window waits, and the totals row comes once it has read them all.
 #include <QWidget>
 
-#include "app/reports/salesfilterpanel.h"
+#include "app/reports/customersalesfilter.h"
 
 class QLabel;
 
@@ -30,5 +30,5 @@ class Frmkftj : public QWidget {
   kv::forms::QueryFrame* frame_ = nullptr;
   QLabel* label1_ = nullptr;
   QLabel* label7_ = nullptr;
-  reports::SalesFilterPanel filters_;
+  reports::CustomerSalesFilter filters_;
 };

@@ -55,7 +55,7 @@ Frmkftj1::Frmkftj1(QWidget* parent) : QWidget(parent) {
     options->addWidget(option1_[i]);
   }
   g->addLayout(options, 0, 0, 1, 3);
-  filters_ = reports::buildSalesFilterPanel(*frame_, g, 1, this, QStringLiteral("Label4"), true);
+  filters_ = reports::buildCustomerSalesFilter(*frame_, g, 1, this, QStringLiteral("Label4"), true);
   connect(filters_.confirm, &QPushButton::clicked, this, [this] { runQuery(); });
   const QSize hint = panel->sizeHint();
   panel->setGeometry(px(2055), px(1995), std::max(px(4845), hint.width()),

@@ -5,7 +5,7 @@
 // new query; the grid prints page by page under the title and the criteria line.
 #include <QWidget>
 
-#include "app/reports/salesfilterpanel.h"
+#include "app/reports/customersalesfilter.h"
 
 class QLabel;
 class QRadioButton;
@@ -37,6 +37,6 @@ class Frmkftj1 : public QWidget {
   kv::forms::QueryFrame* frame_ = nullptr;
   QLabel* label1_ = nullptr;
   QLabel* label7_ = nullptr;
-  reports::SalesFilterPanel filters_;
+  reports::CustomerSalesFilter filters_;
   QRadioButton* option1_[4] = {};
 };

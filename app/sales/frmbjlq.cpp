@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "app/sales/customerpicker.h"
-#include "app/sales/filterpanel.h"
 #include "app/sales/frmbj.h"
+#include "app/sales/pickerrowspanel.h"
 #include "app/sales/quotation.h"
 #include "app/shell/loginstate.h"
 #include "platform/forms/datebox.h"
@@ -50,7 +50,7 @@ Frmbjlq::Frmbjlq(Frmbj* target, QWidget* parent) : QDialog(parent), target_(targ
   grid_->installEventFilter(this);
   connect(grid_, &kv::forms::FlexGrid::dblClick, this, [this] { pick(); });
 
-  sales::FilterPanel panel(this, QStringLiteral("Picture1"), 1080, 1320, 5520, 3360);
+  sales::PickerRowsPanel panel(this, QStringLiteral("Picture1"), 1080, 1320, 5520, 3360);
   picture1_ = panel.frame();
   const char* labels[][2] = {
       {"Label2", "客户："}, {"Label3", "起始日期："}, {"Label4", "终止日期："}};

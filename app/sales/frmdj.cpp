@@ -9,9 +9,9 @@
 
 #include "app/documents/linesgrideditor.h"
 #include "app/sales/customerpicker.h"
-#include "app/sales/filterpanel.h"
 #include "app/sales/frmprn1.h"
 #include "app/sales/gridsnapshot.h"
+#include "app/sales/pickerrowspanel.h"
 #include "app/sales/statement.h"
 #include "app/sales/statementoutput.h"
 #include "app/shell/loginstate.h"
@@ -81,7 +81,7 @@ Frmdj::Frmdj(QWidget* parent) : QWidget(parent, Qt::Window) {
   prg_->hide();
 
   // The query panel over the middle of the grid.
-  sales::FilterPanel panel(this, QStringLiteral("Picture2"), 3240, 1800, 5520, 3360);
+  sales::PickerRowsPanel panel(this, QStringLiteral("Picture2"), 3240, 1800, 5520, 3360);
   picture2_ = panel.frame();
   struct Box {
     int index;

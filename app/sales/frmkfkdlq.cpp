@@ -6,8 +6,8 @@
 
 #include "app/masterdata/frmxp.h"
 #include "app/sales/customerpicker.h"
-#include "app/sales/filterpanel.h"
 #include "app/sales/invoicedprices.h"
+#include "app/sales/pickerrowspanel.h"
 #include "app/shell/loginstate.h"
 #include "platform/forms/datebox.h"
 #include "platform/forms/dberror.h"
@@ -52,7 +52,7 @@ Frmkfkdlq::Frmkfkdlq(QWidget* parent) : QWidget(parent, Qt::Window) {
   grid_->setGeometry(px(240), px(1080), px(9600), px(5400));
 
   // The filter panel lies over the middle of the grid until the query has run.
-  sales::FilterPanel panel(this, QStringLiteral("Frame1"), 2280, 1560, 5520, 3360);
+  sales::PickerRowsPanel panel(this, QStringLiteral("Frame1"), 2280, 1560, 5520, 3360);
   frame1_ = panel.frame();
 
   const QStringList captions = {QStringLiteral("客户："), QStringLiteral("商品："),

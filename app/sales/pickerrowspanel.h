@@ -10,10 +10,10 @@ class QWidget;
 
 namespace sales {
 
-class FilterPanel {
+class PickerRowsPanel {
  public:
   // The panel, named name, at left/top/width/height in twips inside window.
-  FilterPanel(QWidget* window, const QString& name, int left, int top, int width, int height);
+  PickerRowsPanel(QWidget* window, const QString& name, int left, int top, int width, int height);
 
   QFrame* frame() const { return frame_; }
   // The next row: the caption label, the box and its pick button, each named.

@@ -18,7 +18,7 @@ class QueryFrame;
 
 namespace reports {
 
-struct SalesFilterPanel {
+struct CustomerSalesFilter {
   enum Text { Start, End, Product, Brand };
   enum Combo { Method, Category };
   QLineEdit* text1[4] = {};  // the brand box only where the window has one
@@ -34,8 +34,8 @@ struct SalesFilterPanel {
 // Lays the panel out in the frame's panel, in grid from firstRow on, for window.
 // The captions are named labelStem_0 to _5: start, end, product, sales method, category,
 // brand. The buttons beside the boxes are Command1 to Command3 and, for the brand, Command8.
-SalesFilterPanel buildSalesFilterPanel(kv::forms::QueryFrame& frame, QGridLayout* grid,
-                                       int firstRow, QWidget* window, const QString& labelStem,
-                                       bool brand);
+CustomerSalesFilter buildCustomerSalesFilter(kv::forms::QueryFrame& frame, QGridLayout* grid,
+                                             int firstRow, QWidget* window,
+                                             const QString& labelStem, bool brand);
 
 }  // namespace reports

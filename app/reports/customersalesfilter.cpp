@@ -1,4 +1,4 @@
-#include "app/reports/salesfilterpanel.h"
+#include "app/reports/customersalesfilter.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,7 +16,7 @@
 
 namespace reports {
 
-QString SalesFilterPanel::criteriaLine() const {
+QString CustomerSalesFilter::criteriaLine() const {
   QString line;
   const auto add = [&line](const QLabel* caption, const QString& text) {
     if (!kv::text::Trim(text).isEmpty())
@@ -28,11 +28,11 @@ QString SalesFilterPanel::criteriaLine() const {
   return line;
 }
 
-SalesFilterPanel buildSalesFilterPanel(kv::forms::QueryFrame& frame, QGridLayout* grid,
-                                       int firstRow, QWidget* window, const QString& labelStem,
-                                       bool brand) {
+CustomerSalesFilter buildCustomerSalesFilter(kv::forms::QueryFrame& frame, QGridLayout* grid,
+                                             int firstRow, QWidget* window,
+                                             const QString& labelStem, bool brand) {
   QWidget* panel = frame.panel();
-  SalesFilterPanel p;
+  CustomerSalesFilter p;
   const char* const captions[6] = {"开始日期：", "终止日期：", "商品编码：",
                                    "销售方式：", "分类：",     "品牌："};
   QLabel* labels[6] = {};
@@ -43,7 +43,7 @@ SalesFilterPanel buildSalesFilterPanel(kv::forms::QueryFrame& frame, QGridLayout
   for (int i = 0; i < texts; ++i) {
     p.text1[i] = kv::forms::named<QLineEdit>(panel, QStringLiteral("Text1_%1").arg(i));
     p.text1[i]->setMinimumWidth(kv::forms::twipsToPixels(1800));
-    p.textCaption[i] = labels[i == SalesFilterPanel::Brand ? 5 : i];
+    p.textCaption[i] = labels[i == CustomerSalesFilter::Brand ? 5 : i];
   }
   for (int i = 0; i < 2; ++i) {
     p.combo1[i] = kv::forms::named<QComboBox>(panel, QStringLiteral("Combo1_%1").arg(i));
@@ -68,7 +68,7 @@ SalesFilterPanel buildSalesFilterPanel(kv::forms::QueryFrame& frame, QGridLayout
     QLineEdit* box = p.text1[i];
     if (i < 2) {
       frame.addDateButton(picker, box, {}, box);
-    } else if (i == SalesFilterPanel::Product) {
+    } else if (i == CustomerSalesFilter::Product) {
       QObject::connect(picker, &QPushButton::clicked, window,
                        [window, box] { pickProductInto(box, window); });
     } else {
@@ -80,8 +80,8 @@ SalesFilterPanel buildSalesFilterPanel(kv::forms::QueryFrame& frame, QGridLayout
     grid->addWidget(p.comboCaption[i], row, 0);
     grid->addWidget(p.combo1[i], row, 1);
   }
-  p.comboCaption[SalesFilterPanel::Method]->hide();
-  p.combo1[SalesFilterPanel::Method]->hide();
+  p.comboCaption[CustomerSalesFilter::Method]->hide();
+  p.combo1[CustomerSalesFilter::Method]->hide();
 
   p.confirm = kv::forms::namedButton(panel, "Command4", QStringLiteral("&Y 确定"));
   QPushButton* cancel = kv::forms::namedButton(panel, "Command5", QStringLiteral("&N 取消"));
@@ -89,9 +89,9 @@ SalesFilterPanel buildSalesFilterPanel(kv::forms::QueryFrame& frame, QGridLayout
   grid->addLayout(kv::forms::centredPair(p.confirm, cancel), row, 0, 1, 3);
   grid->setColumnStretch(1, 1);
 
-  fillList(p.combo1[SalesFilterPanel::Category], QStringLiteral("select * from pb"),
+  fillList(p.combo1[CustomerSalesFilter::Category], QStringLiteral("select * from pb"),
            QStringLiteral("pbname"));
-  fillList(p.combo1[SalesFilterPanel::Method], QStringLiteral("select * from xshs"),
+  fillList(p.combo1[CustomerSalesFilter::Method], QStringLiteral("select * from xshs"),
            QStringLiteral("xsname"));
   return p;
 }

@@ -1,4 +1,4 @@
-#include "app/sales/filterpanel.h"
+#include "app/sales/pickerrowspanel.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -17,8 +17,8 @@ constexpr int kRowTop = 360, kRowStep = 660;
 
 }  // namespace
 
-FilterPanel::FilterPanel(QWidget* window, const QString& name, int left, int top, int width,
-                         int height)
+PickerRowsPanel::PickerRowsPanel(QWidget* window, const QString& name, int left, int top, int width,
+                                 int height)
     : frame_(kv::forms::named<QFrame>(window, name)) {
   frame_->setFrameShape(QFrame::Panel);
   frame_->setFrameShadow(QFrame::Raised);
@@ -26,9 +26,9 @@ FilterPanel::FilterPanel(QWidget* window, const QString& name, int left, int top
   frame_->setGeometry(px(left), px(top), px(width), px(height));
 }
 
-QLineEdit* FilterPanel::addRow(const QString& labelName, const QString& caption,
-                               const QString& boxName, const QString& buttonName,
-                               const QString& buttonCaption, QPushButton** button) {
+QLineEdit* PickerRowsPanel::addRow(const QString& labelName, const QString& caption,
+                                   const QString& boxName, const QString& buttonName,
+                                   const QString& buttonCaption, QPushButton** button) {
   const int top = kRowTop + rows_++ * kRowStep;
   kv::forms::namedLabel(frame_, labelName, caption)
       ->setGeometry(px(240), px(top + 30), px(1320), px(300));
@@ -40,7 +40,7 @@ QLineEdit* FilterPanel::addRow(const QString& labelName, const QString& caption,
   return box;
 }
 
-void FilterPanel::addButtons(QPushButton* left, QPushButton* right) {
+void PickerRowsPanel::addButtons(QPushButton* left, QPushButton* right) {
   const int top = kRowTop + rows_ * kRowStep + 120;
   left->setGeometry(px(1080), px(top), px(1440), px(480));
   right->setGeometry(px(3000), px(top), px(1440), px(480));
