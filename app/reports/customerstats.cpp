@@ -28,12 +28,10 @@ const kv::db::FixedSql kLinesOfCustomer =
     "from xsdk cross join xsdk1 on xsdk.xsdh = xsdk1.xsdh where xsdk.kfname is ?";
 const kv::db::FixedSql kLinesOfCustomerGroup =
     " group by xsdk.xsname,xsdk1.cinvcode,xsdk1.cinvname) as t left join xpml "
-    "on t.cinvcode = xpml.xpbm and " KORVANE_FIRST_PRODUCT_ROW
-    ") group by xsname,cinvcode,xpname order by cinvcode,xsname,xpname";
-// Where no product code is stored twice, every row of a code is its first.
-const kv::db::FixedSql kLinesOfCustomerGroupOneRowACode =
-    " group by xsdk.xsname,xsdk1.cinvcode,xsdk1.cinvname) as t left join xpml "
-    "on t.cinvcode = xpml.xpbm"
+    "on t.cinvcode = xpml.xpbm";
+// Left out where no product code is stored twice: every row of a code is then its first.
+const kv::db::FixedSql kFirstRowOfCode = " and " KORVANE_FIRST_PRODUCT_ROW;
+const kv::db::FixedSql kLinesOfCustomerOrder =
     ") group by xsname,cinvcode,xpname order by cinvcode,xsname,xpname";
 
 }  // namespace
@@ -51,8 +49,8 @@ kv::db::Recordset openCustomerStatistics(kv::db::Database& db, const kv::db::Con
     sql = kOfCustomer.text() + filter.andClause() + kOfCustomerGroup.text();
   } else {
     const bool twice = db.scalar(QStringLiteral(KORVANE_ANY_CODE_TWICE)).toInt() != 0;
-    sql = kLinesOfCustomer.text() + filter.andClause() +
-          (twice ? kLinesOfCustomerGroup : kLinesOfCustomerGroupOneRowACode).text();
+    sql = kLinesOfCustomer.text() + filter.andClause() + kLinesOfCustomerGroup.text() +
+          (twice ? kFirstRowOfCode.text() : QString()) + kLinesOfCustomerOrder.text();
   }
   // Every customer of the slips in the shop's name order (the slips without one first), each
   // one read of the statement.
