@@ -86,10 +86,10 @@ Fpos::Fpos(counter::PosMode mode, std::unique_ptr<counter::PosBehaviour> behavio
   chainTabOrder();
   loadSlipState();
   setWindowState(Qt::WindowMaximized);
-  text_[7]->setFocus();
+  box_.customerCode->setFocus();
   if (mode_.loadsHandedSlip) {
     // No new number is shown: the number is the loaded slip's.
-    text_[1]->clear();
+    box_.number->clear();
     slip_.header.number.clear();
     LoadPosSlip();
     // Without a slip to show the viewer stays empty: no line can be entered into it.
@@ -153,102 +153,127 @@ void Fpos::buildControls() {
                                           "开单单价：", "客户地址：", "销售定价：", "开单金额："};
   for (int i = 1; i < 20; ++i)
     label_[i] = makeLabel(QStringLiteral("Label%1").arg(i), QString::fromUtf8(kLabels[i]));
-  for (int i = 1; i <= 24; ++i) text_[i] = makeBox(QStringLiteral("Text%1").arg(i));
-  for (int i = 1; i <= 4; ++i) command_[i] = makePicker(QStringLiteral("Command%1").arg(i));
+  // clang-format off
+  const std::pair<QLineEdit**, const char*> boxes[] = {
+      {&box_.number, "Text1"},           {&box_.salespersonCode, "Text2"},
+      {&box_.salespersonName, "Text3"},  {&box_.machine, "Text4"},
+      {&box_.date, "Text5"},             {&box_.telephone, "Text6"},
+      {&box_.customerCode, "Text7"},     {&box_.customerName, "Text8"},
+      {&box_.cashier, "Text9"},          {&box_.productCode, "Text10"},
+      {&box_.quantity, "Text11"},        {&box_.warehouse, "Text12"},
+      {&box_.total, "Text13"},           {&box_.cash, "Text14"},
+      {&box_.outstanding, "Text15"},     {&box_.price, "Text16"},
+      {&box_.discount, "Text17"},        {&box_.card, "Text18"},
+      {&box_.voucher, "Text19"},         {&box_.lockReason, "Text20"},
+      {&box_.invoicedPrice, "Text21"},   {&box_.address, "Text22"},
+      {&box_.listPrice, "Text23"},       {&box_.invoicedTotal, "Text24"}};
+  // clang-format on
+  for (const auto& [box, name] : boxes) *box = makeBox(QString::fromLatin1(name));
+  picker_.salesperson = makePicker(QStringLiteral("Command1"));
+  picker_.warehouse = makePicker(QStringLiteral("Command2"));
+  picker_.customer = makePicker(QStringLiteral("Command3"));
+  picker_.product = makePicker(QStringLiteral("Command4"));
 
-  check1_ = named<QCheckBox>(this, QStringLiteral("Check1"), QStringLiteral("刷卡金额"));
-  check2_ = named<QCheckBox>(this, QStringLiteral("Check2"), QStringLiteral("现金券"));
-  check3_ = named<QCheckBox>(this, QStringLiteral("Check3"), QStringLiteral("整件销售"));
+  cardCheck_ = named<QCheckBox>(this, QStringLiteral("Check1"), QStringLiteral("刷卡金额"));
+  voucherCheck_ = named<QCheckBox>(this, QStringLiteral("Check2"), QStringLiteral("现金券"));
+  packageCheck_ = named<QCheckBox>(this, QStringLiteral("Check3"), QStringLiteral("整件销售"));
 
-  msfgd1_ = named<FlexGrid>(this, QStringLiteral("MSFGd1"));
-  msfgd1_->setCols(kGridCols);
-  msfgd1_->setRows(kGridRows);
-  msfgd1_->setFixedRows(1);
-  msfgd1_->setFixedCols(0);
-  setPoints(msfgd1_, 12);
-  msfgd1_->horizontalHeader()->setFont(msfgd1_->font());
-  msfgd1_->verticalHeader()->setDefaultSectionSize(msfgd1_->fontMetrics().height() + 8);
+  linesGrid_ = named<FlexGrid>(this, QStringLiteral("MSFGd1"));
+  linesGrid_->setCols(kGridCols);
+  linesGrid_->setRows(kGridRows);
+  linesGrid_->setFixedRows(1);
+  linesGrid_->setFixedCols(0);
+  setPoints(linesGrid_, 12);
+  linesGrid_->horizontalHeader()->setFont(linesGrid_->font());
+  linesGrid_->verticalHeader()->setDefaultSectionSize(linesGrid_->fontMetrics().height() + 8);
 
-  msflexGrid1_ = named<FlexGrid>(this, QStringLiteral("MSFlexGrid1"));
-  msflexGrid1_->setCols(4);
-  msflexGrid1_->setRows(2);
-  msflexGrid1_->setFixedRows(1);
-  msflexGrid1_->setFixedCols(0);
-  msflexGrid1_->hide();
+  customerList_ = named<FlexGrid>(this, QStringLiteral("MSFlexGrid1"));
+  customerList_->setCols(4);
+  customerList_->setRows(2);
+  customerList_->setFixedRows(1);
+  customerList_->setFixedCols(0);
+  customerList_->hide();
 
   // Hidden at this counter, and nothing shows them: salesperson, machine number, card and
   // voucher payment, the spare box in the toolbar.
-  for (QWidget* w : {static_cast<QWidget*>(label_[2]), static_cast<QWidget*>(text_[2]),
-                     static_cast<QWidget*>(text_[3]), static_cast<QWidget*>(command_[1]),
-                     static_cast<QWidget*>(label_[3]), static_cast<QWidget*>(text_[4]),
-                     static_cast<QWidget*>(check1_), static_cast<QWidget*>(text_[18]),
-                     static_cast<QWidget*>(check2_), static_cast<QWidget*>(text_[19]),
-                     static_cast<QWidget*>(text_[20]), static_cast<QWidget*>(check3_)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(label_[2]), static_cast<QWidget*>(box_.salespersonCode),
+        static_cast<QWidget*>(box_.salespersonName), static_cast<QWidget*>(picker_.salesperson),
+        static_cast<QWidget*>(label_[3]), static_cast<QWidget*>(box_.machine),
+        static_cast<QWidget*>(cardCheck_), static_cast<QWidget*>(box_.card),
+        static_cast<QWidget*>(voucherCheck_), static_cast<QWidget*>(box_.voucher),
+        static_cast<QWidget*>(box_.lockReason), static_cast<QWidget*>(packageCheck_)})
     w->hide();
-  text_[18]->setEnabled(false);
-  text_[20]->setParent(toolbar1_);
-  text_[20]->hide();
+  box_.card->setEnabled(false);
+  box_.lockReason->setParent(toolbar1_);
+  box_.lockReason->hide();
   // The viewer has no boxes for the discount, the invoiced and list prices, the address and
   // the invoiced total.
   if (mode_.readOnly)
-    for (QWidget* w : {static_cast<QWidget*>(text_[17]), static_cast<QWidget*>(text_[21]),
-                       static_cast<QWidget*>(text_[22]), static_cast<QWidget*>(text_[23]),
-                       static_cast<QWidget*>(text_[24]), static_cast<QWidget*>(label_[15]),
-                       static_cast<QWidget*>(label_[16]), static_cast<QWidget*>(label_[17]),
-                       static_cast<QWidget*>(label_[18]), static_cast<QWidget*>(label_[19])})
+    for (QWidget* w :
+         {static_cast<QWidget*>(box_.discount), static_cast<QWidget*>(box_.invoicedPrice),
+          static_cast<QWidget*>(box_.address), static_cast<QWidget*>(box_.listPrice),
+          static_cast<QWidget*>(box_.invoicedTotal), static_cast<QWidget*>(label_[15]),
+          static_cast<QWidget*>(label_[16]), static_cast<QWidget*>(label_[17]),
+          static_cast<QWidget*>(label_[18]), static_cast<QWidget*>(label_[19])})
       w->setVisible(false);
 
   // Looks: the figures a cashier reads at a glance are large and blue, the totals stand out.
-  for (int i : {1, 5, 9}) {
-    setPoints(text_[i], 14);
-    paint(text_[i], kBlue, kGrey);
+  for (QLineEdit* b : {box_.number, box_.date, box_.cashier}) {
+    setPoints(b, 14);
+    paint(b, kBlue, kGrey);
   }
-  setPoints(text_[8], 14);
-  paint(text_[8], kBlue, Qt::white);
-  setPoints(text_[11], 14);
-  setPoints(text_[13], 14, true);
-  paint(text_[13], Qt::black, kLightBlue);
-  setPoints(text_[14], 14, true);
-  paint(text_[14], kBlue);
-  setPoints(text_[15], 14);
-  paint(text_[15], Qt::black, kLightBlue);
-  setPoints(text_[24], 14);
-  paint(text_[24], Qt::black, kLightBlue);
+  setPoints(box_.customerName, 14);
+  paint(box_.customerName, kBlue, Qt::white);
+  setPoints(box_.quantity, 14);
+  setPoints(box_.total, 14, true);
+  paint(box_.total, Qt::black, kLightBlue);
+  setPoints(box_.cash, 14, true);
+  paint(box_.cash, kBlue);
+  setPoints(box_.outstanding, 14);
+  paint(box_.outstanding, Qt::black, kLightBlue);
+  setPoints(box_.invoicedTotal, 14);
+  paint(box_.invoicedTotal, Qt::black, kLightBlue);
   for (int i : {11, 13}) {
     QPalette p = label_[i]->palette();
     p.setColor(QPalette::WindowText, Qt::red);
     label_[i]->setPalette(p);
   }
   for (int i : {11, 12, 13, 19}) setPoints(label_[i], 12, true);
-  for (int i : {13, 14, 15, 24, 11, 16, 17, 21, 23}) text_[i]->setAlignment(Qt::AlignRight);
-  for (int i : {1, 5, 9, 13, 15, 24}) text_[i]->setReadOnly(true);
+  for (QLineEdit* b : {box_.total, box_.cash, box_.outstanding, box_.invoicedTotal, box_.quantity,
+                       box_.price, box_.discount, box_.invoicedPrice, box_.listPrice})
+    b->setAlignment(Qt::AlignRight);
+  for (QLineEdit* b :
+       {box_.number, box_.date, box_.cashier, box_.total, box_.outstanding, box_.invoicedTotal})
+    b->setReadOnly(true);
 
   // Enter moves on in the boxes whose Enter does nothing else.
-  kv::forms::installEnterMovesOn({text_[7], text_[16], text_[22]});
-  if (!mode_.entryOnEnter) kv::forms::installEnterMovesOn(text_[10]);
+  kv::forms::installEnterMovesOn({box_.customerCode, box_.price, box_.address});
+  if (!mode_.entryOnEnter) kv::forms::installEnterMovesOn(box_.productCode);
 
-  for (QLineEdit* b : {text_[2], text_[10], text_[11], text_[12], text_[14]})
+  for (QLineEdit* b :
+       {box_.salespersonCode, box_.productCode, box_.quantity, box_.warehouse, box_.cash})
     connect(b, &QLineEdit::textChanged, this, [this, b] { boxChanged(b); });
-  connect(text_[7], &QLineEdit::textChanged, this, [this] {
+  connect(box_.customerCode, &QLineEdit::textChanged, this, [this] {
     if (!filling_ && slip_.trackChanges) slip_.isDirty = true;
   });
   // Any change of a loaded slip may be saved, its customer's too.
-  for (QLineEdit* b : {text_[6], text_[7], text_[8], text_[22]})
+  for (QLineEdit* b : {box_.telephone, box_.customerCode, box_.customerName, box_.address})
     connect(b, &QLineEdit::textChanged, this, [this] {
       if (filling_ || !slip_.trackChanges) return;
       setButton(kSave, true);
       setButton(kCancel, true);
     });
 
-  connect(msfgd1_, &FlexGrid::enterCell, this, [this] { showLineInBoxes(msfgd1_->row()); });
-  connect(msfgd1_, &FlexGrid::dblClick, this, [this] { text_[11]->setFocus(); });
-  connect(msfgd1_, &FlexGrid::clicked, this, [this] { text_[11]->setFocus(); });
-  connect(msflexGrid1_, &FlexGrid::dblClick, this, &Fpos::pickFromCustomerList);
-  connect(check3_, &QCheckBox::clicked, this, &Fpos::packageClicked);
-  connect(command_[1], &QPushButton::clicked, this, &Fpos::pickSalesperson);
-  connect(command_[2], &QPushButton::clicked, this, &Fpos::pickWarehouse);
-  connect(command_[3], &QPushButton::clicked, this, &Fpos::pickCustomer);
-  connect(command_[4], &QPushButton::clicked, this, &Fpos::pickProduct);
+  connect(linesGrid_, &FlexGrid::enterCell, this, [this] { showLineInBoxes(linesGrid_->row()); });
+  connect(linesGrid_, &FlexGrid::dblClick, this, [this] { box_.quantity->setFocus(); });
+  connect(linesGrid_, &FlexGrid::clicked, this, [this] { box_.quantity->setFocus(); });
+  connect(customerList_, &FlexGrid::dblClick, this, &Fpos::pickFromCustomerList);
+  connect(packageCheck_, &QCheckBox::clicked, this, &Fpos::packageClicked);
+  connect(picker_.salesperson, &QPushButton::clicked, this, &Fpos::pickSalesperson);
+  connect(picker_.warehouse, &QPushButton::clicked, this, &Fpos::pickWarehouse);
+  connect(picker_.customer, &QPushButton::clicked, this, &Fpos::pickCustomer);
+  connect(picker_.product, &QPushButton::clicked, this, &Fpos::pickProduct);
 }
 
 void Fpos::buildLayout() {
@@ -271,23 +296,23 @@ void Fpos::buildLayout() {
   auto* h1 = new QHBoxLayout(f1);
   h1->setContentsMargins(8, 4, 8, 4);
   h1->addWidget(label_[1]);
-  h1->addWidget(text_[1], 2);
+  h1->addWidget(box_.number, 2);
   h1->addSpacing(16);
   h1->addWidget(label_[2]);
-  h1->addWidget(text_[2], 1);
-  h1->addWidget(text_[3], 1);
-  h1->addWidget(command_[1]);
+  h1->addWidget(box_.salespersonCode, 1);
+  h1->addWidget(box_.salespersonName, 1);
+  h1->addWidget(picker_.salesperson);
   h1->addWidget(label_[3]);
-  h1->addWidget(text_[4], 1);
+  h1->addWidget(box_.machine, 1);
   h1->addWidget(label_[4]);
-  h1->addWidget(text_[5], 2);
+  h1->addWidget(box_.date, 2);
   h1->addStretch(1);
   if (mode_.checksBalance) {
     // Why a loaded slip may not be changed, in red beside the number.
-    h1->addWidget(text_[20], 4);
-    text_[20]->setReadOnly(true);
-    paint(text_[20], Qt::red);
-    text_[20]->hide();
+    h1->addWidget(box_.lockReason, 4);
+    box_.lockReason->setReadOnly(true);
+    paint(box_.lockReason, Qt::red);
+    box_.lockReason->hide();
   }
 
   // Customer code, name, telephone and cashier; the address below.
@@ -296,20 +321,20 @@ void Fpos::buildLayout() {
   g2->setContentsMargins(8, 4, 8, 4);
   g2->setHorizontalSpacing(6);
   g2->addWidget(label_[6], 0, 0);
-  g2->addLayout(row({text_[7], command_[3], text_[8]}, 2), 0, 1);
+  g2->addLayout(row({box_.customerCode, picker_.customer, box_.customerName}, 2), 0, 1);
   g2->addWidget(label_[5], 0, 2);
-  g2->addWidget(text_[6], 0, 3);
+  g2->addWidget(box_.telephone, 0, 3);
   g2->addWidget(label_[7], 0, 4);
-  g2->addWidget(text_[9], 0, 5);
+  g2->addWidget(box_.cashier, 0, 5);
   g2->addWidget(label_[17], 1, 0);
-  g2->addWidget(text_[22], 1, 1, 1, 5);
+  g2->addWidget(box_.address, 1, 1, 1, 5);
   g2->setColumnStretch(1, 4);
   g2->setColumnStretch(3, 2);
   g2->setColumnStretch(5, 2);
-  text_[7]->setMinimumWidth(
-      text_[7]->fontMetrics().horizontalAdvance(QStringLiteral("9999999999")));
-  text_[7]->setMaximumWidth(
-      text_[7]->fontMetrics().horizontalAdvance(QStringLiteral("99999999999999")));
+  box_.customerCode->setMinimumWidth(
+      box_.customerCode->fontMetrics().horizontalAdvance(QStringLiteral("9999999999")));
+  box_.customerCode->setMaximumWidth(
+      box_.customerCode->fontMetrics().horizontalAdvance(QStringLiteral("99999999999999")));
 
   // The entry panel: product, quantity, prices and warehouse, then the totals.
   QFrame* f3 = frame(3);
@@ -318,20 +343,20 @@ void Fpos::buildLayout() {
   g3->setVerticalSpacing(6);
   int r = 0;
   g3->addWidget(label_[8], r, 0);
-  g3->addLayout(row({text_[10], command_[4]}, 0), r++, 1);
-  g3->addWidget(check3_, r++, 1);
+  g3->addLayout(row({box_.productCode, picker_.product}, 0), r++, 1);
+  g3->addWidget(packageCheck_, r++, 1);
   g3->addWidget(label_[9], r, 0);
-  g3->addWidget(text_[11], r++, 1);
+  g3->addWidget(box_.quantity, r++, 1);
   g3->addWidget(label_[18], r, 0);
-  g3->addWidget(text_[23], r++, 1);
+  g3->addWidget(box_.listPrice, r++, 1);
   g3->addWidget(label_[15], r, 0);
-  g3->addWidget(text_[17], r++, 1);
+  g3->addWidget(box_.discount, r++, 1);
   g3->addWidget(label_[14], r, 0);
-  g3->addWidget(text_[16], r++, 1);
+  g3->addWidget(box_.price, r++, 1);
   g3->addWidget(label_[16], r, 0);
-  g3->addWidget(text_[21], r++, 1);
+  g3->addWidget(box_.invoicedPrice, r++, 1);
   g3->addWidget(label_[10], r, 0);
-  g3->addLayout(row({text_[12], command_[2]}, 0), r++, 1);
+  g3->addLayout(row({box_.warehouse, picker_.warehouse}, 0), r++, 1);
   g3->setRowStretch(r++, 1);
 
   QFrame* f4 = frame(4);
@@ -339,26 +364,26 @@ void Fpos::buildLayout() {
   g4->setContentsMargins(6, 6, 6, 6);
   g4->setVerticalSpacing(6);
   g4->addWidget(label_[11], 0, 0);
-  g4->addWidget(text_[13], 0, 1);
+  g4->addWidget(box_.total, 0, 1);
   g4->addWidget(label_[12], 1, 0);
-  g4->addWidget(text_[14], 1, 1);
+  g4->addWidget(box_.cash, 1, 1);
   g4->addWidget(label_[13], 2, 0);
-  g4->addWidget(text_[15], 2, 1);
+  g4->addWidget(box_.outstanding, 2, 1);
   g4->addWidget(label_[19], 3, 0);
-  g4->addWidget(text_[24], 3, 1);
-  g4->addWidget(check1_, 4, 0);
-  g4->addWidget(text_[18], 4, 1);
-  g4->addWidget(check2_, 5, 0);
-  g4->addWidget(text_[19], 5, 1);
+  g4->addWidget(box_.invoicedTotal, 3, 1);
+  g4->addWidget(cardCheck_, 4, 0);
+  g4->addWidget(box_.card, 4, 1);
+  g4->addWidget(voucherCheck_, 5, 0);
+  g4->addWidget(box_.voucher, 5, 1);
   g4->setColumnStretch(1, 1);
   g3->addWidget(f4, r, 0, 1, 2);
   f3->setMinimumWidth(label_[11]->sizeHint().width() +
-                      text_[13]->fontMetrics().horizontalAdvance(QStringLiteral("-99999999.99")) +
+                      box_.total->fontMetrics().horizontalAdvance(QStringLiteral("-99999999.99")) +
                       60);
 
   auto* body = new QHBoxLayout;
   body->setSpacing(6);
-  body->addWidget(msfgd1_, 1);
+  body->addWidget(linesGrid_, 1);
   body->addWidget(f3);
 
   auto* main = new QVBoxLayout(this);
@@ -376,18 +401,20 @@ void Fpos::buildLayout() {
   const QList<int> widths =
       mode_.storedValues ? counter::storedGridWidths() : counter::gridWidths(slip_.options());
   for (int w : widths) gridWidth += FlexGrid::twipsToPixels(w);
-  gridWidth += 2 * msfgd1_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
-  msfgd1_->setMinimumWidth(FlexGrid::twipsToPixels(4000));
+  gridWidth += 2 * linesGrid_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+  linesGrid_->setMinimumWidth(FlexGrid::twipsToPixels(4000));
   QSize wanted(gridWidth + f3->minimumSizeHint().width() + body->spacing() + 12, 700);
   if (const QScreen* sc = screen()) wanted = wanted.boundedTo(sc->availableGeometry().size());
   resize(wanted.expandedTo(minimumSizeHint()));
 }
 
 void Fpos::chainTabOrder() {
-  QWidget* const order[] = {text_[7],    text_[8],    text_[6],   text_[22], text_[10], text_[11],
-                            text_[23],   text_[17],   text_[16],  text_[21], text_[12], text_[14],
-                            msfgd1_,     text_[1],    text_[5],   text_[9],  text_[13], text_[15],
-                            command_[2], command_[3], command_[4]};
+  QWidget* const order[] = {
+      box_.customerCode, box_.customerName, box_.telephone,   box_.address,      box_.productCode,
+      box_.quantity,     box_.listPrice,    box_.discount,    box_.price,        box_.invoicedPrice,
+      box_.warehouse,    box_.cash,         linesGrid_,       box_.number,       box_.date,
+      box_.cashier,      box_.total,        box_.outstanding, picker_.warehouse, picker_.customer,
+      picker_.product};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   // The window sees every key first: its filter sits on every control that takes keys.
@@ -396,33 +423,33 @@ void Fpos::chainTabOrder() {
     if (w->focusPolicy() != Qt::NoFocus) w->installEventFilter(this);
 }
 
-int Fpos::Fgi(int row, int col) const { return msfgd1_->Fgi(row, col); }
+int Fpos::Fgi(int row, int col) const { return linesGrid_->Fgi(row, col); }
 
 void Fpos::SetupItemGrid() {
-  msfgd1_->clearTexts();
-  msfgd1_->setRows(std::max(kGridRows, slip_.lineCount() + 2));
+  linesGrid_->clearTexts();
+  linesGrid_->setRows(std::max(kGridRows, slip_.lineCount() + 2));
   const QStringList& captions = counter::gridCaptions();
   const QList<int> widths =
       mode_.storedValues ? counter::storedGridWidths() : counter::gridWidths(slip_.options());
   const int cols = static_cast<int>(widths.size());
-  msfgd1_->setCols(cols);
+  linesGrid_->setCols(cols);
   for (int c = 0; c < cols; ++c) {
-    msfgd1_->setTextMatrix(0, c, captions.value(c));
-    msfgd1_->setColWidth(c, widths.value(c));
+    linesGrid_->setTextMatrix(0, c, captions.value(c));
+    linesGrid_->setColWidth(c, widths.value(c));
   }
 }
 
 void Fpos::loadSlipState() {
-  text_[4]->setText(kv::sys::GetMachineName());
-  text_[18]->setText(QStringLiteral("0"));
+  box_.machine->setText(kv::sys::GetMachineName());
+  box_.card->setText(QStringLiteral("0"));
   const bool invoiced = ls().optkdj == 1 && !mode_.readOnly;
   const bool discounts = ls().optzk == 1 && !mode_.readOnly;
-  for (QWidget* w : {static_cast<QWidget*>(label_[16]), static_cast<QWidget*>(text_[21])})
+  for (QWidget* w : {static_cast<QWidget*>(label_[16]), static_cast<QWidget*>(box_.invoicedPrice)})
     w->setVisible(invoiced);
-  for (QWidget* w : {static_cast<QWidget*>(label_[19]), static_cast<QWidget*>(text_[24])})
+  for (QWidget* w : {static_cast<QWidget*>(label_[19]), static_cast<QWidget*>(box_.invoicedTotal)})
     w->setVisible(invoiced && mode_.invoicedTotalShown);
-  for (QWidget* w : {static_cast<QWidget*>(label_[18]), static_cast<QWidget*>(text_[23]),
-                     static_cast<QWidget*>(label_[15]), static_cast<QWidget*>(text_[17])})
+  for (QWidget* w : {static_cast<QWidget*>(label_[18]), static_cast<QWidget*>(box_.listPrice),
+                     static_cast<QWidget*>(label_[15]), static_cast<QWidget*>(box_.discount)})
     w->setVisible(discounts);
   NewPosSlip();
 }
@@ -433,67 +460,69 @@ void Fpos::NewPosSlip() {
     warehouseCode = first->first;
     warehouseName = first->second;
   }
-  slip_.header.warehouseCode = text_[12]->property("Tag").toString();
-  slip_.header.warehouseName = text_[12]->text();
+  slip_.header.warehouseCode = box_.warehouse->property("Tag").toString();
+  slip_.header.warehouseName = box_.warehouse->text();
   slip_.startNew(products_->provisionalNumber(), ls().workdate, ls().curuser, warehouseCode,
                  warehouseName);
   slip_.header.address.clear();
   codeChanged_ = false;
 
   SetupItemGrid();
-  msfgd1_->setCurrentIndex(QModelIndex());
-  msflexGrid1_->hide();
+  linesGrid_->setCurrentIndex(QModelIndex());
+  customerList_->hide();
   showHeader();
   {
-    const QSignalBlocker block(check3_);
+    const QSignalBlocker block(packageCheck_);
     filling_ = true;
-    for (int i : {2, 3, 10, 11}) text_[i]->clear();
-    text_[16]->setText(QStringLiteral("0"));
-    text_[18]->setText(QStringLiteral("0"));
-    text_[19]->setText(QStringLiteral("0"));
-    check3_->setChecked(false);
-    check3_->hide();
+    for (QLineEdit* b :
+         {box_.salespersonCode, box_.salespersonName, box_.productCode, box_.quantity})
+      b->clear();
+    box_.price->setText(QStringLiteral("0"));
+    box_.card->setText(QStringLiteral("0"));
+    box_.voucher->setText(QStringLiteral("0"));
+    packageCheck_->setChecked(false);
+    packageCheck_->hide();
     filling_ = false;
   }
-  check1_->setEnabled(true);
-  check2_->setEnabled(true);
+  cardCheck_->setEnabled(true);
+  voucherCheck_->setEnabled(true);
   setSlipLocked(false);
   setButton(kSave, false);
   setButton(kCancel, false);
   setButton(kPrint, false);
-  (mode_.newSlipFocusOnCode ? text_[10] : text_[7])->setFocus();
+  (mode_.newSlipFocusOnCode ? box_.productCode : box_.customerCode)->setFocus();
 }
 
 void Fpos::showHeader() {
   const counter::SlipHeader& h = slip_.header;
   filling_ = true;
-  text_[1]->setText(h.number);
-  text_[5]->setText(kv::text::dateText(h.date));
-  text_[6]->setText(h.telephone);
-  text_[7]->setText(h.customerCode);
-  text_[8]->setText(h.customerName);
-  text_[9]->setText(h.cashier);
-  text_[22]->setText(h.address);
-  text_[12]->setText(h.warehouseName);
-  text_[12]->setProperty("Tag", h.warehouseCode);
-  text_[14]->setText(h.cash);
-  text_[15]->setText(h.outstanding);
+  box_.number->setText(h.number);
+  box_.date->setText(kv::text::dateText(h.date));
+  box_.telephone->setText(h.telephone);
+  box_.customerCode->setText(h.customerCode);
+  box_.customerName->setText(h.customerName);
+  box_.cashier->setText(h.cashier);
+  box_.address->setText(h.address);
+  box_.warehouse->setText(h.warehouseName);
+  box_.warehouse->setProperty("Tag", h.warehouseCode);
+  box_.cash->setText(h.cash);
+  box_.outstanding->setText(h.outstanding);
   filling_ = false;
   showTotals();
 }
 
 void Fpos::showTotals() {
-  text_[13]->setText(slip_.header.total);
-  text_[24]->setText(slip_.header.invoicedTotal);
-  text_[20]->setText(QStringLiteral("0"));
+  box_.total->setText(slip_.header.total);
+  box_.invoicedTotal->setText(slip_.header.invoicedTotal);
+  box_.lockReason->setText(QStringLiteral("0"));
 }
 
 void Fpos::showLine(int row) {
   const CounterLine* l = slip_.line(row);
   if (!l) return;
-  if (row >= msfgd1_->rows() - 1) msfgd1_->setRows(row + 2);  // one empty row stays below
+  if (row >= linesGrid_->rows() - 1) linesGrid_->setRows(row + 2);  // one empty row stays below
   const QStringList cells = mode_.storedValues ? counter::storedGridRow(*l) : counter::gridRow(*l);
-  for (int c = 0; c < msfgd1_->cols(); ++c) msfgd1_->setTextMatrix(row, c, cells.value(c));
+  for (int c = 0; c < linesGrid_->cols(); ++c) linesGrid_->setTextMatrix(row, c, cells.value(c));
 }
 
 void Fpos::showAllLines() {
@@ -505,49 +534,52 @@ void Fpos::showLineInBoxes(int row) {
   // selected before stays to be taken for this row).
   const CounterLine* l = slip_.line(row);
   const counter::LineBoxes b = l ? counter::boxesOf(*l) : counter::LineBoxes{};
-  const QSignalBlocker block(check3_);
+  const QSignalBlocker block(packageCheck_);
   filling_ = true;
-  text_[10]->setText(b.code);
-  text_[11]->setText(b.quantity);
-  text_[12]->setText(b.warehouseName);
-  text_[12]->setProperty("Tag", b.warehouseCode);
-  text_[16]->setText(money(b.price));
-  text_[17]->setText(b.discount);
-  text_[21]->setText(money(b.invoicedPrice));
-  text_[23]->setText(money(b.listPrice));
-  check3_->setChecked(b.packageChecked);
-  check3_->setVisible(b.packageVisible);
+  box_.productCode->setText(b.code);
+  box_.quantity->setText(b.quantity);
+  box_.warehouse->setText(b.warehouseName);
+  box_.warehouse->setProperty("Tag", b.warehouseCode);
+  box_.price->setText(money(b.price));
+  box_.discount->setText(b.discount);
+  box_.invoicedPrice->setText(money(b.invoicedPrice));
+  box_.listPrice->setText(money(b.listPrice));
+  packageCheck_->setChecked(b.packageChecked);
+  packageCheck_->setVisible(b.packageVisible);
   filling_ = false;
   codeChanged_ = false;  // the code of a line shown is no new entry
 }
 
 void Fpos::readHeader() {
   counter::SlipHeader& h = slip_.header;
-  h.customerCode = text_[7]->text();
-  h.customerName = text_[8]->text();
-  h.telephone = text_[6]->text();
-  h.address = text_[22]->text();
-  h.cashier = text_[9]->text();
+  h.customerCode = box_.customerCode->text();
+  h.customerName = box_.customerName->text();
+  h.telephone = box_.telephone->text();
+  h.address = box_.address->text();
+  h.cashier = box_.cashier->text();
   // An empty row selected empties the warehouse box; new lines keep the slip's warehouse.
-  if (!Trim(text_[12]->property("Tag").toString()).isEmpty()) {
-    h.warehouseCode = text_[12]->property("Tag").toString();
-    h.warehouseName = text_[12]->text();
+  if (!Trim(box_.warehouse->property("Tag").toString()).isEmpty()) {
+    h.warehouseCode = box_.warehouse->property("Tag").toString();
+    h.warehouseName = box_.warehouse->text();
   }
-  h.cash = text_[14]->text();
-  h.card = text_[18]->text();
-  h.voucher = text_[19]->text();
+  h.cash = box_.cash->text();
+  h.card = box_.card->text();
+  h.voucher = box_.voucher->text();
 }
 
 void Fpos::setSlipLocked(bool locked) {
   // The boxes that describe the slip; the price boxes are as inert as the quantity once the
   // slip is saved or shown again.
-  for (int i : {2, 3, 6, 7, 8, 10, 11, 12, 14, 16, 17, 21, 23}) {
-    text_[i]->setReadOnly(locked);
-    QPalette p = text_[i]->palette();
+  for (QLineEdit* b :
+       {box_.salespersonCode, box_.salespersonName, box_.telephone, box_.customerCode,
+        box_.customerName, box_.productCode, box_.quantity, box_.warehouse, box_.cash, box_.price,
+        box_.discount, box_.invoicedPrice, box_.listPrice}) {
+    b->setReadOnly(locked);
+    QPalette p = b->palette();
     p.setColor(QPalette::Base, locked ? kGrey : QColor(Qt::white));
-    text_[i]->setPalette(p);
+    b->setPalette(p);
   }
-  check3_->setEnabled(!locked);
+  packageCheck_->setEnabled(!locked);
 }
 
 void Fpos::setButton(int index, bool enabled) {
@@ -557,7 +589,7 @@ void Fpos::setButton(int index, bool enabled) {
 void Fpos::boxChanged(QLineEdit* box) {
   if (filling_) return;
   if (slip_.trackChanges) slip_.isDirty = true;
-  if (box == text_[10]) codeChanged_ = true;
+  if (box == box_.productCode) codeChanged_ = true;
   setButton(kSave, true);
   setButton(kCancel, true);
 }

@@ -169,13 +169,48 @@ class Fpos : public QWidget {
   bool keySeenByControl_ = false;  // the key press now reaching the window came from a box
 
   kv::forms::IndexedToolBar* toolbar1_ = nullptr;
-  QLineEdit* text_[25] = {};      // Text1 .. Text24 by their number (index 0 unused)
-  QLabel* label_[20] = {};        // Label1 .. Label19
-  QPushButton* command_[5] = {};  // Command1 .. Command4
-  QCheckBox* check1_ = nullptr;
-  QCheckBox* check2_ = nullptr;
-  QCheckBox* check3_ = nullptr;
-  QFrame* frame_[5] = {};  // Frame1 .. Frame4
-  kv::forms::FlexGrid* msfgd1_ = nullptr;
-  kv::forms::FlexGrid* msflexGrid1_ = nullptr;
+  // The boxes by what they hold. Their object names (Text1 .. Text24, given in buildControls)
+  // are what the focus order, the keys and the tests know them by.
+  struct Boxes {
+    QLineEdit* number = nullptr;           // 单号
+    QLineEdit* salespersonCode = nullptr;  // 销售人员 (hidden)
+    QLineEdit* salespersonName = nullptr;  // (hidden)
+    QLineEdit* machine = nullptr;          // 销售机号 (hidden)
+    QLineEdit* date = nullptr;             // 销售日期
+    QLineEdit* telephone = nullptr;        // 电话
+    QLineEdit* customerCode = nullptr;     // 客户代码
+    QLineEdit* customerName = nullptr;     // beside the customer code
+    QLineEdit* cashier = nullptr;          // 收银员
+    QLineEdit* productCode = nullptr;      // 商品编码: code, barcode or a part of a name
+    QLineEdit* quantity = nullptr;         // 销售数量
+    QLineEdit* warehouse = nullptr;        // 出货地点: the name; the code is its "Tag"
+    QLineEdit* total = nullptr;            // 合计金额
+    QLineEdit* cash = nullptr;             // 已付现金
+    QLineEdit* outstanding = nullptr;      // 应收款
+    QLineEdit* price = nullptr;            // 销售单价
+    QLineEdit* discount = nullptr;         // 销售折扣
+    QLineEdit* card = nullptr;             // 刷卡金额 (hidden)
+    QLineEdit* voucher = nullptr;          // 现金券 (hidden)
+    QLineEdit* lockReason = nullptr;       // why a loaded slip may not be changed
+    QLineEdit* invoicedPrice = nullptr;    // 开单单价
+    QLineEdit* address = nullptr;          // 客户地址
+    QLineEdit* listPrice = nullptr;        // 销售定价
+    QLineEdit* invoicedTotal = nullptr;    // 开单金额
+  };
+  Boxes box_;
+  QLabel* label_[20] = {};  // Label1 .. Label19, captions as in buildControls
+  // The ">>" buttons that open a list to pick from (Command1 .. Command4).
+  struct Pickers {
+    QPushButton* salesperson = nullptr;
+    QPushButton* warehouse = nullptr;
+    QPushButton* customer = nullptr;
+    QPushButton* product = nullptr;
+  };
+  Pickers picker_;
+  QCheckBox* cardCheck_ = nullptr;            // Check1 刷卡金额 (hidden)
+  QCheckBox* voucherCheck_ = nullptr;         // Check2 现金券 (hidden)
+  QCheckBox* packageCheck_ = nullptr;         // Check3 整件销售: the line counted in packages
+  QFrame* frame_[5] = {};                     // Frame1 .. Frame4
+  kv::forms::FlexGrid* linesGrid_ = nullptr;  // MSFGd1: the slip's lines
+  kv::forms::FlexGrid* customerList_ = nullptr;  // MSFlexGrid1: customers sharing a name
 };

@@ -98,8 +98,8 @@ void Fpos::SavePosSlip() {
     return;
   }
   filling_ = true;
-  text_[15]->setText(slip_.header.outstanding);
-  if (result.refusal && result.refusal->clearCustomerCode) text_[7]->clear();
+  box_.outstanding->setText(slip_.header.outstanding);
+  if (result.refusal && result.refusal->clearCustomerCode) box_.customerCode->clear();
   filling_ = false;
   if (!result.refusal) {
     ShowMsg(counter::kSaveFailed, kSystemTitle);
@@ -108,13 +108,13 @@ void Fpos::SavePosSlip() {
   ShowMsg(result.refusal->message, result.refusal->title);
   switch (result.refusal->focus) {
     case counter::SlipBox::Cash:
-      text_[14]->setFocus();
+      box_.cash->setFocus();
       break;
     case counter::SlipBox::CustomerName:
-      text_[8]->setFocus();
+      box_.customerName->setFocus();
       break;
     case counter::SlipBox::ProductCode:
-      text_[10]->setFocus();
+      box_.productCode->setFocus();
       break;
     case counter::SlipBox::None:
       break;
@@ -135,15 +135,15 @@ counter::PosSlipPrint Fpos::pageSlip() const {
   counter::PosSlipPrint p;
   p.company = ls().curdw;
   p.title = mode_.pageSlipTitle;
-  p.dateText = text_[5]->text();
-  p.customer = text_[8]->text();
-  p.phone = text_[6]->text();
-  p.address = text_[22]->text();
-  p.number = text_[1]->text();
-  p.totalText = text_[13]->text();
-  p.cashText = text_[14]->text();
-  p.outstandingText = text_[15]->text();
-  p.invoicedTotal = text_[24]->text();
+  p.dateText = box_.date->text();
+  p.customer = box_.customerName->text();
+  p.phone = box_.telephone->text();
+  p.address = box_.address->text();
+  p.number = box_.number->text();
+  p.totalText = box_.total->text();
+  p.cashText = box_.cash->text();
+  p.outstandingText = box_.outstanding->text();
+  p.invoicedTotal = box_.invoicedTotal->text();
   for (const counter::CounterLine& l : slip_.posLines())
     p.lines.push_back(
         {l.code, l.name, l.unit, l.quantity, l.invoicedPrice, l.invoicedAmount, l.price, l.amount});
@@ -165,7 +165,8 @@ void Fpos::ListTodaySlips() {
   ls().selxsdh.clear();
   std::optional<counter::CounterSlip> loaded;
   try {
-    Fposdsel list(text_[4]->text(), ls().workdate, counter::openDaySlips(db, ls().workdate), this);
+    Fposdsel list(box_.machine->text(), ls().workdate, counter::openDaySlips(db, ls().workdate),
+                  this);
     list.exec();
     if (Trim(ls().selxsdh).isEmpty()) return;  // nothing picked: the slip on the screen stays
     // Shown to be looked at and printed only: the stored cost is not read back.
@@ -218,7 +219,7 @@ void Fpos::showStoredSlip() {
   if (loadSlipNumbered(slip_.loadedNumber)) return;
   // The slip is stored no more: nothing of it stays on the screen to be saved.
   NewPosSlip();
-  text_[1]->clear();
+  box_.number->clear();
   slip_.header.number.clear();
 }
 
@@ -245,16 +246,17 @@ bool Fpos::loadSlipNumbered(const QString& typed) {
     loaded->trackChanges = true;
   }
   showLoadedSlip(std::move(*loaded), open);
-  for (int i = 1; i <= 4; ++i) command_[i]->setEnabled(!mode_.readOnly);
+  for (QPushButton* b : {picker_.salesperson, picker_.warehouse, picker_.customer, picker_.product})
+    b->setEnabled(!mode_.readOnly);
   if (mode_.checksBalance) {
     if (open) {
-      text_[20]->hide();
+      box_.lockReason->hide();
     } else {
       filling_ = true;
-      text_[13]->setText(counter::plainText(stored.value_or(0)));
+      box_.total->setText(counter::plainText(stored.value_or(0)));
       filling_ = false;
-      text_[20]->setText(kCannotChange);
-      text_[20]->show();
+      box_.lockReason->setText(kCannotChange);
+      box_.lockReason->show();
     }
   }
   setButton(kPrint, true);
@@ -272,16 +274,16 @@ void Fpos::showLoadedSlip(counter::CounterSlip loaded, bool open) {
   }
   slip_ = std::move(loaded);
   codeChanged_ = false;
-  msflexGrid1_->hide();
+  customerList_->hide();
   SetupItemGrid();
   showAllLines();
   showHeader();
-  msfgd1_->setRow(1);
-  msfgd1_->setCol(0);
+  linesGrid_->setRow(1);
+  linesGrid_->setCol(0);
   showLineInBoxes(1);
   setSlipLocked(!open);
-  check1_->setEnabled(open);
-  check2_->setEnabled(open);
+  cardCheck_->setEnabled(open);
+  voucherCheck_->setEnabled(open);
   setButton(kSave, false);
   setButton(kCancel, false);
 }

@@ -37,13 +37,13 @@ const ListColumn kCustomerColumns[] = {
 void Fpos::customerNameEnter() {
   // The lookup runs in any state of the slip: after a save it only changes what is shown (and
   // printed), never what was stored.
-  const QString name = text_[8]->text();
+  const QString name = box_.customerName->text();
   if (!mode_.customerLookup) {
-    text_[6]->setFocus();
+    box_.telephone->setFocus();
     return;
   }
   if (name == counter::kWalkInName && !mode_.walkInNameLooksUp) {
-    text_[10]->setFocus();
+    box_.productCode->setFocus();
     return;
   }
   std::vector<counter::CounterProducts::Customer> found;
@@ -55,26 +55,26 @@ void Fpos::customerNameEnter() {
   }
   if (found.empty()) {
     if (!mode_.newCustomerByTelephone) {
-      text_[5]->setFocus();
+      box_.date->setFocus();
       return;
     }
     // A new customer: the save adds it with its telephone number as code.
-    text_[7]->clear();
-    text_[6]->setFocus();
+    box_.customerCode->clear();
+    box_.telephone->setFocus();
     return;
   }
   if (found.size() == 1) {
     const auto& c = found.front();
-    text_[6]->setText(c.telephone);
-    text_[7]->setText(c.code);
-    text_[8]->setText(c.name);
-    text_[22]->setText(c.address);
-    text_[10]->setFocus();
+    box_.telephone->setText(c.telephone);
+    box_.customerCode->setText(c.code);
+    box_.customerName->setText(c.name);
+    box_.address->setText(c.address);
+    box_.productCode->setFocus();
     return;
   }
 
   // Several: the list over the items grid, one customer per row and an empty row below.
-  FlexGrid* list = msflexGrid1_;
+  FlexGrid* list = customerList_;
   list->setRows(2);
   list->clearTexts();
   int width = 0;
@@ -93,7 +93,7 @@ void Fpos::customerNameEnter() {
     ++r;
     list->setRows(r + 1);
   }
-  const QRect over = msfgd1_->geometry();
+  const QRect over = linesGrid_->geometry();
   const int height = std::min(over.height() - 20, FlexGrid::twipsToPixels(2550) + 60);
   list->setGeometry(over.left() + 20, over.top() + 15,
                     std::min(width + 2 * list->frameWidth() + 20, over.width() - 20), height);
@@ -106,25 +106,25 @@ void Fpos::customerNameEnter() {
 bool Fpos::telephoneEnter() {
   // A new customer (no code after the name lookup) is stored under its telephone number.
   if (!mode_.newCustomerByTelephone) return true;
-  const bool newCustomer = Trim(text_[7]->text()).isEmpty();
-  if (slip_.editable() && newCustomer && Trim(text_[6]->text()).isEmpty()) {
+  const bool newCustomer = Trim(box_.customerCode->text()).isEmpty();
+  if (slip_.editable() && newCustomer && Trim(box_.telephone->text()).isEmpty()) {
     ShowMsg(counter::kTelephoneRequired);
-    text_[6]->setFocus();
+    box_.telephone->setFocus();
     return false;
   }
   return true;
 }
 
 void Fpos::pickFromCustomerList() {
-  FlexGrid* list = msflexGrid1_;
+  FlexGrid* list = customerList_;
   if (!list->isVisible()) return;
   const int r = list->row();
-  text_[7]->setText(list->textMatrix(r, 0));
-  text_[8]->setText(list->textMatrix(r, 1));
-  text_[6]->setText(list->textMatrix(r, 2));
-  text_[22]->setText(list->textMatrix(r, 3));
+  box_.customerCode->setText(list->textMatrix(r, 0));
+  box_.customerName->setText(list->textMatrix(r, 1));
+  box_.telephone->setText(list->textMatrix(r, 2));
+  box_.address->setText(list->textMatrix(r, 3));
   list->hide();
-  text_[10]->setFocus();
+  box_.productCode->setFocus();
 }
 
 void Fpos::customerCodeF3() {
@@ -132,8 +132,8 @@ void Fpos::customerCodeF3() {
   ls().selbm.clear();
   ls().selname.clear();
   ShowRefer(ls().maindb, QStringLiteral("customer"), this);
-  text_[7]->setText(ls().selbm);
-  text_[8]->setText(ls().selname);
+  box_.customerCode->setText(ls().selbm);
+  box_.customerName->setText(ls().selname);
 }
 
 void Fpos::pickCustomer() {
@@ -144,10 +144,10 @@ void Fpos::pickCustomer() {
   ls().seladerr.clear();
   ShowCustomerPicker(QString(), this);
   if (ls().selbm.isEmpty()) return;  // closed without a choice: the customer stays
-  text_[7]->setText(ls().selbm);
-  text_[8]->setText(ls().selname);
-  text_[6]->setText(ls().seltel);
-  text_[22]->setText(ls().seladerr);
+  box_.customerCode->setText(ls().selbm);
+  box_.customerName->setText(ls().selname);
+  box_.telephone->setText(ls().seltel);
+  box_.address->setText(ls().seladerr);
 }
 
 void Fpos::pickWarehouse() {
@@ -155,24 +155,24 @@ void Fpos::pickWarehouse() {
   if (!slip_.editable()) return;
   ShowRefer(ls().maindb, QStringLiteral("Warehouse"), this);
   if (ls().selbm.isEmpty()) return;  // closed without a choice: the warehouse stays
-  text_[12]->setProperty("Tag", ls().selbm);
-  text_[12]->setText(ls().selname);
+  box_.warehouse->setProperty("Tag", ls().selbm);
+  box_.warehouse->setText(ls().selname);
   slip_.setWarehouse(row, ls().selbm, ls().selname);
 }
 
 void Fpos::pickProduct() {
   ls().selbm.clear();
   if (Frmxp::pickProduct(this) && !ls().selbm.isEmpty()) {
-    text_[10]->setText(ls().selbm);
+    box_.productCode->setText(ls().selbm);
     codeChanged_ = true;  // the same code again is a new entry too
   }
-  text_[10]->setFocus();
+  box_.productCode->setFocus();
 }
 
 void Fpos::pickSalesperson() {
   if (!slip_.editable()) return;
   ShowRefer(ls().maindb, QStringLiteral("Person"), this);
   if (ls().selbm.isEmpty()) return;
-  text_[2]->setText(ls().selbm);
-  text_[3]->setText(ls().selname);
+  box_.salespersonCode->setText(ls().selbm);
+  box_.salespersonName->setText(ls().selname);
 }

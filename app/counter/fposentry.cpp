@@ -32,7 +32,7 @@ void reportDatabaseError(const kv::db::Error& e) {
 
 }  // namespace
 
-int Fpos::currentRow() const { return msfgd1_->row(); }
+int Fpos::currentRow() const { return linesGrid_->row(); }
 
 void Fpos::productEntry(const QString& typed) {
   const QString text = Trim(typed);
@@ -52,9 +52,9 @@ void Fpos::productEntry(const QString& typed) {
       case counter::ProductLookup::Kind::None:
         ShowMsg(mode_.productMissMessage, kSystemTitle);
         if (mode_.missEmptiesCode) {
-          text_[10]->clear();
+          box_.productCode->clear();
         } else {
-          text_[10]->setFocus();
+          box_.productCode->setFocus();
         }
         return;
       case counter::ProductLookup::Kind::One:
@@ -68,8 +68,8 @@ void Fpos::productEntry(const QString& typed) {
         if (!ls().selbm.isEmpty()) product = products_->byName(ls().selbm);
         if (!product) {
           ShowMsg(counter::kProductNotFound, kSystemTitle);
-          text_[10]->setFocus();
-          text_[10]->clear();
+          box_.productCode->setFocus();
+          box_.productCode->clear();
           return;
         }
         break;
@@ -77,8 +77,8 @@ void Fpos::productEntry(const QString& typed) {
     }
 
     // A warehouse box emptied by the selection of an empty row: the slip's warehouse.
-    QString warehouseCode = text_[12]->property("Tag").toString();
-    QString warehouseName = text_[12]->text();
+    QString warehouseCode = box_.warehouse->property("Tag").toString();
+    QString warehouseName = box_.warehouse->text();
     if (Trim(warehouseCode).isEmpty()) {
       warehouseCode = slip_.header.warehouseCode;
       warehouseName = slip_.header.warehouseName;
@@ -95,10 +95,10 @@ void Fpos::productEntry(const QString& typed) {
       setButton(kCancel, true);
     }
     showLine(row);
-    msfgd1_->setRow(row);
+    linesGrid_->setRow(row);
     showLineInBoxes(row);
     showTotals();
-    if (text_[10]->hasFocus()) text_[10]->setSelection(0, 20);
+    if (box_.productCode->hasFocus()) box_.productCode->setSelection(0, 20);
 
     recentSalePrompt(row);
     warnStock(quantityForStock());
@@ -108,11 +108,12 @@ void Fpos::productEntry(const QString& typed) {
 }
 
 void Fpos::recentSalePrompt(int row) {
-  if (!counter::offersRecentSale(mode_.recentSaleAlways ? 1 : ls().optscj, text_[8]->text()))
+  if (!counter::offersRecentSale(mode_.recentSaleAlways ? 1 : ls().optscj,
+                                 box_.customerName->text()))
     return;
   const CounterLine* line = slip_.line(row);
   if (!line) return;
-  const auto sale = products_->recentSale(line->code, Trim(text_[8]->text()));
+  const auto sale = products_->recentSale(line->code, Trim(box_.customerName->text()));
   if (!sale) return;
   ls().usescj = 0;
   Frmre prompt(sale->promptRow(), this);
@@ -125,17 +126,17 @@ void Fpos::recentSalePrompt(int row) {
 }
 
 double Fpos::quantityForStock() const {
-  const double quantity = Val(text_[11]->text());
+  const double quantity = Val(box_.quantity->text());
   const CounterLine* line = slip_.line(currentRow());
-  if (check3_->isChecked() && line) return line->packSize() * quantity;
+  if (packageCheck_->isChecked() && line) return line->packSize() * quantity;
   return quantity;
 }
 
 void Fpos::warnStock(double quantity) {
-  const QString code = Trim(text_[10]->text());
+  const QString code = Trim(box_.productCode->text());
   if (code.isEmpty()) return;
   const auto warning =
-      products_->stockWarning(Trim(text_[12]->property("Tag").toString()), code, quantity);
+      products_->stockWarning(Trim(box_.warehouse->property("Tag").toString()), code, quantity);
   if (warning) ShowMsg(*warning, kSystemTitle);
 }
 
@@ -165,14 +166,14 @@ bool Fpos::applyEdit(const EditResult& r, int row) {
   // line clicked, whose prices they keep.
   if (row != currentRow()) return true;
   filling_ = true;
-  if (r.priceBox) text_[16]->setText(*r.priceBox);
-  if (r.listPriceBox) text_[23]->setText(*r.listPriceBox);
+  if (r.priceBox) box_.price->setText(*r.priceBox);
+  if (r.listPriceBox) box_.listPrice->setText(*r.listPriceBox);
   filling_ = false;
   return true;
 }
 
 void Fpos::quantityEnter() {
-  const QString typed = text_[11]->text();
+  const QString typed = box_.quantity->text();
   try {
     // The stock is checked whatever the state of the slip, in base units on a package line.
     if (IsNumeric(typed)) warnStock(quantityForStock());
@@ -183,30 +184,30 @@ void Fpos::quantityEnter() {
     const int row = currentRow();
     if (!applyEdit(slip_.setQuantity(row, typed), row)) return;
   }
-  moveOn(text_[11]);
+  moveOn(box_.quantity);
 }
 
 void Fpos::warehouseKey(int key) {
   if (!slip_.editable()) return;
   if (key == Qt::Key_F3) {
     pickWarehouse();
-    text_[12]->setFocus();
+    box_.warehouse->setFocus();
     return;
   }
-  if (Trim(text_[10]->text()).isEmpty()) return;
+  if (Trim(box_.productCode->text()).isEmpty()) return;
   try {
     warnStock(quantityForStock());
   } catch (const kv::db::Error& e) {
     reportDatabaseError(e);
   }
-  text_[10]->setFocus();
+  box_.productCode->setFocus();
 }
 
 void Fpos::priceLeft(int row, const QString& text) { applyEdit(slip_.setPrice(row, text), row); }
 
 void Fpos::discountEnter() {
   const int row = currentRow();
-  if (applyEdit(slip_.setDiscount(row, text_[17]->text()), row)) moveOn(text_[17]);
+  if (applyEdit(slip_.setDiscount(row, box_.discount->text()), row)) moveOn(box_.discount);
 }
 
 void Fpos::discountLeft(int row, const QString& text) {
@@ -223,10 +224,10 @@ bool Fpos::listPriceEdit(int row, const QString& text) {
 
 void Fpos::packageClicked() {
   const int row = currentRow();
-  const bool toPackages = check3_->isChecked();
+  const bool toPackages = packageCheck_->isChecked();
   bool applied = false;
   try {
-    if (const auto product = products_->byCode(Trim(text_[10]->text()))) {
+    if (const auto product = products_->byCode(Trim(box_.productCode->text()))) {
       const EditResult r = slip_.setPackage(row, product->packagePrices(), toPackages);
       applied = r.status == EditResult::Status::Applied && applyEdit(r, row);
       if (r.status == EditResult::Status::Refused) applyEdit(r, row);
@@ -237,13 +238,13 @@ void Fpos::packageClicked() {
   if (applied) return;
   // Nothing changed: the box shows the line's state again.
   const CounterLine* line = slip_.line(row);
-  const QSignalBlocker block(check3_);
-  check3_->setChecked(line && line->isByPackage());
+  const QSignalBlocker block(packageCheck_);
+  packageCheck_->setChecked(line && line->isByPackage());
 }
 
 void Fpos::cashEnter() {
   if (!slip_.editable()) {
-    moveOn(text_[14]);
+    moveOn(box_.cash);
     return;
   }
   readHeader();
@@ -253,7 +254,7 @@ void Fpos::cashEnter() {
     return;
   }
   filling_ = true;
-  text_[15]->setText(slip_.header.outstanding);
+  box_.outstanding->setText(slip_.header.outstanding);
   filling_ = false;
-  moveOn(text_[14]);
+  moveOn(box_.cash);
 }

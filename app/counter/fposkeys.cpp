@@ -47,7 +47,8 @@ bool Fpos::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::FocusIn: {
       // The boxes of a line select what a new entry replaces.
       auto* box = qobject_cast<QLineEdit*>(watched);
-      if (box == text_[10] || box == text_[11] || box == text_[12] || box == text_[16]) {
+      if (box == box_.productCode || box == box_.quantity || box == box_.warehouse ||
+          box == box_.price) {
         QPointer<QLineEdit> b = box;
         QTimer::singleShot(0, this, [b] {
           if (b && b->hasFocus()) b->setSelection(0, 20);
@@ -65,11 +66,11 @@ void Fpos::windowKey(QKeyEvent* e) {
   if (!mode_.counterKeys && e->key() != Qt::Key_F3 && e->key() != Qt::Key_F8) return;
   switch (e->key()) {
     case Qt::Key_F2:
-      if (slip_.editable()) text_[14]->setFocus();
+      if (slip_.editable()) box_.cash->setFocus();
       break;
     case Qt::Key_F7:
-      msfgd1_->setFocus();
-      msfgd1_->setCol(0);
+      linesGrid_->setFocus();
+      linesGrid_->setCol(0);
       break;
     case Qt::Key_F5:
       if (slip_.editable()) SavePosSlip();
@@ -96,7 +97,7 @@ void Fpos::windowKey(QKeyEvent* e) {
 
 bool Fpos::boxKey(QWidget* box, QKeyEvent* e) {
   const bool enter = isEnter(e);
-  if (box == msflexGrid1_) {
+  if (box == customerList_) {
     // At the sales counter any key on the customer list takes its current row.
     const bool modifierOnly = e->key() == Qt::Key_Shift || e->key() == Qt::Key_Control ||
                               e->key() == Qt::Key_Alt || e->key() == Qt::Key_Meta;
@@ -106,67 +107,67 @@ bool Fpos::boxKey(QWidget* box, QKeyEvent* e) {
     }
     return false;
   }
-  if (box == msfgd1_) {
+  if (box == linesGrid_) {
     if (!enter) return false;
-    text_[11]->setFocus();
+    box_.quantity->setFocus();
     return true;
   }
-  if (box == text_[7]) {
+  if (box == box_.customerCode) {
     if (e->key() == Qt::Key_F3) customerCodeF3();
     return false;  // Enter moves on through the shared filter
   }
-  if (box == text_[8]) {
+  if (box == box_.customerName) {
     if (!enter) return false;
     customerNameEnter();
     return true;
   }
-  if (box == text_[6]) {
+  if (box == box_.telephone) {
     if (!enter) return false;
-    if (telephoneEnter()) moveOn(text_[6]);
+    if (telephoneEnter()) moveOn(box_.telephone);
     return true;
   }
-  if (box == text_[10]) {
+  if (box == box_.productCode) {
     if (!enter || !mode_.entryOnEnter) return false;
-    if (codeChanged_) productEntry(text_[10]->text());
+    if (codeChanged_) productEntry(box_.productCode->text());
     return true;
   }
-  if (box == text_[11]) {
+  if (box == box_.quantity) {
     if (!enter) return false;
     if (mode_.readOnly) {
-      moveOn(text_[11]);
+      moveOn(box_.quantity);
     } else {
       quantityEnter();
     }
     return true;
   }
-  if (box == text_[12]) {
+  if (box == box_.warehouse) {
     if (e->key() != Qt::Key_F3 && !enter) return false;
     warehouseKey(e->key());
     return enter;
   }
-  if (box == text_[16]) {
+  if (box == box_.price) {
     // Enter applies the price as it stands, typed or not; elsewhere it only moves on.
     if (!enter || !mode_.priceOnEnter) return false;
-    priceLeft(currentRow(), text_[16]->text());
-    moveOn(text_[16]);
+    priceLeft(currentRow(), box_.price->text());
+    moveOn(box_.price);
     return true;
   }
-  if (box == text_[17]) {
+  if (box == box_.discount) {
     if (!enter) return false;
     discountEnter();
     return true;
   }
-  if (box == text_[21]) {
+  if (box == box_.invoicedPrice) {
     if (!enter) return false;
-    if (invoicedPriceEdit(currentRow(), text_[21]->text())) moveOn(text_[21]);
+    if (invoicedPriceEdit(currentRow(), box_.invoicedPrice->text())) moveOn(box_.invoicedPrice);
     return true;
   }
-  if (box == text_[23]) {
+  if (box == box_.listPrice) {
     if (!enter) return false;
-    if (listPriceEdit(currentRow(), text_[23]->text())) moveOn(text_[23]);
+    if (listPriceEdit(currentRow(), box_.listPrice->text())) moveOn(box_.listPrice);
     return true;
   }
-  if (box == text_[14]) {
+  if (box == box_.cash) {
     if (!enter) return false;
     cashEnter();
     return true;
@@ -180,26 +181,28 @@ void Fpos::boxLeft(QWidget* box) {
   const int row = currentRow();
   // A line box passed through without typing changes nothing: its step runs only when the box
   // no longer shows what the line holds.
-  const auto leftAsShown = [&](int n, int col) { return slip_.holds(row, col, text_[n]->text()); };
-  if (box == text_[10]) {
+  const auto leftAsShown = [&](const QLineEdit* b, int col) {
+    return slip_.holds(row, col, b->text());
+  };
+  if (box == box_.productCode) {
     if (mode_.entryOnEnter || !codeChanged_) return;
-    const QString typed = text_[10]->text();
+    const QString typed = box_.productCode->text();
     QTimer::singleShot(0, this, [this, typed] { productEntry(typed); });
-  } else if (box == text_[16]) {
-    if (leftAsShown(16, counter::kPosPrice)) return;
-    const QString typed = text_[16]->text();
+  } else if (box == box_.price) {
+    if (leftAsShown(box_.price, counter::kPosPrice)) return;
+    const QString typed = box_.price->text();
     QTimer::singleShot(0, this, [this, row, typed] { priceLeft(row, typed); });
-  } else if (box == text_[17]) {
-    if (!mode_.discountOnLeave || leftAsShown(17, counter::kPosDiscount)) return;
-    const QString typed = text_[17]->text();
+  } else if (box == box_.discount) {
+    if (!mode_.discountOnLeave || leftAsShown(box_.discount, counter::kPosDiscount)) return;
+    const QString typed = box_.discount->text();
     QTimer::singleShot(0, this, [this, row, typed] { discountLeft(row, typed); });
-  } else if (box == text_[21]) {
-    if (leftAsShown(21, counter::kPosInvoicedPrice)) return;
-    const QString typed = text_[21]->text();
+  } else if (box == box_.invoicedPrice) {
+    if (leftAsShown(box_.invoicedPrice, counter::kPosInvoicedPrice)) return;
+    const QString typed = box_.invoicedPrice->text();
     QTimer::singleShot(0, this, [this, row, typed] { invoicedPriceEdit(row, typed); });
-  } else if (box == text_[23]) {
-    if (leftAsShown(23, counter::kPosListPrice)) return;
-    const QString typed = text_[23]->text();
+  } else if (box == box_.listPrice) {
+    if (leftAsShown(box_.listPrice, counter::kPosListPrice)) return;
+    const QString typed = box_.listPrice->text();
     QTimer::singleShot(0, this, [this, row, typed] { listPriceEdit(row, typed); });
   }
 }
