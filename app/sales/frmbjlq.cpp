@@ -55,8 +55,9 @@ Frmbjlq::Frmbjlq(Frmbj* target, QWidget* parent) : QDialog(parent), target_(targ
   const char* labels[][2] = {
       {"Label2", "客户："}, {"Label3", "起始日期："}, {"Label4", "终止日期："}};
   QPushButton* pickers[3];
+  QLineEdit** const boxes[] = {&customerBox_, &fromBox_, &toBox_};
   for (int i = 0; i < 3; ++i)
-    text_[i] =
+    *boxes[i] =
         panel.addRow(QString::fromLatin1(labels[i][0]), QString::fromUtf8(labels[i][1]),
                      QStringLiteral("Text%1").arg(i + 1), QStringLiteral("Command%1").arg(i + 3),
                      QStringLiteral(">>"), &pickers[i]);
@@ -65,14 +66,14 @@ Frmbjlq::Frmbjlq(Frmbj* target, QWidget* parent) : QDialog(parent), target_(targ
   QPushButton* command2 =
       kv::forms::namedButton(picture1_, QStringLiteral("Command2"), QStringLiteral(" 取消"));
   panel.addButtons(command1, command2);
-  kv::forms::installEnterMovesOn({text_[0], text_[1], text_[2]});
+  kv::forms::installEnterMovesOn({customerBox_, fromBox_, toBox_});
 
   connect(command1, &QPushButton::clicked, this, [this] { runQuery(); });
   connect(command2, &QPushButton::clicked, this, &QDialog::reject);
   connect(pickers[0], &QPushButton::clicked, this,
-          [this] { sales::pickCustomerInto(text_[0], this); });
-  for (int i = 1; i < 3; ++i)
-    kv::forms::connectDateButton(pickers[i], text_[i], kv::forms::choiceOnly());
+          [this] { sales::pickCustomerInto(customerBox_, this); });
+  kv::forms::connectDateButton(pickers[1], fromBox_, kv::forms::choiceOnly());
+  kv::forms::connectDateButton(pickers[2], toBox_, kv::forms::choiceOnly());
   resize(px(240 + 7200 + 240), px(720 + 5400 + 240));
   proportions_ = new kv::forms::Proportions(this);
 }
@@ -92,10 +93,10 @@ bool Frmbjlq::eventFilter(QObject* watched, QEvent* e) {
 
 bool Frmbjlq::runQuery() {
   sales::QuotationCriteria criteria;
-  criteria.customer = text_[0]->text();
+  criteria.customer = customerBox_->text();
   std::vector<QStringList> rows;
-  if (!kv::forms::readDateBox(text_[1], criteria.from) ||
-      !kv::forms::readDateBox(text_[2], criteria.to) ||
+  if (!kv::forms::readDateBox(fromBox_, criteria.from) ||
+      !kv::forms::readDateBox(toBox_, criteria.to) ||
       !kv::forms::runShowingDbError([&] { rows = sales::findQuotations(*ls().maindb, criteria); }))
     return false;
   grid_->setRows(int(rows.size()) + 2);

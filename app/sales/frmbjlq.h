@@ -31,6 +31,8 @@ class Frmbjlq : public QDialog {
   Frmbj* target_;
   kv::forms::Proportions* proportions_ = nullptr;
   QWidget* picture1_ = nullptr;
-  QLineEdit* text_[3] = {};
+  QLineEdit* customerBox_ = nullptr;  // Text1
+  QLineEdit* fromBox_ = nullptr;      // Text2
+  QLineEdit* toBox_ = nullptr;        // Text3
   kv::forms::FlexGrid* grid_ = nullptr;
 };

@@ -24,16 +24,18 @@ Frmpass::Frmpass(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* boxes = new QGridLayout;
   boxes->setHorizontalSpacing(8);
   boxes->setVerticalSpacing(12);
+  QLineEdit** const boxOf[3] = {&oldBox_, &newBox_, &confirmBox_};
   for (int i = 0; i < 3; ++i) {
     auto* label = kv::forms::named<QLabel>(this, QStringLiteral("Label%1").arg(i + 1),
                                            QString::fromUtf8(kLabels[i]));
-    text_[i] = kv::forms::named<QLineEdit>(this, QStringLiteral("Text%1").arg(i + 1));
-    text_[i]->setEchoMode(QLineEdit::Password);
-    text_[i]->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
-    text_[i]->setMinimumWidth(200);
+    auto* box = kv::forms::named<QLineEdit>(this, QStringLiteral("Text%1").arg(i + 1));
+    *boxOf[i] = box;
+    box->setEchoMode(QLineEdit::Password);
+    box->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    box->setMinimumWidth(200);
     boxes->addWidget(label, i, 0, Qt::AlignRight | Qt::AlignVCenter);
-    boxes->addWidget(text_[i], i, 1);
-    kv::forms::installEnterMovesOn(text_[i]);
+    boxes->addWidget(box, i, 1);
+    kv::forms::installEnterMovesOn(box);
   }
 
   const kv::forms::DialogButtons buttons =
@@ -52,7 +54,7 @@ void Frmpass::confirm() {
   using Outcome = shell::UserAdmin::PasswordOutcome;
   QString error;
   switch (shell::UserAdmin(*ls().sysdb)
-              .changePassword(ls().curuser, text_[0]->text(), text_[1]->text(), text_[2]->text(),
+              .changePassword(ls().curuser, oldBox_->text(), newBox_->text(), confirmBox_->text(),
                               &error)) {
     case Outcome::NoSuchUser:  // the user was deleted meanwhile: nothing to change
       return;

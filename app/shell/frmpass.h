@@ -12,5 +12,7 @@ class Frmpass : public QWidget {
  private:
   void confirm();  // 确定
 
-  QLineEdit* text_[3] = {};  // Text1 old, Text2 new, Text3 confirmation
+  QLineEdit* oldBox_ = nullptr;      // Text1
+  QLineEdit* newBox_ = nullptr;      // Text2
+  QLineEdit* confirmBox_ = nullptr;  // Text3
 };

@@ -42,36 +42,38 @@ Frmuser::Frmuser(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   auto* boxes = new QGridLayout;
   boxes->setVerticalSpacing(14);
+  QLineEdit** const boxOf[3] = {&nameBox_, &passwordBox_, &confirmBox_};
   for (int i = 0; i < 3; ++i) {
     auto* label = kv::forms::named<QLabel>(this, QStringLiteral("Label1_%1").arg(i),
                                            QString::fromUtf8(kLabels[i]));
-    text_[i] = kv::forms::named<QLineEdit>(this, QStringLiteral("Text1_%1").arg(i));
-    text_[i]->setMinimumWidth(160);
-    if (i > 0) {
-      text_[i]->setEchoMode(QLineEdit::Password);
-      text_[i]->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    auto* box = kv::forms::named<QLineEdit>(this, QStringLiteral("Text1_%1").arg(i));
+    *boxOf[i] = box;
+    box->setMinimumWidth(160);
+    if (box != nameBox_) {
+      box->setEchoMode(QLineEdit::Password);
+      box->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     }
     boxes->addWidget(label, i, 0, Qt::AlignRight | Qt::AlignVCenter);
-    boxes->addWidget(text_[i], i, 1);
-    kv::forms::installEnterMovesOn(text_[i]);
+    boxes->addWidget(box, i, 1);
+    kv::forms::installEnterMovesOn(box);
   }
   // The confirmation box may be hidden; its row keeps its height so nothing moves.
-  boxes->setRowMinimumHeight(2, text_[2]->sizeHint().height());
+  boxes->setRowMinimumHeight(2, confirmBox_->sizeHint().height());
   boxes->setRowStretch(3, 1);
 
   auto* buttons = new QVBoxLayout;
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < kButtonCount; ++i) {
     command_[i] = kv::forms::named<QPushButton>(this, QStringLiteral("Command%1").arg(i + 1),
                                                 QString::fromUtf8(kButtons[i]));
     buttons->addWidget(command_[i]);
   }
   buttons->addStretch(1);
-  connect(command_[0], &QPushButton::clicked, this, &Frmuser::add);
-  connect(command_[1], &QPushButton::clicked, this, &Frmuser::save);
-  connect(command_[2], &QPushButton::clicked, this, &Frmuser::cancel);
-  connect(command_[3], &QPushButton::clicked, this, &Frmuser::remove);
-  connect(command_[4], &QPushButton::clicked, this, &Frmuser::change);
-  connect(command_[5], &QPushButton::clicked, this, &Frmuser::rights);
+  connect(command_[kAdd], &QPushButton::clicked, this, &Frmuser::add);
+  connect(command_[kSave], &QPushButton::clicked, this, &Frmuser::save);
+  connect(command_[kCancel], &QPushButton::clicked, this, &Frmuser::cancel);
+  connect(command_[kDelete], &QPushButton::clicked, this, &Frmuser::remove);
+  connect(command_[kChange], &QPushButton::clicked, this, &Frmuser::change);
+  connect(command_[kRights], &QPushButton::clicked, this, &Frmuser::rights);
 
   auto* main = new QHBoxLayout(this);
   main->setContentsMargins(16, 12, 16, 16);
@@ -105,9 +107,9 @@ void Frmuser::buildList(const QString& header) {
 void Frmuser::rowEntered() {
   const int row = grid_->row();
   const bool inList = row >= 0 && row < static_cast<int>(names_.size());
-  text_[0]->setText(inList ? names_[static_cast<size_t>(row)] : QString());
-  text_[1]->clear();
-  text_[2]->clear();
+  nameBox_->setText(inList ? names_[static_cast<size_t>(row)] : QString());
+  passwordBox_->clear();
+  confirmBox_->clear();
 }
 
 qint64 Frmuser::currentUserId() const {
@@ -118,15 +120,15 @@ qint64 Frmuser::currentUserId() const {
 void Frmuser::setMode(Mode m) {
   mode_ = m;
   const bool browsing = m == Mode::Browsing;
-  for (int i : {0, 3, 4}) command_[i]->setEnabled(browsing);
-  for (int i : {1, 2}) command_[i]->setEnabled(!browsing);
-  text_[2]->setVisible(!browsing);
+  for (int b : {kAdd, kDelete, kChange}) command_[b]->setEnabled(browsing);
+  for (int b : {kSave, kCancel}) command_[b]->setEnabled(!browsing);
+  confirmBox_->setVisible(!browsing);
 }
 
 void Frmuser::add() {
-  for (QLineEdit* box : text_) box->clear();
+  for (QLineEdit* box : {nameBox_, passwordBox_, confirmBox_}) box->clear();
   setMode(Mode::Adding);
-  text_[0]->setFocus();
+  nameBox_->setFocus();
 }
 
 void Frmuser::change() {
@@ -134,9 +136,9 @@ void Frmuser::change() {
     kv::forms::ShowMsg(QStringLiteral("请先选择用户！"), QString());
     return;
   }
-  text_[2]->clear();
+  confirmBox_->clear();
   setMode(Mode::Changing);
-  text_[0]->setFocus();
+  nameBox_->setFocus();
 }
 
 void Frmuser::cancel() {
@@ -145,22 +147,22 @@ void Frmuser::cancel() {
 }
 
 void Frmuser::save() {
-  const QString password = text_[1]->text();
-  if (password != text_[2]->text()) {
+  const QString password = passwordBox_->text();
+  if (password != confirmBox_->text()) {
     kv::forms::ShowMsg(QStringLiteral("密码不能通过校验"), QStringLiteral(" "));
     return;
   }
   shell::UserAdmin admin(*ls().sysdb);
   shell::UserAdmin::Result result;
   if (mode_ == Mode::Adding) {
-    result = admin.addUser(text_[0]->text(), password);
+    result = admin.addUser(nameBox_->text(), password);
   } else {
     const qint64 id = currentUserId();
     if (id == 0) {
       kv::forms::ShowMsg(QStringLiteral("请先选择用户！"), QString());
       return;
     }
-    result = admin.changeUser(id, text_[0]->text(), password, password.isEmpty());
+    result = admin.changeUser(id, nameBox_->text(), password, password.isEmpty());
   }
   if (!result) {  // the boxes and the mode stay as they are
     kv::forms::ShowMsg(result.message, QString());
@@ -187,6 +189,6 @@ void Frmuser::remove() {
 
 void Frmuser::rights() {
   Frmright& w = kv::forms::defaultInstance<Frmright>();
-  w.fill(text_[0]->text());
+  w.fill(nameBox_->text());
   kv::forms::showDefault<Frmright>();
 }

@@ -33,8 +33,12 @@ class Frmuser : public QWidget {
   qint64 currentUserId() const;  // 0 for the caption row and the blank row
 
   kv::forms::FlexGrid* grid_ = nullptr;
-  QLineEdit* text_[3] = {};  // name, password, confirmation
-  QPushButton* command_[6] = {};
+  QLineEdit* nameBox_ = nullptr;      // Text1_0
+  QLineEdit* passwordBox_ = nullptr;  // Text1_1
+  QLineEdit* confirmBox_ = nullptr;   // Text1_2, shown while adding or changing
+  // The buttons Command1 .. Command6 in this order.
+  enum Button { kAdd, kSave, kCancel, kDelete, kChange, kRights, kButtonCount };
+  QPushButton* command_[kButtonCount] = {};
   Mode mode_ = Mode::Browsing;
   // Per grid row: the user's id and name; entries for the caption row and the blank row are
   // empty.
