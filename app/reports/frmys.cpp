@@ -66,17 +66,20 @@ Frmys::Frmys(QWidget* parent) : OpenAmountsWindow(kTexts, parent) {
     const char* label;
     const char* caption;
     const char* button;
-  } dates[] = {{"Label10", "起始日期：", "Command8"}, {"Label9", "终止日期：", "Command7"}};
+    QLineEdit** box;
+  } dates[] = {{"Label10", "起始日期：", "Command8", &fromBox_},
+               {"Label9", "终止日期：", "Command7", &toBox_}};
   for (int i = 0; i < 2; ++i) {
     const int top = 300 + i * 540;
     QLabel* l =
         namedLabel(frame, QString::fromLatin1(dates[i].label), QString::fromUtf8(dates[i].caption));
     l->setGeometry(px(240), px(top + 60), px(1200), px(300));
-    text11_[i] = kv::forms::named<QLineEdit>(frame, QStringLiteral("Text11_%1").arg(i));
-    text11_[i]->setGeometry(px(1440), px(top), px(1680), px(400));
+    auto* box = kv::forms::named<QLineEdit>(frame, QStringLiteral("Text11_%1").arg(i));
+    *dates[i].box = box;
+    box->setGeometry(px(1440), px(top), px(1680), px(400));
     QPushButton* b = namedButton(frame, QString::fromLatin1(dates[i].button), QStringLiteral(">>"));
     b->setGeometry(px(3180), px(top), px(500), px(400));
-    kv::forms::connectDateButton(b, text11_[i], kv::forms::choiceOnly());
+    kv::forms::connectDateButton(b, box, kv::forms::choiceOnly());
   }
   QPushButton* command10 =
       namedButton(frame, QStringLiteral("Command10"), QStringLiteral("&Y 确定"));
@@ -117,8 +120,7 @@ void Frmys::pickCustomer() {
 std::optional<reports::OpenAmountList> Frmys::query() {
   selectAllWhenBlank();
   reports::ReceivableFilter filter;
-  if (!kv::forms::readDateBox(text11_[0], filter.from) ||
-      !kv::forms::readDateBox(text11_[1], filter.to))
+  if (!kv::forms::readDateBox(fromBox_, filter.from) || !kv::forms::readDateBox(toBox_, filter.to))
     return std::nullopt;
   if (combo1_->currentText() != reports::kAllParties)
     filter.customer = Trim(combo1_->currentText());
@@ -139,11 +141,11 @@ void Frmys::showDocument(const QString& number) { showSlipViewer(number); }
 void Frmys::print() {
   const QPointF label2 = twipsAt(label2_);
   const QPointF grid = twipsAt(grid_);
-  printList(18,
-            {{label2.x(), label2.y(), criteriaLine(), 12},
-             {label2.x(), grid.y(),
-              QStringLiteral("日期: ") + text11_[0]->text() + QStringLiteral("  ---  ") +
-                  text11_[1]->text(),
-              0}},
-            QPointF(grid.x(), grid.y() + 500));
+  printList(
+      18,
+      {{label2.x(), label2.y(), criteriaLine(), 12},
+       {label2.x(), grid.y(),
+        QStringLiteral("日期: ") + fromBox_->text() + QStringLiteral("  ---  ") + toBox_->text(),
+        0}},
+      QPointF(grid.x(), grid.y() + 500));
 }

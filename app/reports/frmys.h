@@ -27,5 +27,6 @@ class Frmys : public reports::OpenAmountsWindow {
   void selectAllWhenBlank();
 
   QWidget* frame1_ = nullptr;
-  QLineEdit* text11_[2] = {};
+  QLineEdit* fromBox_ = nullptr;  // Text11_0
+  QLineEdit* toBox_ = nullptr;    // Text11_1
 };

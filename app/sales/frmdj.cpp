@@ -84,17 +84,18 @@ Frmdj::Frmdj(QWidget* parent) : QWidget(parent, Qt::Window) {
   sales::PickerRowsPanel panel(this, QStringLiteral("Picture2"), 3240, 1800, 5520, 3360);
   picture2_ = panel.frame();
   struct Box {
+    QLineEdit** box;
     int index;
     const char* label;
     const char* labelName;
     const char* button;
   };
-  const Box boxes[] = {{2, "客户名称：", "Label3", "Command8"},
-                       {0, "开始日期：", "Label7", "Command10"},
-                       {1, "终止日期：", "Label4", "Command9"}};
+  const Box boxes[] = {{&customerBox_, 2, "客户名称：", "Label3", "Command8"},
+                       {&fromBox_, 0, "开始日期：", "Label7", "Command10"},
+                       {&toBox_, 1, "终止日期：", "Label4", "Command9"}};
   QPushButton* pick[3];
   for (int i = 0; i < 3; ++i)
-    text1_[boxes[i].index] =
+    *boxes[i].box =
         panel.addRow(QString::fromLatin1(boxes[i].labelName), QString::fromUtf8(boxes[i].label),
                      QStringLiteral("Text1_%1").arg(boxes[i].index),
                      QString::fromLatin1(boxes[i].button), QStringLiteral(">>"), &pick[i]);
@@ -103,9 +104,9 @@ Frmdj::Frmdj(QWidget* parent) : QWidget(parent, Qt::Window) {
   QPushButton* command6 =
       kv::forms::namedButton(picture2_, QStringLiteral("Command6"), QStringLiteral("&N 取消"));
   panel.addButtons(command7, command6);
-  setTabOrder(text1_[2], text1_[0]);
-  setTabOrder(text1_[0], text1_[1]);
-  kv::forms::installEnterMovesOn({text1_[2], text1_[0], text1_[1]});
+  setTabOrder(customerBox_, fromBox_);
+  setTabOrder(fromBox_, toBox_);
+  kv::forms::installEnterMovesOn({customerBox_, fromBox_, toBox_});
 
   connect(command[0], &QPushButton::clicked, this, &Frmdj::printb);
   connect(command[1], &QPushButton::clicked, this, &Frmdj::preview);
@@ -113,15 +114,15 @@ Frmdj::Frmdj(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(command[3], &QPushButton::clicked, this, [this] {
     picture2_->show();
     picture2_->raise();
-    text1_[2]->setFocus();
+    customerBox_->setFocus();
   });
   connect(command[4], &QPushButton::clicked, this, &QWidget::close);
   connect(command7, &QPushButton::clicked, this, [this] { runQuery(); });
   connect(command6, &QPushButton::clicked, picture2_, &QWidget::hide);
   connect(pick[0], &QPushButton::clicked, this,
-          [this] { sales::pickCustomerInto(text1_[2], this); });
-  kv::forms::connectDateButton(pick[1], text1_[0], kv::forms::choiceOnly());
-  kv::forms::connectDateButton(pick[2], text1_[1], kv::forms::choiceOnly());
+          [this] { sales::pickCustomerInto(customerBox_, this); });
+  kv::forms::connectDateButton(pick[1], fromBox_, kv::forms::choiceOnly());
+  kv::forms::connectDateButton(pick[2], toBox_, kv::forms::choiceOnly());
 
   // Remarks: only column 6 opens the editor, at any time; Enter goes down the same column.
   documents::GridEditSettings settings;
@@ -140,19 +141,18 @@ void Frmdj::ai() { proportions_->ai(); }
 
 bool Frmdj::runQuery() {
   sales::StatementCriteria criteria;
-  criteria.customer = kv::text::Trim(text1_[2]->text());
+  criteria.customer = kv::text::Trim(customerBox_->text());
   if (criteria.customer.isEmpty()) {
     kv::forms::ShowMsg(QStringLiteral("必须录入客户名称！"), QStringLiteral("系统"));
     return false;
   }
   sales::StatementRows rows;
-  if (!kv::forms::readDateBox(text1_[0], criteria.from) ||
-      !kv::forms::readDateBox(text1_[1], criteria.to) ||
+  if (!kv::forms::readDateBox(fromBox_, criteria.from) ||
+      !kv::forms::readDateBox(toBox_, criteria.to) ||
       !kv::forms::runShowingDbError([&] { rows = sales::statementRows(*ls().maindb, criteria); }))
     return false;
   editor_->discard();  // a remark being typed belongs to the statement replaced
-  label2_->setText(
-      sales::statementHeading(text1_[2]->text(), text1_[0]->text(), text1_[1]->text()));
+  label2_->setText(sales::statementHeading(customerBox_->text(), fromBox_->text(), toBox_->text()));
   grid_->setRows(int(rows.size()) + 1);
   for (int r = 0; r < int(rows.size()); ++r)
     for (int c = 0; c < 7; ++c) grid_->setTextMatrix(r + 1, c, rows[size_t(r)][c]);

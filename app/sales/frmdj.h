@@ -46,7 +46,9 @@ class Frmdj : public QWidget {
   QLabel* label1_ = nullptr;
   QLabel* label2_ = nullptr;
   QWidget* picture2_ = nullptr;
-  QLineEdit* text1_[3] = {};
+  QLineEdit* fromBox_ = nullptr;      // Text1_0
+  QLineEdit* toBox_ = nullptr;        // Text1_1
+  QLineEdit* customerBox_ = nullptr;  // Text1_2
   QLineEdit* text2_ = nullptr;
   QProgressBar* prg_ = nullptr;
   kv::forms::FlexGrid* grid_ = nullptr;
