@@ -258,7 +258,8 @@ TEST_F(FrmjhdTest, SeveralNameHitsAreOfferedInTheChooser) {
   whileModal(
       [&] {
         QTest::keyClick(editor(w), Qt::Key_Return);
-        QTest::qWait(20);
+        // The chosen product fills the line, its price too.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !lines(w)->textMatrix(1, 5).isEmpty(); }));
       },
       [](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "商品选择");
