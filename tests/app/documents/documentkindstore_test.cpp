@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/documents/documentstore.h"
+#include "tests/app/documents/documentbuilder.h"
 #include "tests/app/documents/testkind.h"
 #include "tests/support/shelltest.h"
 
@@ -26,25 +27,15 @@ class TestKindStore : public kv::test::ShellTest {
   }
 
   static DocumentHeader header(const QDate& date, const QString& customer) {
-    DocumentHeader h;
-    h.date = date;
-    h.maker = "admin";
-    h.memo = "送货上门";
-    h.time = "10:15:00";
-    h.customerName = customer;
-    h.warehouseCode = "01";
-    h.warehouseName = "总仓";
-    return h;
+    return kv::test::documentHeader(date)
+        .maker("admin")
+        .memo("送货上门")
+        .time("10:15:00")
+        .customer(customer)
+        .warehouse("01", "总仓");
   }
   static DocumentLine line(const QString& code, double q, double p) {
-    DocumentLine l;
-    l.code = code;
-    l.name = "可乐";
-    l.unit = "瓶";
-    l.quantity = q;
-    l.price = p;
-    l.amount = q * p;
-    return l;
+    return kv::test::documentLine(code, "可乐", "瓶", q, p);
   }
 
   std::optional<DocumentStore> store;

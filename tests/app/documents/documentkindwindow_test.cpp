@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/documents/documenttoolbar.h"
+#include "tests/app/documents/documentbuilder.h"
 #include "tests/app/documents/documentwindowdriver.h"
 #include "tests/app/documents/testkind.h"
 
@@ -23,19 +24,11 @@ kv::test::DocumentGround testKindGround() {
             "INSERT INTO xpml (xpbm, xpname, dw, jj) VALUES ('P100', '可乐', '瓶', 2.5)"};
   g.users = {{"clerk", {0, 1}}};
   g.kind = &kv::test::testSlipKind();
+  const std::vector<documents::DocumentLine> lines = {
+      kv::test::documentLine("P100", "可乐", "", 2, 2.5)};
   for (const QDate& d : {QDate(2024, 3, 20), QDate(2024, 3, 15)}) {
-    documents::DocumentHeader h;
-    h.date = d;
-    h.customerName = "王五";
-    h.warehouseCode = "01";
-    documents::DocumentLine l;
-    l.code = "P100";
-    l.name = "可乐";
-    l.quantity = 2;
-    l.price = 2.5;
-    l.amount = 5;
-    h.total = 5;
-    g.documents.push_back({h, {l}});
+    g.documents.push_back(
+        {kv::test::documentHeader(d).customer("王五").warehouse("01", "").totalOf(lines), lines});
   }
   return g;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/documents/documentstore.h"
+#include "tests/app/documents/documentbuilder.h"
 #include "tests/app/documents/testkind.h"
 #include "tests/support/atbegin.h"
 #include "tests/support/shelltest.h"
@@ -49,11 +50,10 @@ class SaveChecks : public kv::test::ShellTest {
   // A document that passes: customer, warehouse, date and two lines of 3 x 2.5.
   static EnteredDocument entered() {
     EnteredDocument e;
-    e.header.date = QDate(2024, 3, 15);
-    e.header.customerName = "王五";
-    e.header.warehouseCode = "01";
-    e.header.warehouseName = "总仓";
-    e.header.total = 15;
+    e.header = kv::test::documentHeader(QDate(2024, 3, 15))
+                   .customer("王五")
+                   .warehouse("01", "总仓")
+                   .total(15);
     e.rows.assign(4, QStringList(checkedKind().lines.count()));  // captions, two lines, a blank
     for (int r : {1, 2}) {
       QStringList& cells = e.rows[static_cast<size_t>(r)];

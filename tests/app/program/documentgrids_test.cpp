@@ -23,6 +23,7 @@
 #include "platform/forms/flexgrid.h"
 #include "platform/forms/prompter.h"
 #include "platform/text/vb.h"
+#include "tests/app/documents/documentbuilder.h"
 #include "tests/support/casenames.h"
 #include "tests/support/shelltest.h"
 #include "tests/support/windows.h"
@@ -228,19 +229,14 @@ TEST_F(DocumentGrids, AnEmptiedListShowsTheTotalsOfNoLines) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    documents::DocumentHeader h;
-    h.date = ls().workdate;
-    h.warehouseCode = h.issuingWarehouseCode = "01";
-    h.warehouseName = h.issuingWarehouseName = "总仓";
-    h.customerName = "张三";
-    h.total = 6;
-    documents::DocumentLine l;
-    l.code = "P002";
-    l.name = "饼干";
-    l.quantity = 3;
-    l.price = 2;
-    l.amount = 6;
-    ASSERT_TRUE(documents::DocumentStore(db(), c.kind).saveNew(h, {l}).ok());
+    const std::vector<documents::DocumentLine> lines = {
+        kv::test::documentLine("P002", "饼干", "", 3, 2)};
+    const documents::DocumentHeader h = kv::test::documentHeader(ls().workdate)
+                                            .warehouse("01", "总仓")
+                                            .issuingWarehouse("01", "总仓")
+                                            .customer("张三")
+                                            .totalOf(lines);
+    ASSERT_TRUE(documents::DocumentStore(db(), c.kind).saveNew(h, lines).ok());
     QWidget& w = c.open();
     ASSERT_EQ(grid(w, "MSFGd1")->textMatrix(1, 1), "P002");
     const QString shownTotals = totalsShown(w);

@@ -17,6 +17,7 @@
 #include "app/stockdocs/frmjhd3.h"
 #include "app/stockdocs/stockkinds.h"
 #include "platform/forms/codenamecombo.h"
+#include "tests/app/documents/documentbuilder.h"
 #include "tests/support/shelltest.h"
 #include "tests/support/windows.h"
 
@@ -81,24 +82,16 @@ TEST_F(PartyLists, AStoredDocumentShowsAndKeepsTheEntryOfItsStoredCode) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.window);
-    documents::DocumentHeader h;
-    h.date = ls().workdate;
-    h.supplierCode = "V2";
-    h.supplierName = "东方批发";
-    h.customerCode = "K2";
-    h.customerName = "张三";
-    h.warehouseCode = h.issuingWarehouseCode = "02";
-    h.warehouseName = h.issuingWarehouseName = "总仓";
-    h.total = 6;
-    documents::DocumentLine l;
-    l.code = "P002";
-    l.name = "饼干";
-    l.unit = "包";
-    l.quantity = 2;
-    l.price = 3;
-    l.amount = 6;
+    const std::vector<documents::DocumentLine> lines = {
+        kv::test::documentLine("P002", "饼干", "包", 2, 3)};
+    const documents::DocumentHeader h = kv::test::documentHeader(ls().workdate)
+                                            .supplier("V2", "东方批发")
+                                            .customer("K2", "张三")
+                                            .warehouse("02", "总仓")
+                                            .issuingWarehouse("02", "总仓")
+                                            .totalOf(lines);
     const documents::DocumentStore::Result saved =
-        documents::DocumentStore(db(), c.kind).saveNew(h, {l});
+        documents::DocumentStore(db(), c.kind).saveNew(h, lines);
     ASSERT_TRUE(saved.ok()) << saved.detail.toStdString();
 
     QWidget& w = c.open();

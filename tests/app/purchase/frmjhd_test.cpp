@@ -12,6 +12,7 @@
 #include "app/purchase/frmjhdlq.h"
 #include "app/purchase/purchasekind.h"
 #include "platform/forms/datacontrol.h"
+#include "tests/app/documents/documentbuilder.h"
 #include "tests/app/documents/documentwindowdriver.h"
 #include "tests/support/modal.h"
 
@@ -30,23 +31,14 @@ class FrmjhdTest : public kv::test::DocumentWindowTest {
   FrmjhdTest() : DocumentWindowTest(kv::test::purchaseGround()) {}
   // A stored receipt of the working date with `count` lines of P2, saved through the store.
   static QString storeReceipt(double quantity, int count = 1) {
-    documents::DocumentHeader h;
-    h.date = ls().workdate;
-    h.supplierCode = "V1";
-    h.supplierName = "东方批发";
-    h.warehouseCode = "01";
-    h.warehouseName = "总仓";
-    h.total = quantity * 2.5 * count;
-    documents::DocumentLine l;
-    l.code = "P2";
-    l.name = "饼干";
-    l.unit = "包";
-    l.quantity = quantity;
-    l.price = 2.5;
-    l.amount = quantity * 2.5;
-    l.unitsPerPackage = 1;
-    documents::DocumentStore store(db(), purchase::purchaseKind());
-    return store.saveNew(h, std::vector<documents::DocumentLine>(count, l)).number;
+    const std::vector<documents::DocumentLine> lines(
+        static_cast<size_t>(count),
+        kv::test::documentLine("P2", "饼干", "包", quantity, 2.5).packedBy(1));
+    const documents::DocumentHeader h = kv::test::documentHeader(ls().workdate)
+                                            .supplier("V1", "东方批发")
+                                            .warehouse("01", "总仓")
+                                            .totalOf(lines);
+    return documents::DocumentStore(db(), purchase::purchaseKind()).saveNew(h, lines).number;
   }
   // Line 1 is the top line of the lines grid, right under the caption row.
   static bool firstLineOnTop(Frmjhd& w) {
@@ -266,7 +258,8 @@ TEST_F(FrmjhdTest, SeveralNameHitsAreOfferedInTheChooser) {
   whileModal(
       [&] {
         QTest::keyClick(editor(w), Qt::Key_Return);
-        QTest::qWait(20);
+        // The chosen product fills the line, its price too.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !lines(w)->textMatrix(1, 5).isEmpty(); }));
       },
       [](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "商品选择");

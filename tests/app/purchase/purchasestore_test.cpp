@@ -4,7 +4,7 @@
 
 #include "app/documents/documentstore.h"
 #include "app/purchase/purchasekind.h"
-#include "tests/app/purchase/purchaseline.h"
+#include "tests/app/documents/documentbuilder.h"
 #include "tests/support/shelltest.h"
 
 namespace {
@@ -13,7 +13,8 @@ using documents::DocumentHeader;
 using documents::DocumentLine;
 using documents::DocumentStore;
 using documents::HeaderField;
-using purchase::test::line;
+using kv::test::documentHeader;
+using kv::test::documentLine;
 
 class PurchaseStore : public kv::test::ShellTest {
  protected:
@@ -41,20 +42,22 @@ class PurchaseStore : public kv::test::ShellTest {
         .toInt();
   }
 
-  DocumentHeader header() {
-    DocumentHeader h;
-    h.date = QDate(2024, 3, 15);
-    h.handler = "张三";
-    h.maker = "admin";
-    h.supplierCode = "V1";
-    h.supplierName = "东方批发";
-    h.method = "现金";
-    h.warehouseCode = "01";
-    h.warehouseName = "总仓";
-    return h;
+  static DocumentHeader header() {
+    return documentHeader(QDate(2024, 3, 15))
+        .handler("张三")
+        .maker("admin")
+        .supplier("V1", "东方批发")
+        .method("现金")
+        .warehouse("01", "总仓");
   }
-  std::vector<DocumentLine> twoLines() {
-    return {line("P1", "可乐", "箱", 2, 60, 12, 1, 1), line("P2", "饼干", "包", 5, 2.5, 1, 0, 0)};
+  // 2 cases of 可乐 (12 bottles each) at 60 and 5 packs of 饼干 at 2.50: 132.50.
+  static std::vector<DocumentLine> twoLines() {
+    return {documentLine("P1", "可乐", "箱", 2, 60).packedBy(12).packageProduct().byPackage(),
+            biscuits(5, 2.5)};
+  }
+  // 饼干 by the pack.
+  static DocumentLine biscuits(double quantity, double price) {
+    return documentLine("P2", "饼干", "包", quantity, price).packedBy(1);
   }
 
   std::optional<DocumentStore> store;  // on the test's database, made in SetUp
@@ -141,7 +144,7 @@ TEST_F(PurchaseStore, ChangeKeepsNumberReplacesRowsAndKeepsPayments) {
   h.total = 36;
   h.warehouseCode = "02";
   h.warehouseName = "门店";
-  const auto r = store->saveChange(h, {line("P2", "饼干", "包", 12, 3, 1, 0, 0)});
+  const auto r = store->saveChange(h, {biscuits(12, 3)});
   ASSERT_TRUE(r.ok()) << r.detail.toStdString();
   EXPECT_EQ(r.number, number);
   EXPECT_EQ(num("SELECT maxdh FROM maxdh WHERE lp = '商品进货单'"), 42);  // no serial taken
@@ -182,12 +185,12 @@ TEST_F(PurchaseStore, AChangeKeepsBookedPaymentsAndFollowsThePaidMark) {
     h.number = number;
     h.total = 36;
     h.paidInFull = c.paidAfter;
-    ASSERT_TRUE(store->saveChange(h, {line("P2", "饼干", "包", 12, 3, 1, 0, 0)}).ok());
+    ASSERT_TRUE(store->saveChange(h, {biscuits(12, 3)}).ok());
     EXPECT_DOUBLE_EQ(num("SELECT ja2 FROM jhdk WHERE jhdh = ?", {number}), c.ja2);
     EXPECT_DOUBLE_EQ(num("SELECT ja3 FROM jhdk WHERE jhdh = ?", {number}), c.ja3);
     EXPECT_EQ(db().scalar("SELECT fk FROM jhdk WHERE jhdh = ?", {number}).toBool(), c.paidAfter);
     // Changing it once more without touching the mark changes nothing.
-    ASSERT_TRUE(store->saveChange(h, {line("P2", "饼干", "包", 12, 3, 1, 0, 0)}).ok());
+    ASSERT_TRUE(store->saveChange(h, {biscuits(12, 3)}).ok());
     EXPECT_DOUBLE_EQ(num("SELECT ja2 FROM jhdk WHERE jhdh = ?", {number}), c.ja2);
   }
 }
@@ -200,7 +203,7 @@ TEST_F(PurchaseStore, AnEmptyNumberIsNeverWrittenNorDeleted) {
   h.total = 36;
   for (const QString& number : {QString(), QStringLiteral("   ")}) {
     h.number = number;
-    const auto change = store->saveChange(h, {line("P2", "饼干", "包", 12, 3, 1, 0, 0)});
+    const auto change = store->saveChange(h, {biscuits(12, 3)});
     EXPECT_EQ(change.outcome, DocumentStore::Outcome::Refused);
     EXPECT_FALSE(change.message.isEmpty());
     const auto removed = store->remove(number);
@@ -215,7 +218,7 @@ TEST_F(PurchaseStore, AnEmptyNumberIsNeverWrittenNorDeleted) {
 TEST_F(PurchaseStore, DeleteRemovesHeaderLinesAndLedgerRowsOnly) {
   DocumentHeader h = header();
   const QString first = store->saveNew(h, twoLines()).number;
-  const QString second = store->saveNew(h, {line("P2", "饼干", "包", 1, 2, 1, 0, 0)}).number;
+  const QString second = store->saveNew(h, {biscuits(1, 2)}).number;
   const auto r = store->remove(first);
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(count("jhdk", "jhdh", first), 0);
@@ -238,12 +241,13 @@ TEST_F(PurchaseStore, ACodeStoredTwiceGetsThePriceInItsFirstRowOnly) {
                          num("SELECT jj FROM xpml WHERE xpname = '浴巾'")};
   };
   DocumentHeader h = header();
-  const auto saved = store->saveNew(h, {line("T1", "毛巾", "条", 10, 6, 1, 0, 0)});
+  const auto saved = store->saveNew(h, {documentLine("T1", "毛巾", "条", 10, 6).packedBy(1)});
   ASSERT_TRUE(saved.ok()) << saved.detail.toStdString();
   EXPECT_EQ(prices(), QList<double>({6, 7}));
 
   h.number = saved.number;
-  const auto changed = store->saveChange(h, {line("t1", "毛巾", "条", 10, 6.5, 1, 0, 0)});
+  const auto changed =
+      store->saveChange(h, {documentLine("t1", "毛巾", "条", 10, 6.5).packedBy(1)});
   ASSERT_TRUE(changed.ok()) << changed.detail.toStdString();
   EXPECT_EQ(prices(), QList<double>({6.5, 7}));
 }
@@ -259,7 +263,7 @@ TEST_F(PurchaseStore, FailureHalfWayLeavesTheOldReceiptAndStockUntouched) {
       "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
 
   std::vector<DocumentLine> three = twoLines();
-  three.push_back(line("P1", "可乐", "瓶", 7, 5, 12, 1, 0));
+  three.push_back(documentLine("P1", "可乐", "瓶", 7, 5).packedBy(12).packageProduct());
   h.number = number;
   const auto change = store->saveChange(h, three);
   EXPECT_EQ(change.outcome, DocumentStore::Outcome::Failed);

@@ -12,14 +12,14 @@
 #include "app/purchase/purchasekind.h"
 #include "app/shell/loginstate.h"
 #include "platform/forms/gridbase.h"
-#include "tests/app/purchase/purchaseline.h"
+#include "tests/app/documents/documentbuilder.h"
 #include "tests/app/reports/gridrows.h"
 #include "tests/support/shelltest.h"
 
 namespace {
 
 using documents::DocumentHeader;
-using purchase::test::line;
+using kv::test::documentLine;
 
 class FrmjhtjTest : public kv::test::ShellTest {
  protected:
@@ -38,30 +38,28 @@ class FrmjhtjTest : public kv::test::ShellTest {
     documents::DocumentStore store(db, purchase::purchaseKind());
     // 03-15 from 东方 for cash: 2 cases of cola (24 bottles, 120.00), 5 packs of biscuits
     // (12.50).
-    ASSERT_TRUE(store
-                    .saveNew(header(QDate(2024, 3, 15), "V1", "东方", "现金", 132.5),
-                             {line("P1", "可乐", "箱", 2, 60, 12, 1, 1),
-                              line("P2", "饼干", "包", 5, 2.5, 1, 0, 0)})
-                    .ok());
+    const std::vector<documents::DocumentLine> cashLines = {
+        documentLine("P1", "可乐", "箱", 2, 60).packedBy(12).packageProduct().byPackage(),
+        biscuits(5)};
+    ASSERT_TRUE(
+        store.saveNew(header(QDate(2024, 3, 15), "V1", "东方", "现金", 132.5), cashLines).ok());
     // 03-16 from 南方 on credit: 3 packs of biscuits (7.50).
-    ASSERT_TRUE(store
-                    .saveNew(header(QDate(2024, 3, 16), "V2", "南方", "赊购", 7.5),
-                             {line("P2", "饼干", "包", 3, 2.5, 1, 0, 0)})
-                    .ok());
+    ASSERT_TRUE(
+        store.saveNew(header(QDate(2024, 3, 16), "V2", "南方", "赊购", 7.5), {biscuits(3)}).ok());
   }
   static DocumentHeader header(const QDate& date, const QString& code, const QString& name,
                                const QString& method, double total) {
-    DocumentHeader h;
-    h.date = date;
-    h.handler = "张三";
-    h.maker = "admin";
-    h.supplierCode = code;
-    h.supplierName = name;
-    h.method = method;
-    h.warehouseCode = "01";
-    h.warehouseName = "总仓";
-    h.total = total;
-    return h;
+    return kv::test::documentHeader(date)
+        .handler("张三")
+        .maker("admin")
+        .supplier(code, name)
+        .method(method)
+        .warehouse("01", "总仓")
+        .total(total);
+  }
+  // Packs of biscuits at 2.50.
+  static documents::DocumentLine biscuits(double packs) {
+    return documentLine("P2", "饼干", "包", packs, 2.5).packedBy(1);
   }
   static QStringList shown(Frmjhtj& w) { return reports::test::gridRows(w); }
 };

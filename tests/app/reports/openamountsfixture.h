@@ -19,7 +19,7 @@
 #include "app/purchase/purchasekind.h"
 #include "platform/forms/gridbase.h"
 #include "tests/app/counter/counterfixture.h"
-#include "tests/app/purchase/purchaseline.h"
+#include "tests/app/documents/documentbuilder.h"
 #include "tests/app/reports/gridrows.h"
 #include "tests/support/rowtexts.h"
 
@@ -64,21 +64,19 @@ class OpenAmountsTest : public counter::test::CounterDbTest {
 
   void receive(const QDate& date, const QString& code, const QString& name, double total,
                bool paid) {
-    documents::DocumentStore store(db(), purchase::purchaseKind());
-    documents::DocumentHeader h;
-    h.date = date;
-    h.handler = "张";
-    h.maker = "admin";
-    h.supplierCode = code;
-    h.supplierName = name;
-    h.method = "赊购";
-    h.warehouseCode = "01";
-    h.warehouseName = "总仓";
-    h.total = total;
-    h.paidInFull = paid;
+    const documents::DocumentHeader h = kv::test::documentHeader(date)
+                                            .handler("张")
+                                            .maker("admin")
+                                            .supplier(code, name)
+                                            .method("赊购")
+                                            .warehouse("01", "总仓")
+                                            .total(total)
+                                            .paidInFull(paid);
+    // Bottles of 可乐 at 2.50 to the total.
+    const documents::DocumentLine bottles =
+        kv::test::documentLine("C01", "可乐", "瓶", total / 2.5, 2.5).packedBy(1);
     ASSERT_TRUE(
-        store.saveNew(h, {purchase::test::line("C01", "可乐", "瓶", total / 2.5, 2.5, 1, 0, 0)})
-            .ok());
+        documents::DocumentStore(db(), purchase::purchaseKind()).saveNew(h, {bottles}).ok());
   }
 
   // The rows of a query, their columns joined by "|".

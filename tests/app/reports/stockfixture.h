@@ -19,7 +19,7 @@
 #include "app/purchase/purchasekind.h"
 #include "app/stockdocs/stockkinds.h"
 #include "tests/app/counter/counterfixture.h"
-#include "tests/app/purchase/purchaseline.h"
+#include "tests/app/documents/documentbuilder.h"
 
 namespace reports::test {
 
@@ -42,36 +42,33 @@ class StockShopTest : public counter::test::CounterDbTest {
         "('A1', '饼干', '百事', '02', '包', '包', 1, 0, 4),"
         "('A10', '面包', '桃李', '', '个', '个', 0, 0, 5),"
         "('BA1', '50%糖', '太古', '02', '包', '包', 1, 0, 2)");
-    using purchase::test::line;
+    using kv::test::documentLine;
     write(purchase::purchaseKind(), header(QDate(2024, 3, 1), "01"),
-          {line("C01", "可乐", "箱", 2, 30, 12, 1, 1), line("J01", "橙汁", "瓶", 6, 3, 6, 1, 0),
-           line("A1", "饼干", "包", 10, 4, 1, 0, 0), line("A10", "面包", "个", 5, 5, 1, 0, 0),
-           line("BA1", "50%糖", "包", 3, 2, 1, 0, 0)});
+          {documentLine("C01", "可乐", "箱", 2, 30).packedBy(12).packageProduct().byPackage(),
+           documentLine("J01", "橙汁", "瓶", 6, 3).packedBy(6).packageProduct(),
+           documentLine("A1", "饼干", "包", 10, 4).packedBy(1),
+           documentLine("A10", "面包", "个", 5, 5).packedBy(1),
+           documentLine("BA1", "50%糖", "包", 3, 2).packedBy(1)});
     write(stockdocs::openingStockKind(), header(QDate(2024, 2, 1), "02"),
-          {line("C01", "可乐", "瓶", 12, 2.5, 12, 1, 0)});
+          {documentLine("C01", "可乐", "瓶", 12, 2.5).packedBy(12).packageProduct()});
     write(stockdocs::stocktakingKind(), header(QDate(2024, 3, 5), "01"),
-          {line("C01", "可乐", "瓶", -2, 2.5, 12, 1, 0)});
-    documents::DocumentHeader move = header(QDate(2024, 3, 5), "02");
-    move.issuingWarehouseCode = "01";
-    move.issuingWarehouseName = "总仓";
-    write(stockdocs::transferKind(), move, {line("C01", "可乐", "箱", 1, 30, 12, 1, 1)});
+          {documentLine("C01", "可乐", "瓶", -2, 2.5).packedBy(12).packageProduct()});
+    write(stockdocs::transferKind(), header(QDate(2024, 3, 5), "02").issuingWarehouse("01", "总仓"),
+          {documentLine("C01", "可乐", "箱", 1, 30).packedBy(12).packageProduct().byPackage()});
     sell(QDate(2024, 3, 10), {{"C01", "5"}, {"J01", "1"}}, "100");
     sell(QDate(2024, 3, 11), {{"C01", "-1"}}, "-2.5");
   }
 
  private:
-  static documents::DocumentHeader header(const QDate& date, const QString& warehouse) {
-    documents::DocumentHeader h;
-    h.date = date;
-    h.handler = "张三";
-    h.maker = "admin";
-    h.checker = "李四";
-    h.supplierCode = "V1";
-    h.supplierName = "东方";
-    h.method = "现金";
-    h.warehouseCode = warehouse;
-    h.warehouseName = warehouse == "01" ? "总仓" : "门店";
-    return h;
+  // Into a warehouse, 01 总仓 or 02 门店.
+  static kv::test::HeaderBuilder header(const QDate& date, const QString& warehouse) {
+    return kv::test::documentHeader(date)
+        .handler("张三")
+        .maker("admin")
+        .checker("李四")
+        .supplier("V1", "东方")
+        .method("现金")
+        .warehouse(warehouse, warehouse == "01" ? "总仓" : "门店");
   }
   void write(const documents::DocumentKind& kind, const documents::DocumentHeader& h,
              const std::vector<documents::DocumentLine>& lines) {

@@ -16,6 +16,7 @@
 #include "platform/printing/recordingprinterservice.h"
 #include "tests/support/modal.h"
 #include "tests/support/shelltest.h"
+#include "tests/support/windows.h"
 
 namespace {
 
@@ -30,9 +31,7 @@ class FrmbjTest : public kv::test::ShellTest {
     ls().maindb->execute(
         "INSERT INTO xpml (xpbm, xpname, dw) VALUES ('K01', '可乐', '瓶'), ('K02', '可乐大瓶', "
         "'瓶'), ('T01', '茶叶', '盒')");
-    w = &kv::forms::showDefault<Frmbj>();
-    w->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    w = &kv::test::openDefault<Frmbj>();
   }
   void TearDown() override {
     if (kv::forms::isLoaded<Frmbj>()) w->close();
@@ -52,15 +51,24 @@ class FrmbjTest : public kv::test::ShellTest {
       QApplication::sendEvent(target, &press);
     }
   }
-  // Types into a cell through the cell editor and presses Enter.
+  // Types into a cell through the cell editor and presses Enter. Returns once the editor has
+  // closed and, in the name column, the lookup has answered: the line holds a product's name
+  // in place of what was typed or shows a unit, or a message says there is no such product.
   void type(int row, int col, const QString& text) {
     grid()->setRow(row);
     grid()->setCol(col);
     grid()->setFocus();
     keys(grid(), text.left(1));
     keys(box("Text3"), text.mid(1));
+    const size_t messages = prompter->boxes.size();
     QTest::keyClick(box("Text3"), Qt::Key_Return);
-    QTest::qWait(20);
+    const auto answered = [&] {
+      if (prompter->boxes.size() > messages) return true;
+      if (box("Text3")->isVisible()) return false;
+      return col != 0 || grid()->textMatrix(row, 0) != text ||
+             !grid()->textMatrix(row, 1).isEmpty();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(answered)) << "typing " << text.toStdString();
   }
   double num(const char* sql) { return ls().maindb->scalar(QString::fromUtf8(sql)).toDouble(); }
   Frmbj* w = nullptr;
@@ -167,7 +175,7 @@ TEST_F(FrmbjTest, TheDateBoxTakesTheDateFormsOfEveryDateBox) {
       EXPECT_TRUE(w->addmode());
       w->toolbarClick(Frmbj::CmdCancel);
       QApplication::processEvents();
-      w = &kv::forms::showDefault<Frmbj>();
+      w = &kv::test::openDefault<Frmbj>();  // active, so that its cells are looked up
       continue;
     }
     EXPECT_TRUE(prompter->boxes.empty()) << prompter->texts().join("|").toStdString();
@@ -189,7 +197,8 @@ TEST_F(FrmbjTest, SeveralNamesOpenTheChooser) {
   whileModal(
       [&] {
         QTest::keyClick(box("Text3"), Qt::Key_Return);
-        QTest::qWait(20);
+        // The choice is written into the line with its unit.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !grid()->textMatrix(1, 1).isEmpty(); }));
       },
       [](QDialog& chooser) {
         auto* list = chooser.findChild<kv::forms::FlexGrid*>("MSFlexGrid1");

@@ -6,6 +6,7 @@
 #include "app/sales/frmxsd.h"
 #include "app/sales/gridslipkind.h"
 #include "app/sales/saleswindows.h"
+#include "tests/app/documents/documentbuilder.h"
 #include "tests/app/documents/documentwindowdriver.h"
 
 namespace sales::test {
@@ -31,25 +32,18 @@ inline kv::test::DocumentGround gridSlipGround() {
       {QDate(2024, 3, 15), "K03", "赵六", "02", "门店", "P002", 4, 1.25},
   };
   for (const Slip& s : slips) {
-    documents::DocumentHeader h;
-    h.date = s.date;
-    h.maker = "seller";
-    h.time = "08:00:00";
-    h.memo = "备注";
-    h.method = "现金";
-    h.customerCode = s.customerCode;
-    h.customerName = s.customer;
-    h.warehouseCode = s.warehouseCode;
-    h.warehouseName = s.warehouse;
-    documents::DocumentLine l;
-    l.code = s.product;
-    l.name = l.code == "P001" ? "可乐" : "饼干";
-    l.unit = l.code == "P001" ? "瓶" : "包";
-    l.quantity = s.quantity;
-    l.price = s.price;
-    l.amount = s.quantity * s.price;
-    h.total = l.amount;
-    g.documents.push_back({h, {l}});
+    const bool cola = QString(s.product) == "P001";
+    const std::vector<documents::DocumentLine> lines = {kv::test::documentLine(
+        s.product, cola ? "可乐" : "饼干", cola ? "瓶" : "包", s.quantity, s.price)};
+    g.documents.push_back({kv::test::documentHeader(s.date)
+                               .maker("seller")
+                               .time("08:00:00")
+                               .memo("备注")
+                               .method("现金")
+                               .customer(s.customerCode, s.customer)
+                               .warehouse(s.warehouseCode, s.warehouse)
+                               .totalOf(lines),
+                           lines});
   }
   return g;
 }

@@ -6,7 +6,7 @@
 #include "app/counter/counterproducts.h"
 #include "app/documents/documentstore.h"
 #include "app/sales/gridslipkind.h"
-#include "platform/text/vb.h"
+#include "tests/app/documents/documentbuilder.h"
 #include "tests/support/rowtexts.h"
 #include "tests/support/shelltest.h"
 
@@ -48,25 +48,15 @@ class GridSlipStore : public kv::test::ShellTest {
   }
 
   static DocumentHeader header() {
-    DocumentHeader h;
-    h.date = QDate(2024, 3, 15);
-    h.maker = "admin";
-    h.customerCode = "K01";
-    h.customerName = "王五";
-    h.method = "现金";
-    h.warehouseCode = "01";
-    h.warehouseName = "总仓";
-    return h;
+    return kv::test::documentHeader(QDate(2024, 3, 15))
+        .maker("admin")
+        .customer("K01", "王五")
+        .method("现金")
+        .warehouse("01", "总仓");
   }
+  // Bottles of 可乐 under any code.
   static DocumentLine line(const QString& code, double q, double p) {
-    DocumentLine l;
-    l.code = code;
-    l.name = "可乐";
-    l.unit = "瓶";
-    l.quantity = q;
-    l.price = p;
-    l.amount = kv::text::RoundCents(q * p);
-    return l;
+    return kv::test::documentLine(code, "可乐", "瓶", q, p);
   }
 
   std::optional<DocumentStore> store;

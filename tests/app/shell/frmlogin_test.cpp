@@ -304,9 +304,10 @@ TEST_F(LoginTest, EnterOnTheFocusedDateButtonOpensThePicker) {
   kv::test::whileModal(
       [&] { QTest::keyClick(button, Qt::Key_Return); },
       [](QDialog& picker) {
-        // The picker takes the keyboard once it is the active window.
         picker.activateWindow();
-        for (int i = 0; i < 100 && !picker.isActiveWindow(); ++i) QTest::qWait(5);
+        // The picker takes the keyboard once the application has made it its active window,
+        // which may come after its platform window reports itself active.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return picker.isActiveWindow(); }));
         picker.findChild<QCalendarWidget*>("MonthView1")->setSelectedDate(QDate(2004, 3, 10));
         auto* ok = picker.findChild<QPushButton*>("Command1");
         ok->setFocus();

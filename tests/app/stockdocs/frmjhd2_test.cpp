@@ -10,6 +10,7 @@
 #include "app/documents/documenttoolbar.h"
 #include "app/stockdocs/stockkinds.h"
 #include "platform/forms/datacontrol.h"
+#include "tests/app/documents/documentbuilder.h"
 #include "tests/app/documents/documentwindowdriver.h"
 #include "tests/support/modal.h"
 
@@ -54,11 +55,7 @@ TEST_F(Frmjhd2Test, CountsADecreaseIntoTheWarehouseWithItsSign) {
 TEST_F(Frmjhd2Test, BrowsesEveryDocumentAndQueriesPurchaseReceipts) {
   DocumentStore store(db(), stockdocs::stocktakingKind());
   for (const QDate& d : {QDate(2023, 1, 2), QDate(2024, 3, 15)}) {
-    DocumentHeader h;
-    h.date = d;
-    h.warehouseCode = "01";
-    h.warehouseName = "总仓";
-    ASSERT_TRUE(store.saveNew(h, {}).ok());
+    ASSERT_TRUE(store.saveNew(kv::test::documentHeader(d).warehouse("01", "总仓"), {}).ok());
   }
   Frmjhd2& w = kv::test::openDefault<Frmjhd2>();
   EXPECT_EQ(w.Data1()->recordset().recordCount(), 2);

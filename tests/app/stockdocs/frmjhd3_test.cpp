@@ -11,6 +11,7 @@
 #include "app/stockdocs/frmjhd3lq.h"
 #include "app/stockdocs/stockkinds.h"
 #include "platform/forms/datacontrol.h"
+#include "tests/app/documents/documentbuilder.h"
 #include "tests/app/documents/documentwindowdriver.h"
 #include "tests/support/modal.h"
 
@@ -24,14 +25,11 @@ kv::test::DocumentGround transfersGround() {
   kv::test::DocumentGround g = kv::test::stockGround();
   g.kind = &stockdocs::transferKind();
   for (const QDate& d : {QDate(2024, 3, 15), QDate(2024, 3, 10)}) {
-    DocumentHeader h;
-    h.date = d;
-    h.handler = "张三";
-    h.issuingWarehouseCode = "01";
-    h.issuingWarehouseName = "总仓";
-    h.warehouseCode = "02";
-    h.warehouseName = "门店";
-    g.documents.push_back({h, {}});
+    g.documents.push_back({kv::test::documentHeader(d)
+                               .handler("张三")
+                               .issuingWarehouse("01", "总仓")
+                               .warehouse("02", "门店"),
+                           {}});
   }
   return g;
 }

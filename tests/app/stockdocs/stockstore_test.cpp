@@ -7,8 +7,8 @@
 #include "app/documents/documentstore.h"
 #include "app/purchase/purchasekind.h"
 #include "app/stockdocs/stockkinds.h"
-#include "platform/text/vb.h"
 #include "tests/app/counter/counterfixture.h"
+#include "tests/app/documents/documentbuilder.h"
 
 namespace {
 
@@ -43,31 +43,19 @@ class StockStore : public counter::test::CounterDbTest {
   }
   // Into 总仓; a transfer out of 门店.
   static DocumentHeader header(const DocumentKind& kind) {
-    DocumentHeader h;
-    h.date = QDate(2024, 3, 15);
-    h.maker = "admin";
-    h.checker = "李四";
-    h.warehouseCode = "01";
-    h.warehouseName = "总仓";
-    if (&kind == &transfer()) {
-      h.handler = "张三";
-      h.issuingWarehouseCode = "02";
-      h.issuingWarehouseName = "门店";
-    }
+    kv::test::HeaderBuilder h = kv::test::documentHeader(QDate(2024, 3, 15))
+                                    .maker("admin")
+                                    .checker("李四")
+                                    .warehouse("01", "总仓");
+    if (&kind == &transfer()) h.handler("张三").issuingWarehouse("02", "门店");
     return h;
   }
+  // P1 可乐 (a package product) or P2 饼干, in 箱 when counted by package, else in 瓶.
   static DocumentLine line(const QString& code, double q, double p, double gk, double zc) {
-    DocumentLine l;
-    l.code = code;
-    l.name = code == "P1" ? "可乐" : "饼干";
-    l.unit = zc == 1 ? "箱" : "瓶";
-    l.quantity = q;
-    l.price = p;
-    l.amount = kv::text::RoundCents(q * p);
-    l.unitsPerPackage = gk;
-    l.flag = code == "P1" ? 1 : 0;
-    l.byPackage = zc;
-    return l;
+    return kv::test::documentLine(code, code == "P1" ? "可乐" : "饼干", zc == 1 ? "箱" : "瓶", q, p)
+        .packedBy(gk)
+        .packageProduct(code == "P1")
+        .byPackage(zc);
   }
   // The line rows of a number: "sl|dj|ja|gk|zc" each.
   QStringList lineRows(const DocumentKind& kind, const QString& number) {
