@@ -25,7 +25,10 @@ void whileModal(const std::function<void()>& open, const std::function<void(QDia
     poll.stop();
     acted = true;
     d->activateWindow();  // as a window manager would; the offscreen platform does not
-    EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+    // The platform window may count as active before the application has made the dialog its
+    // active window; keys sent before then go astray.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(d) &&
+                QTest::qWaitFor([d] { return d->isActiveWindow(); }));
     act(*d);
     if (d->isVisible()) {
       ADD_FAILURE() << "the modal window is still open";

@@ -10,7 +10,10 @@ namespace kv::test {
 bool showActive(QWidget& w) {
   w.show();
   w.activateWindow();
-  const bool active = QTest::qWaitForWindowActive(&w);
+  // The platform window may count as active before the application has made w its active
+  // window; keys sent before then go astray.
+  const bool active =
+      QTest::qWaitForWindowActive(&w) && QTest::qWaitFor([&w] { return w.isActiveWindow(); });
   EXPECT_TRUE(active) << w.objectName().toStdString();
   return active;
 }
