@@ -68,8 +68,9 @@ class FposTest : public kv::test::ShellTest {
     QTest::keyClick(target && w.isAncestorOf(target) ? target : &w, k);
     QApplication::processEvents();
   }
-  // Types the text into box n (replacing what it holds) and presses Enter.
-  static void type(Fpos& w, int n, const QString& text) {
+  // Types the text into box n (replacing what it holds) and presses Enter, or leaves the box
+  // with the key given (Tab).
+  static void type(Fpos& w, int n, const QString& text, Qt::Key end = Qt::Key_Return) {
     if (QApplication::activeWindow() != &w) kv::test::showActive(w);  // after a modal window
     QLineEdit* b = box(w, n);
     b->setFocus();
@@ -84,7 +85,7 @@ class FposTest : public kv::test::ShellTest {
     } else {
       b->insert(text);  // as an input method commits it
     }
-    QTest::keyClick(b, Qt::Key_Return);
+    QTest::keyClick(b, end);
     QApplication::processEvents();
   }
   // A product code (or name part) typed and Enter: the entry runs as the box is left.

@@ -83,13 +83,7 @@ TEST_F(BoxesPassedThroughTest, ABoxPassedThroughChangesNothingInEveryCounterMode
     EXPECT_EQ(box(w, 13)->text(), "22.00");
 
     // A discount typed and left with Tab applies where leaving the box applies it.
-    QLineEdit* discount = box(w, 17);
-    discount->setFocus();
-    QApplication::processEvents();
-    discount->selectAll();
-    QTest::keyClicks(discount, "80");
-    QTest::keyClick(discount, Qt::Key_Tab);
-    QApplication::processEvents();
+    type(w, 17, "80", Qt::Key_Tab);
     EXPECT_EQ(box(w, 13)->text(), w.mode().discountOnLeave ? "20.00" : "22.00");
     EXPECT_TRUE(prompter->boxes.empty()) << prompter->texts().join('|').toStdString();
   }

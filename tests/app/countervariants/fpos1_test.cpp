@@ -132,14 +132,8 @@ TEST_F(Fpos1Test, ADiscountLeftWithTabIsApplied) {
   ls().optzk = 1;
   storeSlip("XSD0000042", 25, 25, 0, {{"P2", "饼干", 10, 2.5, 25}});  // list price 2.50
   Fpos1& w = openEditor("XSD0000042");
-  QLineEdit* discount = box(w, 17);
-  discount->setFocus();
-  QApplication::processEvents();
-  discount->selectAll();
-  QTest::keyClicks(discount, "80");
-  QTest::keyClick(discount, Qt::Key_Tab);
-  QApplication::processEvents();
-  ASSERT_NE(QApplication::focusWidget(), discount);
+  type(w, 17, "80", Qt::Key_Tab);
+  ASSERT_NE(QApplication::focusWidget(), box(w, 17));
   EXPECT_EQ(w.slip().line(1)->price, "2.00");
   EXPECT_EQ(box(w, 16)->text(), "2.00");
   EXPECT_EQ(box(w, 13)->text(), "20.00");
